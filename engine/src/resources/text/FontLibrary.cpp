@@ -7,6 +7,7 @@
 #include FT_FREETYPE_H
 
 #include <array>
+#include <tuple>
 #include <cmath>
 #include <unordered_map>
 
@@ -85,21 +86,27 @@ FontLibrary::~FontLibrary() {
 const FontFile& FontLibrary::defaultCjkFont() {
     if (m_cjkSearched) return m_cjk;
     m_cjkSearched = true;
+    // Every face that covers Chinese; the proportional one of the first file wins, so the choice is
+    // stable across runs (a plain match prefers the default sans family, which lacks CJK).
     FcConfig* config = FcInitLoadConfigAndFonts();
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(":lang=zh"));
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
-        FcChar8* file = nullptr;
-        int index = 0;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-            m_cjk.path = reinterpret_cast<const char*>(file);
-            FcPatternGetInteger(match, FC_INDEX, 0, &index);
-            m_cjk.faceIndex = index;
+    FcObjectSet* fields = FcObjectSetBuild(FC_FILE, FC_INDEX, FC_SPACING, nullptr);
+    if (FcFontSet* set = FcFontList(config, pattern, fields)) {
+        std::tuple<bool, std::string, int> best{true, "", 0};
+        for (int i = 0; i < set->nfont; ++i) {
+            FcChar8* file = nullptr;
+            int index = 0, spacing = FC_PROPORTIONAL;
+            if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
+            FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index);
+            FcPatternGetInteger(set->fonts[i], FC_SPACING, 0, &spacing);
+            std::tuple<bool, std::string, int> candidate{spacing == FC_MONO, reinterpret_cast<const char*>(file), index};
+            if (std::get<1>(best).empty() || candidate < best) best = candidate;
         }
-        FcPatternDestroy(match);
+        m_cjk.path = std::get<1>(best);
+        m_cjk.faceIndex = std::get<2>(best);
+        FcFontSetDestroy(set);
     }
+    FcObjectSetDestroy(fields);
     FcPatternDestroy(pattern);
     FcConfigDestroy(config);
     if (m_cjk.path.empty()) Log::error("FontLibrary: fontconfig found no font for lang zh");
