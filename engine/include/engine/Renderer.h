@@ -59,8 +59,9 @@ public:
 
     // Corners in the order bottom left, bottom right, top left, top right.
     virtual void drawQuad(TextureId texture, const Vertex (&quad)[4], BlendFunc blend) = 0;
-    // Solid triangles (polygons, discs) in one colour.
+    // Solid triangles (polygons, discs) in one straight-alpha colour: a list, three points each.
     virtual void drawTriangles(const std::vector<Vec2>& points, Color4F color) = 0;
+    // A polyline through the points, `width` world units wide; `closed` joins the last to the first.
     virtual void drawLines(const std::vector<Vec2>& points, Color4F color, float width, bool closed) = 0;
 
     // Clip to a world rectangle, intersected with the enclosing clip.
