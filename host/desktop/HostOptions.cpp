@@ -25,6 +25,27 @@ bool parseCount(const std::string& text, int& out) {
 }
 }  // namespace
 
+std::optional<ScriptedEvent> ScriptedEvent::parse(const std::string& text) {
+    ScriptedEvent event;
+    char kind[16] = {};
+    int consumed = 0;
+    if (std::sscanf(text.c_str(), "%d:%15[a-z0-9]%n", &event.frame, kind, &consumed) != 2 || event.frame < 0)
+        return std::nullopt;
+    std::string name = kind, rest = text.substr(std::size_t(consumed));
+    if (name == "back" || name == "f8") {
+        if (!rest.empty()) return std::nullopt;
+        event.kind = name == "back" ? Kind::Back : Kind::LoseContext;
+        return event;
+    }
+    if (name == "down") event.kind = Kind::Down;
+    else if (name == "move") event.kind = Kind::Move;
+    else if (name == "up") event.kind = Kind::Up;
+    else return std::nullopt;
+    char tail = 0;
+    if (std::sscanf(rest.c_str(), ":%d,%d%c", &event.x, &event.y, &tail) != 2) return std::nullopt;
+    return event;
+}
+
 const char* HostOptions::usage() {
     return "usage: korvath_desktop [options]\n"
            "  --size WxH           window size in pixels (default 1024x768)\n"
@@ -32,8 +53,10 @@ const char* HostOptions::usage() {
            "  --frames N           frames to render before the screenshot (default 60)\n"
            "  --data DIR           writable folder (default $XDG_DATA_HOME/korvath/)\n"
            "  --resources DIR      resource folder (default: Resources beside the program)\n"
-           "  --input FRAME:KIND:X,Y  synthetic touch at design point X,Y (KIND: down, up, press)\n"
+           "  --input EVENT        feed an event at a frame: FRAME:down|move|up:X,Y (window pixels),\n"
+           "                       FRAME:back or FRAME:f8; may repeat\n"
            "  --help               this text\n"
+           "with --screenshot the exit status is 3 when a resource was missing\n"
            "keys: Escape = back, F8 = lose and restore the GL context\n";
 }
 
@@ -62,7 +85,9 @@ std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& ar
         } else if (arg == "--resources") {
             options.resourceDir = value;
         } else if (arg == "--input") {
-            options.script.push_back(value);
+            auto event = ScriptedEvent::parse(value);
+            if (!event) return fail("--input wants FRAME:down|move|up:X,Y, FRAME:back or FRAME:f8");
+            options.script.push_back(*event);
         } else {
             return fail("unknown option: " + arg);
         }
