@@ -57,7 +57,8 @@ public:
     bool isAnimating() const { return m_animating; }
     void setAnimationInterval(double seconds) { m_interval = seconds; }
     double getAnimationInterval() const { return m_interval; }
-    // Exits and releases the running scene after the current frame; the host then stops.
+    // Exits and releases the running scene after the current frame; the host then stops
+    // calling mainLoop (until a new runWithScene).
     void end();
     bool hasEnded() const { return m_ended; }
     // Drops unused animations, then runs the hooks in registration order (the sprite-frame

@@ -22,6 +22,7 @@ void Director::runWithScene(Scene* scene) {
         replaceScene(scene);
         return;
     }
+    m_ended = false;
     m_running = scene;
     scene->onEnter();
     scene->onEnterTransitionDidFinish();
@@ -54,7 +55,7 @@ void Director::runOnMainThread(std::function<void()> work) { MainThread::post(st
 void Director::mainLoop(double dt) { stepFrame(secondsToTicks(dt)); }
 
 void Director::stepFrame(Ticks frameTicks) {
-    if (!m_animating || m_ended) return;
+    if (!m_animating) return;
     ObjectLifetime::beginFrame();
     ++m_frames;
     m_totalTicks += frameTicks;
