@@ -24,8 +24,8 @@ class Director {
 public:
     static Director* getInstance();
 
-    // The renderer is not owned; null means no drawing.
-    void setRenderer(Renderer* renderer) { m_renderer = renderer; }
+    // The renderer is not owned; null means no drawing. It also becomes Renderer::current().
+    void setRenderer(Renderer* renderer);
     Renderer* getRenderer() const { return m_renderer; }
     GLView& getOpenGLView() { return m_view; }
     Scheduler& getScheduler() { return m_scheduler; }

@@ -15,6 +15,11 @@ Director* Director::getInstance() {
     return instance;
 }
 
+void Director::setRenderer(Renderer* renderer) {
+    m_renderer = renderer;
+    Renderer::setCurrent(renderer);
+}
+
 void Director::runWithScene(Scene* scene) {
     if (!scene) return;
     if (m_running) {
