@@ -75,8 +75,6 @@ public:
     void mainLoop(double dt);
     void stepFrame(Ticks frameTicks);
     uint64_t getTotalFrames() const { return m_frames; }
-    // Virtual time of every frame run so far.
-    Ticks getTotalTicks() const { return m_totalTicks; }
 
 private:
     Director() = default;
@@ -105,7 +103,6 @@ private:
     bool m_endRequested = false;
     double m_interval = 1.0 / 60;
     uint64_t m_frames = 0;
-    Ticks m_totalTicks = 0;
 };
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #include "engine/Director.h"
 
 #include "engine/AnimationCache.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/TransitionScene.h"
+#include "engine/UserDefault.h"
 
 namespace engine {
 
@@ -63,7 +65,7 @@ void Director::stepFrame(Ticks frameTicks) {
     if (!m_animating) return;
     ObjectLifetime::beginFrame();
     ++m_frames;
-    m_totalTicks += frameTicks;
+    Clock::getInstance().advanceFrame(frameTicks);
 
     // 1. Work other threads and the host queued before this frame.
     MainThread::drain();
@@ -146,6 +148,7 @@ void Director::draw() {
 
 void Director::shutdown() {
     m_ended = true;
+    UserDefault::flushIfChanged();
     m_next.reset();
     if (m_transition) {
         m_transition->finish();
