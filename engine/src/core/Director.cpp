@@ -148,6 +148,7 @@ void Director::draw() {
 
 void Director::shutdown() {
     m_ended = true;
+    m_endRequested = false;
     UserDefault::flushIfChanged();
     m_next.reset();
     if (m_transition) {
