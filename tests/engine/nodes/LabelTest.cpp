@@ -10,6 +10,7 @@ using namespace testsupport;
 
 TEST(Label, SizeIsReadyWhenSetStringReturns) {
     HeadlessApp app;
+    AutoreleasePool::Scope pool;
     Label* label = Label::create("支付宝", "STHeitiTC-Medium", 35);
     ASSERT_TRUE(label);
     EXPECT_EQ(label->getContentSize(), Size(105, 44));
@@ -26,6 +27,7 @@ TEST(Label, SizeIsReadyWhenSetStringReturns) {
 
 TEST(Label, DimensionsGiveTheSizeAndHeightZeroFits) {
     HeadlessApp app;
+    AutoreleasePool::Scope pool;
     Label* boxed = Label::create("说明", "Arial", 20, {520, 250}, TextHAlignment::Left);
     EXPECT_EQ(boxed->getContentSize(), Size(520, 250));
     Label* fitted = Label::create("一二三四五六", "Arial", 20, {50, 0}, TextHAlignment::Left);
@@ -36,6 +38,7 @@ TEST(Label, DimensionsGiveTheSizeAndHeightZeroFits) {
 
 TEST(Label, UnknownFontFallsBackAndLogsOnce) {
     HeadlessApp app;
+    AutoreleasePool::Scope pool;
     LogCapture log;
     Label* a = Label::create("hi", "Comic Sans MS", 20);
     Label* b = Label::create("ho", "Comic Sans MS", 20);

@@ -59,6 +59,7 @@ protected:
     }
 
     HeadlessApp app;
+    AutoreleasePool::Scope pool;  // released before the harness ends
     Scene* scene = nullptr;
     Layer* layer = nullptr;
     std::vector<std::string> fired;

@@ -33,6 +33,7 @@ TEST(ProgressTimer, BarRectFollowsMidpointAndRate) {
 
 TEST(ProgressTimer, PercentageIsClampedAndDrivenByProgressTo) {
     HeadlessApp app;
+    AutoreleasePool::Scope pool;
     app.resources().write("bar.png", pngBytes(100, 10));
     ProgressTimer* bar = ProgressTimer::create(Sprite::create("bar.png"));
     ASSERT_TRUE(bar);

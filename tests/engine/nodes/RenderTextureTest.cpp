@@ -19,6 +19,7 @@ using namespace testsupport;
 
 TEST(RenderTexture, SizesBelowOneGiveNull) {
     HeadlessApp app;
+    AutoreleasePool::Scope pool;
     LogCapture log;
     EXPECT_FALSE(RenderTexture::create(0, 0));
     EXPECT_FALSE(RenderTexture::create(10, 0));
@@ -29,6 +30,7 @@ TEST(RenderTexture, SizesBelowOneGiveNull) {
 
 TEST(RenderTexture, ReadsBackAndSavesPlainNamesOnly) {
     HeadlessApp app;
+    AutoreleasePool::Scope pool;
     RenderTexture* rt = RenderTexture::create(30, 20);
     rt->beginWithClear(1, 0, 0, 1);
     rt->drawNode(Node::create());
@@ -48,6 +50,7 @@ TEST(RenderTexture, ReadsBackAndSavesPlainNamesOnly) {
 
 TEST(ClippingNode, PushesItsWorldRectAndClipsTouches) {
     HeadlessApp app;
+    AutoreleasePool::Scope pool;
     Scene* scene = Scene::create();
     ClippingNode* clip = ClippingNode::create(Rect(0, 0, 100, 50));
     clip->setPosition({200, 100});
@@ -64,6 +67,7 @@ TEST(ClippingNode, PushesItsWorldRectAndClipsTouches) {
 
 TEST(Scale9Sprite, CornersKeepTheirSizeWhenStretched) {
     HeadlessApp app;
+    AutoreleasePool::Scope pool;
     app.resources().write("panel.png", pngBytes(30, 30));
     Scale9Sprite* panel = Scale9Sprite::create("panel.png", Rect(10, 10, 10, 10));
     ASSERT_TRUE(panel);
@@ -80,6 +84,7 @@ TEST(Scale9Sprite, CornersKeepTheirSizeWhenStretched) {
 
 TEST(Draw, PrimitivesReachTheRendererInWorldUnits) {
     HeadlessApp app;
+    AutoreleasePool::Scope pool;
     Draw draw(app.renderer(), AffineTransform{1, 0, 0, 1, 10, 20});
     app.renderer().beginFrame({});
     draw.solidRect({0, 0}, {5, 5}, {1, 0, 0, 1});

@@ -35,6 +35,7 @@ protected:
     }
 
     HeadlessApp app;
+    AutoreleasePool::Scope pool;  // released before the harness ends
 };
 }  // namespace
 

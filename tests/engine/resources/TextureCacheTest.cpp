@@ -85,8 +85,7 @@ TEST_F(TextureCacheTest, PurgeKeepsTexturesInUse) {
 
 TEST_F(TextureCacheTest, ReloadOneByOneCoversEveryLiveTexture) {
     std::vector<RefPtr<Texture2D>> textures;
-    // Textures retain their source image, so it must be a heap object.
-    auto image = RefPtr<Image>::adopt(new Image());
+    auto image = RefPtr<Image>::adopt(new Image());  // image textures keep theirs
     std::vector<uint8_t> rgba(5 * 7 * 4, 99);
     ASSERT_TRUE(image->initWithRawData(rgba.data(), 5, 7));
     for (int i = 0; i < 45; ++i) {
