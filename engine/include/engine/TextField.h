@@ -32,7 +32,8 @@ public:
     static TextField* create(std::string_view placeholder, std::string_view fontName, float fontSize);
     static TextField* create(std::string_view placeholder, std::string_view fontName, float fontSize,
                              Size dimensions, TextHAlignment alignment);
-    bool initWithPlaceholder(std::string_view placeholder, FontDefinition definition);
+    bool init(std::string_view placeholder, FontDefinition definition);
+    using Label::init;
 
     void setDelegate(TextFieldDelegate* delegate) { m_delegate = delegate; }
     TextFieldDelegate* getDelegate() const { return m_delegate; }

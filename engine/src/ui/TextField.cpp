@@ -24,7 +24,7 @@ TextField* TextField::create(std::string_view placeholder, std::string_view font
     return createAutoreleased<TextField>(placeholder, definition);
 }
 
-bool TextField::initWithPlaceholder(std::string_view placeholder, FontDefinition definition) {
+bool TextField::init(std::string_view placeholder, FontDefinition definition) {
     m_placeholder = std::string(placeholder);
     definition.text = m_placeholder;
     return initWithDefinition(std::move(definition));
