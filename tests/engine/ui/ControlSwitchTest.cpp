@@ -39,10 +39,10 @@ protected:
         app.touchUp(0, kCentre + Vec2(dx, 0));
     }
 
+    std::vector<bool> changes;  // outlives the switch's handler
     testsupport::HeadlessApp app;
     Scene* scene = nullptr;
     ControlSwitch* toggle = nullptr;
-    std::vector<bool> changes;
 };
 
 TEST_F(ControlSwitchTest, ATapTogglesAndReportsOnce) {

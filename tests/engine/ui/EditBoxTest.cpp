@@ -34,10 +34,10 @@ protected:
         app.step();
     }
 
+    BoxEvents events;  // outlives the box, which reports to it until the scene ends
     testsupport::HeadlessApp app;
     Scene* scene = nullptr;
     EditBox* box = nullptr;
-    BoxEvents events;
 };
 
 TEST_F(EditBoxTest, ATapInsideOpensTheKeyboardAndReturnClosesIt) {

@@ -67,9 +67,9 @@ protected:
         return table->getContainer()->convertToWorldSpace(local);
     }
 
+    Rows rows;  // outlives the tables it feeds
     testsupport::HeadlessApp app;
     Scene* scene = nullptr;
-    Rows rows;
 };
 
 TEST_F(TableViewTest, ReuseKeepsLiveCellsBoundedWhileScrollingAThousandRows) {

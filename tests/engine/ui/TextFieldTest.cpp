@@ -43,10 +43,10 @@ protected:
         app.step();
     }
 
+    Recorder recorder;  // outlives the field, which reports to it until the scene ends
     testsupport::HeadlessApp app;
     Scene* scene = nullptr;
     TextField* field = nullptr;
-    Recorder recorder;
 };
 
 TEST_F(TextFieldTest, TypedTextIsAppendedAndShownInsteadOfThePlaceholder) {
