@@ -108,6 +108,20 @@ TEST(Check, EachBrokenPackFails) {
          [](Documents& d) { level(d, 0, 1)["groups"][0]["enemies"][0]["level"] = 16; }, "no UpCharacter row at level 16"},
         {"war with a missing level", [](Documents& d) { level(d, 2, 0) = level(d, 2, 14); d[&krd::kBattleAndLevel]["battles"][2]["levels"].removeIndex(14, nullptr); },
          "war 3 must have 15 levels"},
+        {"attack chain that never strikes",
+         [](Documents& d) {
+             for (Json::Value& row : d[&krd::kEvent]["rows"]) {
+                 if (row["id"] == 10131) row["type"] = 5, row["t1"] = "sound/fx_hit.wav";
+             }
+         },
+         "act-3 chain of attacking unit 1001 never strikes"},
+        {"attack interval shorter than the act",
+         [](Documents& d) {
+             for (Json::Value& entry : d[&krd::kUpCharacter]["entries"]) {
+                 if (entry["id"] == 1001) entry["levels"][0]["v6"] = 100;
+             }
+         },
+         "at least the attack act's 640 ms"},
         {"unaffordable first upgrade",
          [](Documents& d) {
              for (Json::Value& entry : d[&krd::kLevelUp]["entries"]) {
