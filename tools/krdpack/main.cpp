@@ -1,18 +1,23 @@
 // krdpack: content/tables/<Table>.json -> <out>/data/<Table>.KRD, with an optional check of
 // the whole pack first. Usage:
 //   krdpack --in <tables folder> --out <resource root> [--check] [--fixture] [--check-only]
+//           [--wordfilter <wordfilter.txt>]
 #include "Diagnostics.h"
 #include "JsonFlattener.h"
 #include "KrdWriter.h"
 #include "PackChecker.h"
+#include "WordFilterCheck.h"
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 int main(int argc, char** argv) {
     std::string in;
     std::string out;
+    std::string wordFilter;
     bool check = false;
     bool write = true;
     krdpack::CheckOptions options;
@@ -21,6 +26,7 @@ int main(int argc, char** argv) {
         if (argument == "--in" && i + 1 < argc) in = argv[++i];
         else if (argument == "--out" && i + 1 < argc) out = argv[++i];
         else if (argument == "--check") check = true;
+        else if (argument == "--wordfilter" && i + 1 < argc) wordFilter = argv[++i];
         else if (argument == "--fixture") options.fixture = true;
         else if (argument == "--check-only") check = true, write = false;
         else {
@@ -39,6 +45,13 @@ int main(int argc, char** argv) {
         const std::string path = in + "/" + std::string(schema->table) + ".json";
         auto table = krdpack::loadTable(*schema, path, diagnostics);
         pack.tables[schema] = table ? std::move(*table) : krdpack::Table{schema, path, {}};
+    }
+    if (!wordFilter.empty()) {
+        std::ifstream file(wordFilter, std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        if (!file) diagnostics.error(wordFilter, "cannot be read");
+        else krdpack::checkWordFilter(text.str(), wordFilter, diagnostics);
     }
     if (!diagnostics.failed()) {
         pack.index();

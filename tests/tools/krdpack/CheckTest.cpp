@@ -111,7 +111,10 @@ TEST(Check, EachBrokenPackFails) {
         {"attack chain that never strikes",
          [](Documents& d) {
              for (Json::Value& row : d[&krd::kEvent]["rows"]) {
-                 if (row["id"] == 10131) row["type"] = 5, row["t1"] = "sound/fx_hit.wav";
+                 if (row["id"] == 10131) {
+                     row["type"] = 5;
+                     row["t1"] = "sound/fx_hit.wav";
+                 }
              }
          },
          "act-3 chain of attacking unit 1001 never strikes"},
