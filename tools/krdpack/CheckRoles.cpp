@@ -108,6 +108,27 @@ void Checker::roles() {
         }
     }
 
+    // Warnings: timing and reach the game tolerates but players would notice.
+    for (const auto& [id, entry] : m_pack.entries(u)) {
+        const int bulletRow = m_pack.row(krd::kBullet, id);
+        for (int r : entry.levelRows) {
+            const Row& row = at(u, r);
+            if (bulletRow >= 0 && at(krd::kBullet, bulletRow).i(3) < 0 && -at(krd::kBullet, bulletRow).i(3) < row.i(14)) {
+                warning(krd::kBullet, bulletRow, 3, "the front area's reach is shorter than the unit's range");
+                break;
+            }
+        }
+    }
+    for (const Row& character : m_pack.table(krd::kCharacter).rows) {
+        for (int act : {3, 4, 7, 8}) {
+            const int t = m_pack.row(krd::kTexture, character.i(7 + 2 * act));
+            const int e = m_pack.row(krd::kEvent, character.i(8 + 2 * act));
+            if (t >= 0 && e >= 0 && at(krd::kEvent, e).i(4) >= at(krd::kTexture, t).i(4)) {
+                warning(krd::kEvent, e, 4, "the event fires after its one-shot act has ended");
+            }
+        }
+    }
+
     // Specials leave without dying: a last group of specials alone would never end the level.
     for (const auto& [id, battle] : m_pack.battles()) {
         for (const CampaignLevel& level : battle.levels) {

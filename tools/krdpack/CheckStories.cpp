@@ -71,7 +71,16 @@ void Checker::stories() {
 
     const Table& messages = m_pack.table(krd::kTeachingMsg);
     for (std::size_t r = 0; r < messages.rows.size(); ++r) {
-        if (messages.rows[r].s(3).empty()) error(krd::kTeachingMsg, static_cast<int>(r), 3, "the shown text is empty");
+        const std::string& text = messages.rows[r].s(3);
+        if (text.empty()) error(krd::kTeachingMsg, static_cast<int>(r), 3, "the shown text is empty");
+        // The label does not wrap: about 20 CJK characters (three bytes each) a line.
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            std::size_t end = text.find("\\n", start);
+            if (end == std::string::npos) end = text.size();
+            if (end - start > 60) warning(krd::kTeachingMsg, static_cast<int>(r), 3, "a line longer than 20 characters");
+            start = end + 2;
+        }
     }
     if (!m_options.fixture) {
         std::vector<int> required;

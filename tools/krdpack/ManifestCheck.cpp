@@ -1,6 +1,8 @@
 // Cross-check of table asset names with the art manifest.
 #include "ManifestCheck.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -57,6 +59,20 @@ void checkManifest(const Pack& pack, const Json::Value& manifest, Diagnostics& d
         if (!sounds.count(soundTable.rows[r].s(3))) {
             diagnostics.error(soundTable, static_cast<int>(r), 3,
                               "sound file \"" + soundTable.rows[r].s(3) + "\" is not in the art manifest");
+        }
+    }
+    // Battlefield art: war w uses map/scene0w (rush levels their scene number), "_night" at night.
+    const Table& campaign = pack.table(krd::kBattleAndLevel);
+    for (const auto& [id, battle] : pack.battles()) {
+        for (const CampaignLevel& level : battle.levels) {
+            const Row& row = campaign.rows[static_cast<std::size_t>(level.row)];
+            const int scene = id == 10 ? std::max(1, row.i(6)) : id;
+            char name[48];
+            std::snprintf(name, sizeof name, "map/scene%02d%s/1", scene, row.i(7) == 1 ? "_night" : "");
+            if (!pictures.count(name)) {
+                diagnostics.error(campaign, level.row, row.i(7) == 1 ? 7 : 6,
+                                  std::string("the battlefield art \"") + name + "\" is not in the art manifest");
+            }
         }
     }
     const Table& items = pack.table(krd::kLevelUp);

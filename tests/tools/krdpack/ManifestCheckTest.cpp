@@ -30,6 +30,12 @@ Json::Value manifestOf(std::map<const krd::TableSchema*, Json::Value>& documents
         picture["name"] = entry["icon"];
         manifest["pictures"].append(picture);
     }
+    for (const char* map : {"map/scene01/1", "map/scene02/1", "map/scene03/1", "map/scene04/1", "map/scene01_night/1",
+                            "map/scene02_night/1", "map/scene03_night/1", "map/scene04_night/1"}) {
+        Json::Value picture;
+        picture["name"] = map;
+        manifest["pictures"].append(picture);
+    }
     return manifest;
 }
 
@@ -47,6 +53,13 @@ TEST(ManifestCheck, EveryAssetNameMustBeBuilt) {
         {"small frame", [](Json::Value& m) { m["sheets"][0]["animations"][0]["size"][0] = 1; }, "outside the"},
         {"missing sound", [](Json::Value& m) { m["sounds"][0]["file"] = "sound/none.wav"; }, "sound file"},
         {"missing icon", [](Json::Value& m) { m["pictures"][0]["name"] = "icon/none"; }, "icon"},
+        {"missing night map",
+         [](Json::Value& m) {
+             for (Json::Value& picture : m["pictures"]) {
+                 if (picture["name"] == "map/scene02_night/1") picture["name"] = "map/other";
+             }
+         },
+         "\"map/scene02_night/1\" is not in the art manifest"},
     };
     auto documents = packsource::readDocuments();
     krdpack::Diagnostics build;
