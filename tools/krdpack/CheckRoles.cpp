@@ -108,13 +108,13 @@ void Checker::roles() {
         }
     }
 
-    // Warnings: timing and reach the game tolerates but players would notice.
+    // A front area shorter than the range misses the target; a strike after its act never lands.
     for (const auto& [id, entry] : m_pack.entries(u)) {
         const int bulletRow = m_pack.row(krd::kBullet, id);
         for (int r : entry.levelRows) {
             const Row& row = at(u, r);
             if (bulletRow >= 0 && at(krd::kBullet, bulletRow).i(3) < 0 && -at(krd::kBullet, bulletRow).i(3) < row.i(14)) {
-                warning(krd::kBullet, bulletRow, 3, "the front area's reach is shorter than the unit's range");
+                error(krd::kBullet, bulletRow, 3, "the front area's reach is shorter than the unit's range");
                 break;
             }
         }
