@@ -5,7 +5,8 @@ after changing a roster or a formula, and commit both.
 
     content/tables/generate.py [--mini OUT_DIR]
 
---mini writes the small fixture set for headless flow tests (a subset of the same pack)."""
+--mini writes the small fixture set for headless flow tests (a subset of the same pack), with
+variants/Endless.json, an endless entry of one enemy kind."""
 
 import json
 import os
@@ -915,6 +916,11 @@ def mini_pack(full):
 
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "--mini":
-        write(mini_pack(pack()), sys.argv[2])
+        mini = mini_pack(pack())
+        write(mini, sys.argv[2])
+        # The one-kind endless variant: a test swaps it in for Endless.json.
+        one_kind = json.loads(json.dumps(mini["Endless"]))
+        one_kind["entries"][0]["enemies"] = one_kind["entries"][0]["enemies"][:1]
+        write({"Endless": one_kind}, os.path.join(sys.argv[2], "variants"))
     else:
         write(pack(), HERE)
