@@ -2,6 +2,10 @@
 
 function(korvath_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+  # The clang fuzz build is there for memory safety; its warning set differs from gcc's.
+  if(KORVATH_FUZZ)
+    target_compile_options(${target} PRIVATE -Wno-error)
+  endif()
 endfunction()
 
 # korvath_test_suite(NAME <exe> DIR <folder> LIBS <libs...>)
