@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -164,6 +165,25 @@ Music readMusic(const Json::Value& v) {
     return m;
 }
 
+void unique(std::set<std::string>& seen, const std::string& key, const char* kind) {
+    if (!seen.insert(key).second) fail(key, std::string("the ") + kind + " is named twice");
+}
+
+// Files, animation names and sound ids must be unique: the game looks each up by name.
+void checkUnique(const Manifest& m) {
+    std::set<std::string> files, animations, ids;
+    for (const Picture& p : m.pictures) unique(files, p.file(), "file");
+    for (const Sheet& s : m.sheets) {
+        unique(files, s.pngFile(), "file");
+        for (const Animation& a : s.animations) unique(animations, a.name, "animation");
+    }
+    for (const Sound& s : m.sounds) {
+        unique(files, s.file, "file");
+        unique(ids, std::to_string(s.id), "sound id");
+    }
+    for (const Music& mu : m.music) unique(files, mu.file, "file");
+}
+
 }  // namespace
 
 std::string Picture::file() const {
@@ -190,6 +210,7 @@ Manifest Manifest::parse(const std::string& json) {
     for (const auto& s : root["sheets"]) m.sheets.push_back(readSheet(s));
     for (const auto& s : root["sounds"]) m.sounds.push_back(readSound(s));
     for (const auto& s : root["music"]) m.music.push_back(readMusic(s));
+    checkUnique(m);
     return m;
 }
 
