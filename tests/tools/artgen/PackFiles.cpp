@@ -37,8 +37,11 @@ bool numbers(const char* text, int* out, int count) {
 
 }  // namespace
 
+std::string contentDir() { return ARTGEN_TEST_CONTENT_DIR "/"; }
+std::string classesDir() { return ARTGEN_TEST_CLASSES_DIR "/"; }
+
 const Manifest& repositoryManifest() {
-    static const Manifest manifest = Manifest::load(env("KORVATH_SOURCE_DIR") + "/content/art/manifest.json");
+    static const Manifest manifest = Manifest::load(contentDir() + "art/manifest.json");
     return manifest;
 }
 

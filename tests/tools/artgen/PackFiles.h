@@ -10,6 +10,9 @@
 
 namespace artgen::test {
 
+// The repository's content/ and Classes/ folders, ending in "/".
+std::string contentDir();
+std::string classesDir();
 // The repository's content/art/manifest.json, loaded once.
 const Manifest& repositoryManifest();
 // The generated resource folder, ending in "/".

@@ -41,13 +41,14 @@ std::vector<Point> star(Point o, float outer, float inner, int points, float tur
 }
 
 void bullet(const Fx& f) {
-    f.c.fillEllipse(f.o, f.w * 0.45f, f.h * 0.35f, f.col.shade(-0.2f));
-    f.c.fillEllipse(f.o + Point{f.w * 0.1f, 0}, f.w * 0.3f, f.h * 0.2f, f.frame % 2 ? kWhite : f.col.shade(0.5f));
+    // A short tracer along x, centred on the anchor; alternate frames flicker.
+    f.c.fillEllipse(f.o, f.w * 0.3f, f.h * 0.08f, f.col.shade(-0.2f));
+    f.c.fillEllipse(f.o + Point{f.w * 0.08f, 0}, f.w * 0.18f, f.h * 0.045f, f.frame % 2 ? kWhite : f.col.shade(0.5f));
 }
 void shell(const Fx& f) {
-    f.c.fillEllipse(f.o, f.r() * 0.6f, f.r() * 0.6f, f.col);
+    f.c.fillEllipse(f.o, f.r() * 0.35f, f.r() * 0.35f, f.col);
     const float a = 2 * kPi * f.loop;
-    f.c.fillEllipse(f.o + Point{std::cos(a), std::sin(a)} * f.r() * 0.3f, f.r() * 0.18f, f.r() * 0.18f, f.col.shade(0.5f));
+    f.c.fillEllipse(f.o + Point{std::cos(a), std::sin(a)} * f.r() * 0.18f, f.r() * 0.1f, f.r() * 0.1f, f.col.shade(0.5f));
 }
 void muzzle(const Fx& f) {
     const float s = f.frame == 0 ? 0.7f : f.frame == 1 ? 1.0f : 0.5f + 0.5f * (1 - f.once);

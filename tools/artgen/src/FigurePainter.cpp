@@ -186,10 +186,11 @@ void drawHuman(const FigureFrame& f) {
         f.poly({hip + Point{-12, -2}, hip + Point{12, -2}, {hip.x + 18 + 6 * p.lean, 0}, {hip.x - 20 + 6 * p.lean, 0}}, f.body());
         f.rect(hip.x - 12, hip.y - 6, 24, 8, Colour{250, 210, 70, 255});
     } else {
-        const Limb backLeg = limb(hip, p.legBack, -p.kneeBack, 24, 24);
+        // Legs reach 3 units short of the ground; the boot's thickness closes the gap.
+        const Limb backLeg = limb(hip, p.legBack, -p.kneeBack, 21.5f, 21.5f);
         drawLimb(f, backLeg, 10, f.back());
         f.line(backLeg.end, backLeg.end + Point{8, 0}, 6, f.dark());
-        const Limb frontLeg = limb(hip, p.legFront, -p.kneeFront, 24, 24);
+        const Limb frontLeg = limb(hip, p.legFront, -p.kneeFront, 21.5f, 21.5f);
         drawLimb(f, frontLeg, 10, f.body().shade(-0.1f));
         f.line(frontLeg.end, frontLeg.end + Point{8, 0}, 6, f.dark());
     }

@@ -143,7 +143,9 @@ void tower(const FigureFrame& f, bool cannon) {
     }
 }
 
-void trap(const FigureFrame& f) {
+void trap(const FigureFrame& frame) {
+    // Traps lie flat and small whatever the frame height.
+    const FigureFrame f{frame.canvas, frame.units.then(Transform::scaling(0.7f, 0.7f)), frame.figure, frame.pose, frame.large};
     const Pose& p = f.pose;
     // Jaws close while the trap strikes (the support class lifts them with glow).
     const float close = p.glow;
