@@ -47,9 +47,16 @@ Colour Canvas::pixel(int x, int y) const {
 
 void Canvas::blend(int x, int y, Colour c, float coverage) {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+    uint8_t* p = &m_rgba[(static_cast<size_t>(y) * m_width + x) * 4];
+    if (coverage >= 1.0f && (c.a == 255 || p[3] == 0)) {  // the common case: nothing to mix
+        p[0] = c.r;
+        p[1] = c.g;
+        p[2] = c.b;
+        p[3] = c.a;
+        return;
+    }
     const float sa = c.a / 255.0f * std::clamp(coverage, 0.0f, 1.0f);
     if (sa <= 0) return;
-    uint8_t* p = &m_rgba[(static_cast<size_t>(y) * m_width + x) * 4];
     const float da = p[3] / 255.0f;
     const float oa = sa + da * (1 - sa);
     if (oa <= 0) return;

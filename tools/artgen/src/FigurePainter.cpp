@@ -122,8 +122,8 @@ void drawHeadgear(const FigureFrame& f, Point head, float r, float lean) {
         return;
     }
     if (body == "geisha") {
-        f.oval(head + up * r * 0.4f - Point{r * 0.15f, 0}, r * 1.05f, r * 0.75f, kBlack);
-        f.disc(head + up * r * 1.15f, r * 0.5f, kBlack);
+        f.oval(head + up * r * 0.6f - Point{r * 0.35f, 0}, r * 0.85f, r * 0.55f, kBlack);
+        f.disc(head + up * r * 1.2f - Point{r * 0.3f, 0}, r * 0.5f, kBlack);
         f.line(head + up * r * 1.1f - Point{r, 0}, head + up * r * 1.2f + Point{r * 0.6f, 0}, 1.5f, Colour{230, 190, 60, 255});
         return;
     }
@@ -183,7 +183,8 @@ void drawHuman(const FigureFrame& f) {
     drawLimb(f, backArm, 8, f.back());
     if (body == "geisha") {
         // Kimono: a long skirt instead of legs.
-        f.poly({hip + Point{-12, -2}, hip + Point{12, -2}, {hip.x + 18 + 6 * p.lean, 0}, {hip.x - 20 + 6 * p.lean, 0}}, f.body());
+        const float stride = 10 * (p.legFront - p.legBack);
+        f.poly({hip + Point{-12, -2}, hip + Point{12, -2}, {hip.x + 18 + 6 * p.lean + stride, 0}, {hip.x - 20 + 6 * p.lean - stride * 0.5f, 0}}, f.body());
         f.rect(hip.x - 12, hip.y - 6, 24, 8, Colour{250, 210, 70, 255});
     } else {
         // Legs reach 3 units short of the ground; the boot's thickness closes the gap.

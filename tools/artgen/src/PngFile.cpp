@@ -3,6 +3,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -31,13 +32,16 @@ void writePng(const Canvas& canvas, const std::string& path, bool opaque) {
     }
     const int w = canvas.width(), h = canvas.height();
     const int channels = opaque ? 3 : 4;
-    std::vector<png_byte> rows(static_cast<size_t>(w) * h * channels);
-    const auto& rgba = canvas.rgba();
-    for (size_t i = 0, o = 0; i < rgba.size(); i += 4) {
-        for (int k = 0; k < channels; ++k) rows[o++] = rgba[i + k];
+    // RGBA rows go to libpng as they are (it only reads them); opaque pictures drop alpha first.
+    std::vector<png_byte> rgb;
+    const png_byte* pixels = canvas.rgba().data();
+    if (opaque) {
+        rgb.resize(static_cast<size_t>(w) * h * 3);
+        for (size_t i = 0, o = 0; o < rgb.size(); i += 4, o += 3) std::copy(pixels + i, pixels + i + 3, &rgb[o]);
+        pixels = rgb.data();
     }
     std::vector<png_bytep> rowPointers(h);
-    for (int y = 0; y < h; ++y) rowPointers[y] = &rows[static_cast<size_t>(y) * w * channels];
+    for (int y = 0; y < h; ++y) rowPointers[y] = const_cast<png_bytep>(pixels + static_cast<size_t>(y) * w * channels);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         throw std::runtime_error("libpng failed writing " + path);
@@ -45,6 +49,8 @@ void writePng(const Canvas& canvas, const std::string& path, bool opaque) {
     png_init_io(png, file.get());
     // Flat placeholder colours compress well even at a fast level; speed matters for the whole pack.
     png_set_compression_level(png, 3);
+    // Rows of flat colour repeat, so the "up" filter alone does as well as trying all five.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_set_IHDR(png, info, w, h, 8, opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
