@@ -34,34 +34,29 @@ TEST(GeneratedPackTest, EveryPictureHasItsDeclaredSize) {
 
 TEST(GeneratedPackTest, EverySheetParsesAndHoldsEveryFrameAtItsSize) {
     for (const Sheet& s : repositoryManifest().sheets) {
-        const auto plist = test::parsePlist(test::readFile(resourceRoot() + s.plistFile()));
-        ASSERT_TRUE(plist) << s.plistFile();
+        const auto sheet = test::parseSheet(test::readFile(resourceRoot() + s.plistFile()));
+        ASSERT_TRUE(sheet) << s.plistFile();
         const auto png = readPng(resourceRoot() + s.pngFile());
         ASSERT_TRUE(png) << s.pngFile();
-        EXPECT_EQ(plist->format, 2);
-        EXPECT_EQ(plist->textureFileName, std::filesystem::path(s.pngFile()).filename().string());
-        EXPECT_EQ(plist->width, png->width()) << s.base;
-        EXPECT_EQ(plist->height, png->height()) << s.base;
+        EXPECT_EQ(sheet->textureFileName, std::filesystem::path(s.pngFile()).filename().string());
         size_t expected = s.glyphs.size();
         auto check = [&](const std::string& name, int w, int h) {
-            const auto it = plist->frames.find(name);
-            ASSERT_NE(it, plist->frames.end()) << s.base << " lacks " << name;
-            const test::PlistFrame& f = it->second;
-            EXPECT_EQ(f.width, w) << name;
-            EXPECT_EQ(f.height, h) << name;
-            EXPECT_EQ(f.sourceWidth, w) << name;
-            EXPECT_EQ(f.sourceHeight, h) << name;
+            const auto it = sheet->frames.find(name);
+            ASSERT_NE(it, sheet->frames.end()) << s.base << " lacks " << name;
+            const engine::SpriteFrameRecord& f = it->second;
+            EXPECT_EQ(f.rect.size, (engine::Size(float(w), float(h)))) << name;
+            EXPECT_EQ(f.originalSize, (engine::Size(float(w), float(h)))) << name;
             EXPECT_FALSE(f.rotated) << name;
-            EXPECT_LE(f.x + f.width, png->width()) << name;
-            EXPECT_LE(f.y + f.height, png->height()) << name;
+            EXPECT_LE(f.rect.origin.x + f.rect.size.width, png->width()) << name;
+            EXPECT_LE(f.rect.origin.y + f.rect.size.height, png->height()) << name;
         };
         for (const Animation& a : s.animations) {
             for (int i = 0; i < a.frames; ++i) check(a.frameName(i), a.width, a.height);
-            EXPECT_EQ(plist->frames.count(a.frameName(a.frames)), 0u) << a.name << " has an extra frame";
+            EXPECT_EQ(sheet->frames.count(a.frameName(a.frames)), 0u) << a.name << " has an extra frame";
             expected += static_cast<size_t>(a.frames);
         }
         for (const Glyph& g : s.glyphs) check(g.name, g.width, g.height);
-        EXPECT_EQ(plist->frames.size(), expected) << s.base;
+        EXPECT_EQ(sheet->frames.size(), expected) << s.base;
     }
 }
 

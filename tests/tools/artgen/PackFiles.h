@@ -1,8 +1,10 @@
-// Helpers for artgen tests: the repository's manifest, the generated resource folder and a
-// TinyXML reader for sheet plists (frame name -> rectangle and untrimmed size).
+// Helpers for artgen tests: the repository's manifest and content folders, the generated
+// resource folder, and sheet plists read with the engine's own reader.
 #pragma once
 
 #include "Manifest.h"
+
+#include "engine/SpriteSheet.h"
 
 #include <map>
 #include <optional>
@@ -19,20 +21,11 @@ const Manifest& repositoryManifest();
 std::string resourceRoot();
 std::string readFile(const std::string& path);
 
-struct PlistFrame {
-    int x = 0, y = 0, width = 0, height = 0;
-    int sourceWidth = 0, sourceHeight = 0;
-    bool rotated = true;
-};
-
-struct Plist {
-    std::map<std::string, PlistFrame> frames;
-    int format = 0;
+// A sheet's frames by name, as the engine reads the plist; nullopt when it refuses the text.
+struct SheetFrames {
     std::string textureFileName;
-    int width = 0, height = 0;
+    std::map<std::string, engine::SpriteFrameRecord> frames;
 };
-
-// Nullopt when the text is not a well-formed sheet plist.
-std::optional<Plist> parsePlist(const std::string& xml);
+std::optional<SheetFrames> parseSheet(const std::string& plistXml);
 
 }  // namespace artgen::test

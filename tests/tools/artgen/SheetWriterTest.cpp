@@ -36,26 +36,26 @@ TEST(SheetWriterTest, AFrameWiderThanTheLimitStillGetsARow) {
 TEST(SheetWriterTest, PlistNamesEveryFrameWithItsRectangle) {
     const auto f = frames({{22, 30}, {14, 20}});
     const SheetLayout layout = packFrames(f);
-    const auto plist = test::parsePlist(sheetPlist(f, layout, "numberSet.png"));
-    ASSERT_TRUE(plist);
-    EXPECT_EQ(plist->format, 2);
-    EXPECT_EQ(plist->textureFileName, "numberSet.png");
-    EXPECT_EQ(plist->width, 38);
-    EXPECT_EQ(plist->height, 30);
-    ASSERT_EQ(plist->frames.size(), 2u);
-    const test::PlistFrame& second = plist->frames.at("f1.png");
-    EXPECT_EQ(second.x, 24);
-    EXPECT_EQ(second.width, 14);
-    EXPECT_EQ(second.sourceWidth, 14);
-    EXPECT_EQ(second.sourceHeight, 20);
+    const std::string xml = sheetPlist(f, layout, "numberSet.png");
+    EXPECT_NE(xml.find("<key>format</key><integer>2</integer>"), std::string::npos);
+    EXPECT_NE(xml.find("<key>size</key><string>{38,30}</string>"), std::string::npos);
+    const auto sheet = test::parseSheet(xml);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->textureFileName, "numberSet.png");
+    ASSERT_EQ(sheet->frames.size(), 2u);
+    const engine::SpriteFrameRecord& second = sheet->frames.at("f1.png");
+    EXPECT_EQ(second.rect.origin.x, 24);
+    EXPECT_EQ(second.rect.size.width, 14);
+    EXPECT_EQ(second.originalSize, (engine::Size{14, 20}));
     EXPECT_FALSE(second.rotated);
+    EXPECT_EQ(second.offset.x, 0);
 }
 
 TEST(SheetWriterTest, EscapesNamesForXml) {
     const auto f = std::vector<NamedFrame>{{"a&b<c>", Canvas(2, 2)}};
-    const auto plist = test::parsePlist(sheetPlist(f, packFrames(f), "x.png"));
-    ASSERT_TRUE(plist);
-    EXPECT_EQ(plist->frames.count("a&b<c>"), 1u);
+    const auto sheet = test::parseSheet(sheetPlist(f, packFrames(f), "x.png"));
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->frames.count("a&b<c>"), 1u);
 }
 
 }  // namespace

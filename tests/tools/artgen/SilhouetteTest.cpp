@@ -24,19 +24,20 @@ public:
         auto& loaded = m_sheets[sheet->base];
         if (!loaded.png) {
             loaded.png = readPng(resourceRoot() + sheet->pngFile());
-            loaded.plist = *test::parsePlist(test::readFile(resourceRoot() + sheet->plistFile()));
+            loaded.sheet = *test::parseSheet(test::readFile(resourceRoot() + sheet->plistFile()));
         }
-        const test::PlistFrame& f = loaded.plist.frames.at(a->frameName(index));
-        Canvas out(f.width, f.height);
-        for (int y = 0; y < f.height; ++y)
-            for (int x = 0; x < f.width; ++x) out.blend(x, y, loaded.png->pixel(f.x + x, f.y + y));
+        const engine::Rect& r = loaded.sheet.frames.at(a->frameName(index)).rect;
+        const int x0 = static_cast<int>(r.origin.x), y0 = static_cast<int>(r.origin.y);
+        Canvas out(static_cast<int>(r.size.width), static_cast<int>(r.size.height));
+        for (int y = 0; y < out.height(); ++y)
+            for (int x = 0; x < out.width(); ++x) out.blend(x, y, loaded.png->pixel(x0 + x, y0 + y));
         return out;
     }
 
 private:
     struct Loaded {
         std::optional<Canvas> png;
-        test::Plist plist;
+        test::SheetFrames sheet;
     };
     std::map<std::string, Loaded> m_sheets;
 };

@@ -14,12 +14,13 @@ namespace artgen {
 namespace {
 
 std::string findCjkFont() {
-    FcInit();
+    // A private configuration, released below, so the lookup leaves nothing behind.
+    FcConfig* config = FcInitLoadConfigAndFonts();
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(":lang=zh-cn"));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcFontSet* fonts = FcFontSort(nullptr, pattern, FcTrue, nullptr, &result);
+    FcFontSet* fonts = FcFontSort(config, pattern, FcTrue, nullptr, &result);
     std::string file;
     for (int i = 0; fonts && i < fonts->nfont && file.empty(); ++i) {
         FcCharSet* charset = nullptr;
@@ -31,6 +32,7 @@ std::string findCjkFont() {
     }
     if (fonts) FcFontSetDestroy(fonts);
     FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
     if (file.empty()) throw std::runtime_error("no CJK font found through fontconfig (install fonts-wqy-microhei)");
     return file;
 }
