@@ -143,9 +143,7 @@ void tower(const FigureFrame& f, bool cannon) {
     }
 }
 
-void trap(const FigureFrame& frame) {
-    // Traps lie flat and small whatever the frame height.
-    const FigureFrame f{frame.canvas, frame.units.then(Transform::scaling(0.7f, 0.7f)), frame.figure, frame.pose, frame.large};
+void trap(const FigureFrame& f) {
     const Pose& p = f.pose;
     // Jaws close while the trap strikes (the support class lifts them with glow).
     const float close = p.glow;
@@ -174,6 +172,12 @@ void post(const FigureFrame& f) {
     if (p.glow > 0) f.ring({0, -30}, 30 + 20 * p.glow, 4, Colour{80, 240, 120, static_cast<uint8_t>(230 * p.glow)});
 }
 
+// Structures are drawn in units of their own; this fits each to its frame (traps lie flat and
+// small, the wall and its flag fill most of the tall frame).
+FigureFrame scaled(const FigureFrame& f, float factor) {
+    return FigureFrame{f.canvas, f.units.then(Transform::scaling(factor, factor)), f.figure, f.pose, f.large};
+}
+
 }  // namespace
 
 void drawMount(const FigureFrame& f) {
@@ -186,8 +190,9 @@ void drawVehicle(const FigureFrame& f) {
     else car(f);
 }
 
-void drawStructure(const FigureFrame& f) {
-    const std::string& b = f.figure.body;
+void drawStructure(const FigureFrame& frame) {
+    const std::string& b = frame.figure.body;
+    const FigureFrame f = scaled(frame, b == "trap" ? 0.7f : b == "wall" ? 0.82f : b == "sentry" || b == "cannon_tower" ? 0.95f : 1.0f);
     if (b == "bunker") bunker(f);
     else if (b == "watchtower") watchtower(f);
     else if (b == "wall") wall(f);
