@@ -57,9 +57,11 @@ public:
     virtual void beginFrame(const Viewport& viewport) = 0;
     virtual void endFrame() = 0;
 
+    // Corners in the order bottom left, bottom right, top left, top right.
     virtual void drawQuad(TextureId texture, const Vertex (&quad)[4], BlendFunc blend) = 0;
-    // Solid triangles (polygons, discs) in one colour.
+    // Solid triangles (polygons, discs) in one straight-alpha colour: a list, three points each.
     virtual void drawTriangles(const std::vector<Vec2>& points, Color4F color) = 0;
+    // A polyline through the points, `width` world units wide; `closed` joins the last to the first.
     virtual void drawLines(const std::vector<Vec2>& points, Color4F color, float width, bool closed) = 0;
 
     // Clip to a world rectangle, intersected with the enclosing clip.
@@ -81,6 +83,14 @@ public:
     virtual void contextLost() = 0;
 
     virtual RendererStats stats() const = 0;
+
+    // False for backends that keep sizes only (headless): text then uses fixed metrics and
+    // textures skip decoding.
+    virtual bool drawsPixels() const { return true; }
+
+    // The backend that textures and nodes use; set by the host or the headless harness (may be null).
+    static Renderer* current();
+    static void setCurrent(Renderer* renderer);
 };
 
 }  // namespace engine
