@@ -1,21 +1,23 @@
 #include "platform/TDCCTalkingDataGA.h"
 
-#include "engine/Log.h"
+#include "engine/Analytics.h"
 
-TDCCTalkingDataGA::Session& TDCCTalkingDataGA::state() {
+TDCCTalkingDataGA::Session& TDCCTalkingDataGA::session() {
     static Session s_session;
     return s_session;
 }
 
 void TDCCTalkingDataGA::onStart(const std::string& appKey, const std::string& channel) {
-    state().started = true;
-    state().appKey = appKey;
-    state().channel = channel;
-    engine::Log::info("TalkingData: session started on channel %s", channel.c_str());
+    session().appKey = appKey;
+    engine::Analytics::getInstance().record({"TDCCTalkingDataGA.onStart", {{"channel", channel}}});
 }
 
-void TDCCTalkingDataGA::setVerboseLogEnabled(bool enabled) { state().verboseLog = enabled; }
+void TDCCTalkingDataGA::setVerboseLogEnabled(bool enabled) { session().verboseLog = enabled; }
 
-void TDCCTalkingDataGA::setJavaVM(void* vm) { state().javaVm = vm; }
+void TDCCTalkingDataGA::setJavaVM(void* vm) { session().javaVm = vm; }
 
-const TDCCTalkingDataGA::Session& TDCCTalkingDataGA::session() { return state(); }
+const std::string& TDCCTalkingDataGA::startedAppKey() { return session().appKey; }
+
+bool TDCCTalkingDataGA::isVerboseLogEnabled() { return session().verboseLog; }
+
+void* TDCCTalkingDataGA::javaVM() { return session().javaVm; }
