@@ -15,9 +15,11 @@ function(korvath_test_suite)
   add_executable(${ARG_NAME} ${sources})
   korvath_defaults(${ARG_NAME})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  # A test property takes one variable only (gtest discovery splits lists), so the source tree is compiled in.
+  target_compile_definitions(${ARG_NAME} PRIVATE KORVATH_SOURCE_TREE="${CMAKE_SOURCE_DIR}")
   include(GoogleTest)
   gtest_discover_tests(${ARG_NAME}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "KORVATH_RESOURCES=${KORVATH_RESOURCES_DIR};KORVATH_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    PROPERTIES ENVIRONMENT "KORVATH_RESOURCES=${KORVATH_RESOURCES_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()

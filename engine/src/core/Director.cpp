@@ -5,6 +5,8 @@
 #include "engine/MainThread.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "engine/TransitionScene.h"
 
 namespace engine {
@@ -46,7 +48,8 @@ void Director::end() { m_endRequested = true; }
 
 void Director::purgeCachedData() {
     AnimationCache::getInstance().removeUnusedAnimations();
-    for (auto& hook : m_purgeHooks) hook();
+    SpriteFrameCache::getInstance().removeUnusedSpriteFrames();
+    TextureCache::getInstance().removeUnusedTextures();
 }
 
 void Director::runOnMainThread(std::function<void()> work) { MainThread::post(std::move(work)); }

@@ -5,6 +5,7 @@
 
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +13,9 @@
 #include <thread>
 
 using namespace engine;
+using testsupport::pngBytes;
 
 namespace {
-std::string pngBytes(int width, int height) {
-    std::vector<uint8_t> rgba(std::size_t(width) * height * 4, 255);
-    Image image;
-    image.initWithRawData(rgba.data(), width, height);
-    std::vector<uint8_t> png = image.encodePng();
-    return {png.begin(), png.end()};
-}
-
 class TextureCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
