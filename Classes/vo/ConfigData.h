@@ -279,7 +279,6 @@ private:
     int m_iSilverPackIndex = 0;
     bool m_bExchangeAfterPay = false;
     bool m_bBuyGoldForRevive = false;
-    bool m_bShortcutObserved = false;
     uint8_t m_ucLastNewWar = 0;
     int m_iWarAtLastSave = 0;
     std::map<int, RankInfo> m_mapRank;

@@ -41,15 +41,17 @@ int notBelow(int value, int minimum, const char* field) {
     return minimum;
 }
 
-// The longest prefix of at most `width` bytes that does not end inside a UTF-8 character.
+// The text cut to at most `width` bytes, then short of any incomplete last character.
 std::string utf8Prefix(std::string text, std::size_t width) {
     if (text.size() > width) text.resize(width);
-    if (text.empty()) return text;
-    std::size_t lead = text.size() - 1;
-    while (lead > 0 && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80) --lead;
-    const auto first = static_cast<unsigned char>(text[lead]);
-    const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
-    if (lead + length > text.size()) text.resize(lead);
+    while (!text.empty()) {
+        std::size_t lead = text.size() - 1;
+        while (lead > 0 && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80) --lead;
+        const auto first = static_cast<unsigned char>(text[lead]);
+        const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+        if (lead + length <= text.size()) break;
+        text.resize(lead);
+    }
     return text;
 }
 

@@ -72,11 +72,9 @@ void ConfigData::UpgradeJudge(int id, int moneyKind) {
                 KRMessageBox::showMsgBox(1, "升级失败！银币不够.", "");
                 return;
             }
-            if (!m_bShortcutObserved) {
-                m_bShortcutObserved = true;
-                engine::NotificationCenter::getInstance().addObserver(
-                    this, [this](engine::Ref* object) { shortcutBuy(object); }, GameConfig::EXCHANGE_XML_ON_LOAD);
-            }
+            // A second registration while the first waits is ignored by the centre.
+            engine::NotificationCenter::getInstance().addObserver(
+                this, [this](engine::Ref* object) { shortcutBuy(object); }, GameConfig::EXCHANGE_XML_ON_LOAD);
             LoadingLayer* loading = LoadingLayer::create();
             loading->startLoadFile(GameConfig::URL_HEAD() + GameConfig::EXCHANGE_XML_FILE_URL,
                                    GameConfig::EXCHANGE_XML_ON_LOAD);
@@ -191,7 +189,6 @@ void ConfigData::UpdateServerMoney(int gold) {
 
 void ConfigData::shortcutBuy(engine::Ref* /*object*/) {
     engine::NotificationCenter::getInstance().removeObserver(this, GameConfig::EXCHANGE_XML_ON_LOAD);
-    m_bShortcutObserved = false;
     engine::Array* list = GameModel::GetInstance()->GetExchangeList();
     const std::size_t count = list ? list->count() : 0;
     auto entryAt = [list](std::size_t i) { return dynamic_cast<ExchangeVO*>(list->at(i)); };

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "tools/TAesClass.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,24 +17,26 @@ SaveKey EncipheredFile::KeyFromText(std::string_view text) {
 }
 
 std::vector<uint8_t> EncipheredFile::Encode(const ByteRecord& plain, std::size_t fileSize, const SaveKey& key) {
+    const std::size_t cipherSize = (plain.size() + 15) / 16 * 16 + 16;
+    if (cipherSize > fileSize) return {};
     TAesClass aes;
     aes.InitializePrivateKey(static_cast<unsigned>(key.size()), key.data());
-    std::vector<uint8_t> image((plain.size() / 16 + 2) * 16 > fileSize ? (plain.size() / 16 + 2) * 16 : fileSize, 0);
-    int written = aes.OnAesEncrypt(plain.data(), static_cast<unsigned>(plain.size()), image.data());
-    if (written <= 0 || static_cast<std::size_t>(written) > fileSize) return {};
-    image.resize(fileSize);
+    std::vector<uint8_t> image(fileSize, 0);
+    if (aes.OnAesEncrypt(plain.data(), static_cast<unsigned>(plain.size()), image.data()) <= 0) return {};
     return image;
 }
 
 ByteRecord EncipheredFile::Decode(const uint8_t* data, std::size_t size, std::size_t fileSize, std::size_t recordSize,
                                   const SaveKey& key) {
-    std::vector<uint8_t> image(fileSize, 0);
-    std::memcpy(image.data(), data, size < fileSize ? size : fileSize);
-    std::vector<uint8_t> output(fileSize, 0);
+    // The blocks are independent (ECB), so deciphering only those that hold the record gives
+    // the record the whole file would; the trailer's length is not trusted, so it is not read.
+    const std::size_t blocks = std::min((recordSize + 15) / 16 * 16, fileSize / 16 * 16);
+    std::vector<uint8_t> image(blocks, 0);
+    std::memcpy(image.data(), data, std::min(size, blocks));
+    std::vector<uint8_t> output(blocks, 0);
     TAesClass aes;
     aes.InitializePrivateKey(static_cast<unsigned>(key.size()), key.data());
-    // The reported plain length comes from the file's own trailer and is not trusted.
-    aes.OnAesUncrypt(image.data(), static_cast<unsigned>(fileSize), output.data());
+    aes.OnAesUncrypt(image.data(), static_cast<unsigned>(blocks), output.data());
     return ByteRecord(output.data(), output.size(), recordSize);
 }
 

@@ -20,7 +20,7 @@ public:
     // The key bytes of a key text: its first 16 bytes, zero-padded.
     static SaveKey KeyFromText(std::string_view text);
 
-    // Reads up to `fileSize` bytes (a short file counts the rest as zero) and deciphers them all;
+    // Reads up to `fileSize` bytes (a short file counts the rest as zero) and deciphers the record;
     // `plain` gets the first `recordSize` bytes of the output. `plain` is untouched unless Loaded.
     static Status Read(const std::string& path, std::size_t fileSize, const SaveKey& key, ByteRecord& plain);
     // Enciphers the record, pads to `fileSize` and replaces the file atomically.

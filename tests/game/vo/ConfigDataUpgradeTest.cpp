@@ -7,6 +7,7 @@
 #include "net/JLoader.h"
 #include "net/MsgReqRes.h"
 #include "net/Platform.h"
+#include "view/Teaching/CTeachingMgr.h"
 #include "view/ui/CommonDialog.h"
 #include "view/widget/KRMessageBox.h"
 #include "view/widget/ShowTip.h"
@@ -204,4 +205,31 @@ TEST_F(ConfigDataUpgrade, ShopBuyRefusesWhatItCannotBuy) {
     ASSERT_EQ(KRMessageBox::shown().size(), 1u);
     EXPECT_EQ(KRMessageBox::shown()[0].text, "商城购买需要连接网络！");
     EXPECT_EQ(Platform::payRequests().size(), payments);
+}
+
+TEST_F(ConfigDataUpgrade, OnTheWoChannelAShortfallOnlyTellsAndTheStoreSellsNothing) {
+    const char* channel = GameConfig::CURRENT_APP_CHANLE;
+    GameConfig::CURRENT_APP_CHANLE = GameConfig::APP_CHANLE_Wo;
+    const int fetches = JLoader::GetInstance()->requestCount();
+    profile->SetSilver(10);
+    profile->UpgradeJudge(1001, UPDATE_SILVER);
+    GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}}));
+    profile->SetGold(100);
+    profile->ShopBuy(0);
+    GameConfig::CURRENT_APP_CHANLE = channel;
+
+    EXPECT_EQ(JLoader::GetInstance()->requestCount(), fetches);
+    ASSERT_EQ(KRMessageBox::shown().size(), 1u);
+    EXPECT_EQ(KRMessageBox::shown()[0].text, "升级失败！银币不够.");
+    EXPECT_EQ(profile->GetAddCoin(), 0);
+}
+
+TEST_F(ConfigDataUpgrade, TheTutorialCanBlockTheSilverButton) {
+    profile->SetSilver(1000);
+    CSingleton<CTeachingMgr>::instance()->SetBlockedValue(4);
+    profile->SilverUpgrade(2000 + 1001);
+    CSingleton<CTeachingMgr>::instance()->SetBlockedValue(0);
+    EXPECT_EQ(profile->GetCurLevelByID(1001), 1);
+    profile->SilverUpgrade(2000 + 1001);
+    EXPECT_EQ(profile->GetCurLevelByID(1001), 2);
 }
