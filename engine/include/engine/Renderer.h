@@ -32,6 +32,12 @@ struct Vertex {
     Color4B color;   // premultiplied by the node's opacity
 };
 
+// A node's displayed colour and opacity as a vertex colour.
+constexpr Color4B premultipliedColor(Color3B color, uint8_t opacity) {
+    return {uint8_t(color.r * opacity / 255), uint8_t(color.g * opacity / 255), uint8_t(color.b * opacity / 255),
+            opacity};
+}
+
 // Where the design space lands in the window, set by the view each frame.
 struct Viewport {
     int windowWidth = 0, windowHeight = 0;  // pixels
@@ -57,9 +63,11 @@ public:
     virtual void beginFrame(const Viewport& viewport) = 0;
     virtual void endFrame() = 0;
 
+    // Corners in the order bottom left, bottom right, top left, top right.
     virtual void drawQuad(TextureId texture, const Vertex (&quad)[4], BlendFunc blend) = 0;
-    // Solid triangles (polygons, discs) in one colour.
+    // Solid triangles (polygons, discs) in one straight-alpha colour: a list, three points each.
     virtual void drawTriangles(const std::vector<Vec2>& points, Color4F color) = 0;
+    // A polyline through the points, `width` world units wide; `closed` joins the last to the first.
     virtual void drawLines(const std::vector<Vec2>& points, Color4F color, float width, bool closed) = 0;
 
     // Clip to a world rectangle, intersected with the enclosing clip.
@@ -81,6 +89,10 @@ public:
     virtual void contextLost() = 0;
 
     virtual RendererStats stats() const = 0;
+
+    // False for backends that keep sizes only (headless): text then uses fixed metrics and
+    // textures skip decoding.
+    virtual bool drawsPixels() const { return true; }
 };
 
 }  // namespace engine

@@ -1,0 +1,80 @@
+// The shared table loading procedure.
+#include "krDataInfo/CKrTableData.h"
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "krDataInfo/CSPDFileIO.h"
+#include "krDataInfo/KrdRow.h"
+
+#include <climits>
+#include <new>
+
+CKrTableData::~CKrTableData() {
+    CKrTableData::Unload();
+}
+
+void CKrTableData::Unload() {
+    m_pInfo.reset();
+}
+
+bool CKrTableData::Load() {
+    // Integer holders created while loading are autoreleased; drain them before returning.
+    engine::AutoreleasePool::Scope scope;
+    try {
+        return ReadRows();
+    } catch (const std::bad_alloc&) {
+        Unload();
+        return false;
+    }
+}
+
+bool CKrTableData::ReadRows() {
+    const std::string name(m_schema.messageName);
+    const std::string relative(m_schema.file);
+    std::string path = engine::FileUtils::getInstance().fullPathForFilename(relative);
+    if (path.empty()) path = relative;
+    engine::Log::info("%s", path.c_str());
+
+    CSPDFileIO reader;
+    const double size = reader.openFile(path);
+    if (size <= 0) {
+        if (size == -9) engine::Log::error("%s::Load() file open error!\n", name.c_str());
+        return true;
+    }
+    if (reader.getHead() != std::string_view(krd::kMagic, sizeof krd::kMagic)) {
+        engine::Log::error("%s::Load() wrong file format!\n", name.c_str());
+        return true;
+    }
+    reader.getString();
+    if (reader.isOverrun()) return true;
+
+    m_pInfo = KrNew<engine::IntDictionary>();
+    ForgetOpenRecords();
+    KrdRow row(m_schema);
+    while (!reader.isAtEnd()) {
+        if (!row.read(reader)) {
+            engine::Log::warn("%s::Load() row cut at byte %d dropped", name.c_str(), reader.getFilePoint());
+            break;
+        }
+        FileRow(row);
+    }
+    ForgetOpenRecords();
+    return true;
+}
+
+void CKrTableData::RefuseUnsafeName(std::string& name, int key, const char* field) const {
+    if (name.empty() || engine::FileUtils::isSafeRelativeName(name)) return;
+    engine::Log::error("%.*s: row %d field %s refused resource name \"%s\" (outside the resource root)",
+                       static_cast<int>(m_schema.messageName.size()), m_schema.messageName.data(), key, field,
+                       name.c_str());
+    name.clear();
+}
+
+int CKrTableData::AbsoluteGroupKey(int id) const {
+    if (id == INT_MIN) {
+        engine::Log::error("%.*s: group id %d has no absolute value; rows up to the next group are dropped",
+                           static_cast<int>(m_schema.messageName.size()), m_schema.messageName.data(), id);
+        return 0;
+    }
+    return id < 0 ? -id : id;
+}

@@ -1,0 +1,11 @@
+// printf into a std::string, capped at 255 characters.
+#pragma once
+
+#include <string>
+
+namespace tools {
+
+// Longer output is cut to its first 255 characters.
+std::string formatString(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace tools

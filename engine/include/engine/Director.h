@@ -1,0 +1,107 @@
+// Runs frames: main-thread work, input, timers and actions, scene changes, drawing, and the
+// end-of-frame autorelease drain, in that order (see mainLoop).
+#pragma once
+
+#include "engine/ActionManager.h"
+#include "engine/GLView.h"
+#include "engine/KeypadDispatcher.h"
+#include "engine/Ref.h"
+#include "engine/Scheduler.h"
+#include "engine/Ticks.h"
+#include "engine/TouchDispatcher.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class Renderer;
+class Scene;
+class TransitionScene;
+
+class Director {
+public:
+    static Director* getInstance();
+
+    // The renderer is not owned; null means no drawing.
+    void setRenderer(Renderer* renderer) { m_renderer = renderer; }
+    Renderer* getRenderer() const { return m_renderer; }
+    GLView& getOpenGLView() { return m_view; }
+    Scheduler& getScheduler() { return m_scheduler; }
+    ActionManager& getActionManager() { return m_actions; }
+    TouchDispatcher& getTouchDispatcher() { return m_touches; }
+    KeypadDispatcher& getKeypadDispatcher() { return m_keypad; }
+
+    // The design size.
+    Size getWinSize() const { return m_view.getDesignResolutionSize(); }
+    Size getVisibleSize() const { return m_view.getVisibleSize(); }
+    Vec2 getVisibleOrigin() const { return m_view.getVisibleOrigin(); }
+
+    // Enters the first scene at once.
+    void runWithScene(Scene* scene);
+    // Applied at step 4 of the current frame (or the next, between frames); the last request wins,
+    // a superseded one gets cleanup and never enters. Mid-transition it waits for the end.
+    void replaceScene(Scene* scene);
+    // The incoming scene while a transition runs.
+    Scene* getRunningScene() const { return m_running.get(); }
+    bool isInTransition() const { return m_transition.get() != nullptr; }
+
+    // Freezes timers and actions (not nested); input, drawing and transitions go on.
+    void pause();
+    void resume();
+    bool isPaused() const { return m_paused; }
+    // No frames while stopped; the next frame after start runs one fixed step.
+    void stopAnimation() { m_animating = false; }
+    void startAnimation();
+    bool isAnimating() const { return m_animating; }
+    void setAnimationInterval(double seconds) { m_interval = seconds; }
+    double getAnimationInterval() const { return m_interval; }
+    // Exits and releases the running scene after the current frame; the host then stops.
+    void end();
+    bool hasEnded() const { return m_ended; }
+    // Drops unused animations, then sprite frames, then textures: each lets go of what the next holds.
+    void purgeCachedData();
+
+    // Thread-safe: the work runs at step 1 of the next frame.
+    static void runOnMainThread(std::function<void()> work);
+    // Text typed on the keyboard, delivered at step 2 (the text-input widgets set this).
+    void setTextInputSink(std::function<void(const std::string&)> sink) { m_textSink = std::move(sink); }
+
+    // One frame of dt seconds (rounded to ticks); see the steps in the source.
+    void mainLoop(double dt);
+    void stepFrame(Ticks frameTicks);
+    uint64_t getTotalFrames() const { return m_frames; }
+    // Virtual time of every frame run so far.
+    Ticks getTotalTicks() const { return m_totalTicks; }
+
+private:
+    Director() = default;
+    void dispatchInput();
+    void advanceScenes(Ticks frameTicks);
+    void applyReplacement();
+    void draw();
+    void shutdown();
+
+    GLView m_view;
+    Renderer* m_renderer = nullptr;
+    Scheduler m_scheduler;
+    ActionManager m_actions;
+    TouchDispatcher m_touches;
+    KeypadDispatcher m_keypad;
+
+    RefPtr<Scene> m_running;
+    RefPtr<Scene> m_next;
+    RefPtr<TransitionScene> m_transition;
+    std::function<void(const std::string&)> m_textSink;
+
+    bool m_paused = false;
+    bool m_animating = true;
+    bool m_ended = false;
+    bool m_endRequested = false;
+    double m_interval = 1.0 / 60;
+    uint64_t m_frames = 0;
+    Ticks m_totalTicks = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+// Textures by key (the full path of a file, or a caller's key for in-memory images), with
+// asynchronous loading and the reload of every live texture after a lost GL context.
+#pragma once
+
+#include "engine/Image.h"
+#include "engine/Ref.h"
+#include "engine/Texture2D.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class TextureCache {
+public:
+    static TextureCache& getInstance();
+    ~TextureCache();
+
+    // `addExtension` appends ".png" unless the name has it. A hit returns the cached texture
+    // whatever the default format; a missing or undecodable file gives null (logged once).
+    Texture2D* addImage(std::string_view path, bool addExtension = false);
+    // Replaces any entry under `key`.
+    Texture2D* addImage(Image* image, const std::string& key);
+    // Decodes on a worker thread; the texture is made and `done` called on the main thread at
+    // the start of a frame, in request order (null on failure).
+    void addImageAsync(std::string_view path, std::function<void(Texture2D*)> done, bool addExtension = false);
+
+    Texture2D* textureForKey(std::string_view key) const;
+    void removeTexture(Texture2D* texture);
+    void removeTextureForKey(std::string_view key);
+    void removeAllTextures();
+    // Drops entries that only the cache holds.
+    void removeUnusedTextures();
+    std::size_t cachedCount() const { return m_textures.size(); }
+    // Bytes of every live texture in its pixel format.
+    static std::size_t liveTextureBytes();
+
+    // After a lost context: re-create every live texture at once, or one per call.
+    void reloadAllTextures();
+    void initReload();
+    // Re-creates the entry at the cursor and advances; false once all are done.
+    bool reloadOneByOne();
+    int reloadCount() const { return int(m_reloadQueue.size()); }
+    int reloadCursor() const { return m_reloadCursor; }
+    bool isReloading() const { return m_reloadCursor < reloadCount(); }
+
+private:
+    TextureCache();
+    struct AsyncLoader;
+    Texture2D* insertFile(const std::string& fullPath, const Image* decoded);
+    void finishAsync(const std::string& fullPath, const Image* decoded, const std::function<void(Texture2D*)>& done);
+
+    std::map<std::string, RefPtr<Texture2D>, std::less<>> m_textures;
+    std::unique_ptr<AsyncLoader> m_async;
+    std::vector<WeakRef<Texture2D>> m_reloadQueue;
+    int m_reloadCursor = 0;
+};
+
+}  // namespace engine

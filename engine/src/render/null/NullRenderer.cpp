@@ -1,0 +1,108 @@
+#include "engine/NullRenderer.h"
+
+namespace engine {
+
+TextureId NullRenderer::createTexture(int width, int height, PixelFormat, const void*) {
+    const TextureId id = m_nextId++;
+    m_textures[id] = Size(static_cast<float>(width), static_cast<float>(height));
+    return id;
+}
+
+void NullRenderer::destroyTexture(TextureId texture) { m_textures.erase(texture); }
+
+Size NullRenderer::textureSize(TextureId texture) const {
+    auto it = m_textures.find(texture);
+    return it == m_textures.end() ? Size() : it->second;
+}
+
+void NullRenderer::beginFrame(const Viewport& viewport) {
+    m_viewport = viewport;
+    ++m_frames;
+    m_current = {};
+    m_triangles = m_lines = 0;
+    breakBatch();
+}
+
+void NullRenderer::endFrame() { m_last = m_current; }
+
+void NullRenderer::drawQuad(TextureId texture, const Vertex (&)[4], BlendFunc blend) {
+    // Counts batches as the GL backend forms them: consecutive quads of one texture and blend.
+    if (!m_batchOpen || texture != m_batchTexture || !(blend == m_batchBlend)) {
+        ++m_current.drawCalls;
+        m_batchOpen = true;
+        m_batchTexture = texture;
+        m_batchBlend = blend;
+    }
+    ++m_current.quads;
+}
+
+void NullRenderer::drawTriangles(const std::vector<Vec2>&, Color4F) {
+    ++m_triangles;
+    ++m_current.drawCalls;
+    breakBatch();
+}
+
+void NullRenderer::drawLines(const std::vector<Vec2>&, Color4F, float, bool) {
+    ++m_lines;
+    ++m_current.drawCalls;
+    breakBatch();
+}
+
+void NullRenderer::pushScissor(const Rect&) {
+    ++m_scissorDepth;
+    breakBatch();
+}
+
+void NullRenderer::popScissor() {
+    if (m_scissorDepth > 0) --m_scissorDepth;
+    breakBatch();
+}
+
+RenderTargetId NullRenderer::createRenderTarget(int width, int height) {
+    const RenderTargetId id = m_nextId++;
+    const TextureId texture = createTexture(width, height, PixelFormat::RGBA8888, nullptr);
+    m_targets[id] = {width, height, texture};
+    return id;
+}
+
+void NullRenderer::destroyRenderTarget(RenderTargetId target) {
+    auto it = m_targets.find(target);
+    if (it == m_targets.end()) return;
+    destroyTexture(it->second.texture);
+    m_targets.erase(it);
+}
+
+void NullRenderer::beginRenderTarget(RenderTargetId, const Color4F*) { breakBatch(); }
+
+void NullRenderer::endRenderTarget() { breakBatch(); }
+
+TextureId NullRenderer::renderTargetTexture(RenderTargetId target) const {
+    auto it = m_targets.find(target);
+    return it == m_targets.end() ? 0 : it->second.texture;
+}
+
+std::vector<uint8_t> NullRenderer::readRenderTarget(RenderTargetId target) {
+    auto it = m_targets.find(target);
+    if (it == m_targets.end()) return {};
+    return std::vector<uint8_t>(static_cast<std::size_t>(it->second.width) * it->second.height * 4, 0);
+}
+
+std::vector<uint8_t> NullRenderer::readFrame(int& width, int& height) {
+    width = m_viewport.windowWidth;
+    height = m_viewport.windowHeight;
+    return std::vector<uint8_t>(static_cast<std::size_t>(width) * height * 4, 0);
+}
+
+void NullRenderer::contextLost() {
+    m_textures.clear();
+    m_targets.clear();
+    breakBatch();
+}
+
+RendererStats NullRenderer::stats() const {
+    RendererStats s = m_last;
+    s.textures = static_cast<int>(m_textures.size());
+    return s;
+}
+
+}  // namespace engine

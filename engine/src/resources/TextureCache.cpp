@@ -1,0 +1,196 @@
+#include "engine/TextureCache.h"
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/MainThread.h"
+
+#include <condition_variable>
+#include <deque>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <thread>
+
+namespace engine {
+
+namespace {
+std::string withExtension(std::string_view path, bool addExtension) {
+    std::string name(path);
+    if (addExtension && !name.ends_with(".png")) name += ".png";
+    return name;
+}
+
+std::vector<uint8_t> readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+}  // namespace
+
+// One worker decodes requests in order, so their completions reach the main thread in order.
+struct TextureCache::AsyncLoader {
+    struct Job {
+        std::string name;
+        std::string fullPath;  // "" when the file is missing
+        std::function<void(Texture2D*)> done;
+    };
+
+    explicit AsyncLoader(TextureCache& cache) : cache(cache), worker([this] { run(); }) {}
+    ~AsyncLoader() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_one();
+        worker.join();
+    }
+
+    void push(Job job) {
+        {
+            std::lock_guard lock(mutex);
+            jobs.push_back(std::move(job));
+        }
+        wake.notify_one();
+    }
+
+    void run() {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [this] { return stopping || !jobs.empty(); });
+                if (jobs.empty()) return;
+                job = std::move(jobs.front());
+                jobs.pop_front();
+            }
+            // Released on the main thread only: the object model is single-threaded.
+            Image* image = nullptr;
+            if (!job.fullPath.empty()) {
+                image = new Image();
+                std::vector<uint8_t> bytes = readWholeFile(job.fullPath);
+                if (!image->initWithImageData(bytes, job.name)) {
+                    delete image;
+                    image = nullptr;
+                }
+            }
+            MainThread::post([cache = &cache, job = std::move(job), image]() mutable {
+                RefPtr<Image> decoded = RefPtr<Image>::adopt(image);
+                cache->finishAsync(job.fullPath, decoded.get(), job.done);
+            });
+        }
+    }
+
+    TextureCache& cache;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Job> jobs;
+    bool stopping = false;
+    std::thread worker;
+};
+
+TextureCache& TextureCache::getInstance() {
+    static TextureCache instance;
+    return instance;
+}
+
+TextureCache::TextureCache() = default;
+TextureCache::~TextureCache() = default;
+
+Texture2D* TextureCache::addImage(std::string_view path, bool addExtension) {
+    std::string name = withExtension(path, addExtension);
+    if (name.ends_with(".pvr") || name.ends_with(".pvr.ccz")) {
+        Log::warn("TextureCache: PVR textures are not supported: %s", name.c_str());
+        return nullptr;
+    }
+    std::string fullPath = FileUtils::getInstance().fullPathForFilename(name);
+    if (fullPath.empty()) return nullptr;
+    if (Texture2D* hit = textureForKey(fullPath)) return hit;
+    return insertFile(fullPath, nullptr);
+}
+
+Texture2D* TextureCache::insertFile(const std::string& fullPath, const Image* decoded) {
+    auto texture = RefPtr<Texture2D>::adopt(new Texture2D());
+    if (!texture->initWithFile(fullPath, decoded)) {
+        FileUtils::getInstance().noteMissing(fullPath);
+        return nullptr;
+    }
+    m_textures[fullPath] = texture;
+    return texture.get();
+}
+
+Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
+    auto texture = RefPtr<Texture2D>::adopt(new Texture2D());
+    if (!texture->initWithImage(image)) {
+        Log::warn("TextureCache: no image for key %s", key.c_str());
+        return nullptr;
+    }
+    m_textures[key] = texture;
+    return texture.get();
+}
+
+void TextureCache::addImageAsync(std::string_view path, std::function<void(Texture2D*)> done, bool addExtension) {
+    std::string name = withExtension(path, addExtension);
+    std::string fullPath = FileUtils::getInstance().fullPathForFilename(name);
+    if (!m_async) m_async = std::make_unique<AsyncLoader>(*this);
+    m_async->push({name, fullPath, std::move(done)});
+}
+
+void TextureCache::finishAsync(const std::string& fullPath, const Image* decoded,
+                               const std::function<void(Texture2D*)>& done) {
+    Texture2D* texture = nullptr;
+    if (!fullPath.empty()) {
+        texture = textureForKey(fullPath);
+        if (!texture && decoded) texture = insertFile(fullPath, decoded);
+        else if (!texture) FileUtils::getInstance().noteMissing(fullPath);
+    }
+    // The caller may drop its last use of the texture inside the callback.
+    RefPtr<Texture2D> keep(texture);
+    if (done) done(texture);
+}
+
+Texture2D* TextureCache::textureForKey(std::string_view key) const {
+    auto it = m_textures.find(key);
+    return it == m_textures.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    std::erase_if(m_textures, [texture](const auto& entry) { return entry.second.get() == texture; });
+}
+
+void TextureCache::removeTextureForKey(std::string_view key) {
+    if (auto it = m_textures.find(key); it != m_textures.end()) m_textures.erase(it);
+}
+
+void TextureCache::removeAllTextures() { m_textures.clear(); }
+
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(m_textures, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+std::size_t TextureCache::liveTextureBytes() {
+    std::size_t total = 0;
+    for (const Texture2D* texture : Texture2D::liveTextures()) total += texture->memoryBytes();
+    return total;
+}
+
+void TextureCache::reloadAllTextures() {
+    initReload();
+    while (reloadOneByOne()) {
+    }
+}
+
+void TextureCache::initReload() {
+    m_reloadQueue.clear();
+    for (Texture2D* texture : Texture2D::liveTextures()) m_reloadQueue.emplace_back(texture);
+    m_reloadCursor = 0;
+}
+
+bool TextureCache::reloadOneByOne() {
+    if (!isReloading()) return false;
+    if (Texture2D* texture = m_reloadQueue[std::size_t(m_reloadCursor)].get()) {
+        if (!texture->reload()) Log::warn("TextureCache: reload failed for %s", texture->sourcePath().c_str());
+    }
+    ++m_reloadCursor;
+    return true;
+}
+
+}  // namespace engine

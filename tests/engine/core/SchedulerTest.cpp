@@ -1,0 +1,158 @@
+#include "engine/Containers.h"
+#include "engine/Scheduler.h"
+
+#include "engine/Node.h"
+#include "engine/Scene.h"
+
+#include "support/HeadlessApp.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace engine;
+using testsupport::HeadlessApp;
+
+namespace {
+struct Calls {
+    std::vector<uint64_t> frames;
+    double dtSum = 0;
+};
+
+Scheduler::Callback recorder(HeadlessApp& app, Calls& calls) {
+    return [&](float dt) {
+        calls.frames.push_back(app.frame());
+        calls.dtSum += dt;
+    };
+}
+}  // namespace
+
+TEST(Scheduler, IntervalTimersLandOnExactFrames) {
+    struct Case { float interval; int frames; size_t calls; std::vector<uint64_t> first; double lastSecond; };
+    const Case cases[] = {
+        {0.1f, 480, 80, {6, 12, 18}, 8},
+        {0.08f, 480, 100, {5, 10, 15, 20, 24}, 8},
+        {0.04f, 480, 200, {3, 5, 8, 10, 12}, 8},
+        {0.3f, 480, 26, {18, 36}, 7.8},
+        // Ten virtual minutes.
+        {0.04f, 36000, 15000, {3}, 600},
+        {0.08f, 36000, 7500, {5}, 600},
+        {0.1f, 36000, 6000, {6}, 600},
+    };
+    HeadlessApp app;
+    for (const Case& c : cases) {
+        RefPtr<Ref> target(createAutoreleased<Integer>(0));
+        Calls calls;
+        const uint64_t start = app.frame();
+        app.director().getScheduler().schedule(target.get(), "t", [&](float dt) {
+            calls.frames.push_back(app.frame() - start);
+            calls.dtSum += dt;
+        }, c.interval);
+        app.step(c.frames);
+        app.director().getScheduler().unscheduleAllForTarget(target.get());
+        ASSERT_EQ(calls.frames.size(), c.calls) << c.interval;
+        for (size_t i = 0; i < c.first.size(); ++i) EXPECT_EQ(calls.frames[i], c.first[i]) << c.interval;
+        // dt is time since the previous call, so the sum is the time of the last call (within a
+        // tick, plus float rounding of each dt).
+        EXPECT_NEAR(calls.dtSum, c.lastSecond, 1.0 / kTicksPerSecond + 2e-9 * static_cast<double>(c.calls))
+            << c.interval;
+        EXPECT_EQ(static_cast<double>(calls.frames.back()) / 60, c.lastSecond) << c.interval;
+    }
+}
+
+TEST(Scheduler, RepeatAndDelay) {
+    HeadlessApp app;
+    RefPtr<Ref> target(createAutoreleased<Integer>(0));
+    Calls calls;
+    app.director().getScheduler().schedule(target.get(), "t", recorder(app, calls), 0.05f, 15, 1.8f);
+    app.step(300);
+    ASSERT_EQ(calls.frames.size(), 16u);
+    EXPECT_EQ(calls.frames.front(), 108u);
+    EXPECT_EQ(calls.frames.back(), 153u);
+}
+
+TEST(Scheduler, UpdatesRunByPriorityThenRegistration) {
+    HeadlessApp app;
+    std::vector<int> order;
+    std::vector<RefPtr<Ref>> targets;
+    Scheduler& s = app.director().getScheduler();
+    for (int priority : {5, 0, -1, 0}) {
+        targets.emplace_back(createAutoreleased<Integer>(0));
+        const int id = static_cast<int>(targets.size());
+        s.scheduleUpdate(targets.back().get(), priority, [&order, id](float) { order.push_back(id); });
+    }
+    app.step();
+    EXPECT_EQ(order, (std::vector<int>{3, 2, 4, 1}));
+}
+
+TEST(Scheduler, ScheduleOnceFromAnUpdateRunsNextFrame) {
+    HeadlessApp app;
+    RefPtr<Ref> target(createAutoreleased<Integer>(0));
+    Scheduler& s = app.director().getScheduler();
+    Calls calls;
+    s.scheduleUpdate(target.get(), 0, [&](float) {
+        if (app.frame() == 3) s.scheduleOnce(target.get(), "once", recorder(app, calls), 0);
+    });
+    app.step(10);
+    EXPECT_EQ(calls.frames, std::vector<uint64_t>{4});
+}
+
+TEST(Scheduler, UnscheduleInsideAPass) {
+    HeadlessApp app;
+    RefPtr<Ref> target(createAutoreleased<Integer>(0));
+    Scheduler& s = app.director().getScheduler();
+    int self = 0, victim = 0;
+    s.schedule(target.get(), "self", [&](float) {
+        ++self;
+        s.unschedule(target.get(), "self");
+        s.unschedule(target.get(), "victim");
+    }, 0);
+    s.schedule(target.get(), "victim", [&](float) { ++victim; }, 0);
+    app.step(5);
+    EXPECT_EQ(self, 1);
+    EXPECT_EQ(victim, 0);
+}
+
+TEST(Scheduler, NonNodeTargetIgnoresScenesStopsUnderPauseAndDiesQuietly) {
+    HeadlessApp app;
+    app.director().runWithScene(Scene::create());
+    auto* target = createAutoreleased<Integer>(0);
+    target->retain();
+    int calls = 0;
+    app.director().getScheduler().schedule(target, "t", [&](float) { ++calls; }, 0);
+    app.director().replaceScene(Scene::create());
+    app.step(3);
+    EXPECT_EQ(calls, 3) << "scene changes do not touch it";
+    app.director().pause();
+    app.step(3);
+    EXPECT_EQ(calls, 3) << "global pause";
+    app.director().resume();
+    target->release();
+    app.step(3);
+    EXPECT_EQ(calls, 3) << "never called after its last release";
+}
+
+TEST(Scheduler, GlobalPauseTimeNeverCounts) {
+    HeadlessApp app;
+    RefPtr<Ref> target(createAutoreleased<Integer>(0));
+    Calls calls;
+    app.director().getScheduler().schedule(target.get(), "t", recorder(app, calls), 0.1f);
+    app.step(3);
+    app.director().pause();
+    app.step(100);
+    app.director().resume();
+    app.step(3);
+    EXPECT_EQ(calls.frames, std::vector<uint64_t>{106});
+}
+
+TEST(Scheduler, NodeTimersWaitForTheStage) {
+    HeadlessApp app;
+    RefPtr<Scene> scene(Scene::create());
+    Calls calls;
+    scene->schedule("t", recorder(app, calls), 0.1f);
+    app.step(10);
+    EXPECT_TRUE(calls.frames.empty());
+    app.director().runWithScene(scene.get());
+    app.step(6);
+    EXPECT_EQ(calls.frames, std::vector<uint64_t>{16});
+}

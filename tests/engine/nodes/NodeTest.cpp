@@ -1,0 +1,205 @@
+#include "engine/Actions.h"
+#include "engine/Node.h"
+
+#include "support/HeadlessApp.h"
+#include "support/LogCapture.h"
+#include "support/Probes.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using namespace testsupport;
+
+namespace {
+void expectNear(Vec2 a, Vec2 b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+}
+}  // namespace
+
+TEST(Node, DrawOrderIsZThenArrivalAndReorderStampsArrival) {
+    EventLog log;
+    HeadlessApp app;
+    Scene* scene = Scene::create();
+    struct Add { const char* name; int z; };
+    for (Add a : {Add{"a", 0}, Add{"b", -1}, Add{"c", 0}, Add{"d", 1}, Add{"e", -1}}) {
+        scene->addChild(ProbeNode::create(&log, a.name), a.z, a.name[0]);
+    }
+    scene->reorderChild(scene->getChildByTag('a'), 0);
+    app.director().runWithScene(scene);
+    log.clear();
+    app.step();
+    EXPECT_EQ(log, (EventLog{"b.draw", "e.draw", "c.draw", "a.draw", "d.draw"}));
+}
+
+TEST(Node, ChildrenWithNegativeZDrawBeforeTheParent) {
+    EventLog log;
+    HeadlessApp app;
+    auto* parent = ProbeNode::create(&log, "parent");
+    parent->addChild(ProbeNode::create(&log, "front"), 2);
+    parent->addChild(ProbeNode::create(&log, "back"), -2);
+    Scene* scene = Scene::create();
+    scene->addChild(parent);
+    app.director().runWithScene(scene);
+    log.clear();
+    app.step();
+    EXPECT_EQ(log, (EventLog{"back.draw", "parent.draw", "front.draw"}));
+}
+
+TEST(Node, TransformsAndBoxes) {
+    AutoreleasePool::Scope pool;
+    Node* sprite = Node::create();
+    sprite->setContentSize({40, 20});
+    sprite->setAnchorPoint({0.5f, 0.5f});
+    sprite->setPosition(100, 50);
+    sprite->setScale(2);
+    EXPECT_EQ(sprite->boundingBox(), Rect(60, 30, 80, 40));
+
+    Node* turned = Node::create();
+    turned->setRotation(90);
+    expectNear(turned->convertToWorldSpace({10, 0}), {0, -10});
+
+    // A layer ignores its anchor for position but still scales about it.
+    Node* layer = Node::create();
+    layer->setContentSize({100, 100});
+    layer->setAnchorPoint({0.5f, 0.5f});
+    layer->ignoreAnchorPointForPosition(true);
+    layer->setPosition(10, 0);
+    expectNear(layer->convertToWorldSpace({0, 0}), {10, 0});
+    layer->setScale(2);
+    expectNear(layer->convertToWorldSpace({50, 50}), {60, 50});
+}
+
+TEST(Node, WorldToNodeToWorldRoundTrip) {
+    AutoreleasePool::Scope pool;
+    Node* root = Node::create();
+    root->setPosition(30, -20);
+    root->setRotation(33);
+    root->setScaleX(1.5f);
+    Node* child = Node::create();
+    child->setContentSize({64, 32});
+    child->setAnchorPoint({0.25f, 0.75f});
+    child->setPosition(12, 7);
+    child->setRotation(-71);
+    child->setScaleY(0.4f);
+    root->addChild(child);
+    for (Vec2 world : {Vec2(0, 0), Vec2(512, 384), Vec2(-100, 900)}) {
+        expectNear(child->convertToWorldSpace(child->convertToNodeSpace(world)), world, 1e-3f);
+        expectNear(child->convertToWorldSpaceAR(child->convertToNodeSpaceAR(world)), world, 1e-3f);
+    }
+}
+
+TEST(Node, CascadeFlagsMultiplyIntoChildren) {
+    AutoreleasePool::Scope pool;
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    parent->addChild(child);
+    parent->setOpacity(128);
+    parent->setColor({255, 0, 128});
+    EXPECT_EQ(child->getDisplayedOpacity(), 255);
+    EXPECT_EQ(child->getDisplayedColor(), (Color3B{255, 255, 255}));
+    parent->setCascadeOpacityEnabled(true);
+    parent->setCascadeColorEnabled(true);
+    child->setOpacity(255);
+    EXPECT_EQ(child->getDisplayedOpacity(), 128);
+    EXPECT_EQ(child->getDisplayedColor(), (Color3B{255, 0, 128}));
+}
+
+TEST(Node, TreeRulesAndVisibility) {
+    HeadlessApp app;
+    LogCapture logs;
+    Scene* scene = Scene::create();
+    Node* a = Node::create();
+    Node* b = Node::create();
+    scene->addChild(a, 0, 7);
+    scene->addChild(b, -1, 7);
+    EXPECT_EQ(scene->getChildByTag(7), b) << "first match in draw order";
+    Node* other = Node::create();
+    other->addChild(a);
+    EXPECT_EQ(a->getParent(), scene) << "a child with a parent is refused";
+    EXPECT_EQ(logs.count("already has a parent"), 1);
+
+    EXPECT_FALSE(a->isVisibleInHierarchy()) << "not running";
+    app.director().runWithScene(scene);
+    EXPECT_TRUE(a->isVisibleInHierarchy());
+    scene->setVisible(false);
+    EXPECT_FALSE(a->isVisibleInHierarchy());
+}
+
+TEST(Node, RemovalWithoutCleanupKeepsActionsAndTimersForReAdd) {
+    HeadlessApp app;
+    Scene* scene = Scene::create();
+    app.director().runWithScene(scene);
+    struct Case { bool cleanup; int movesAfterReAdd; };
+    for (Case c : {Case{false, 10}, Case{true, 0}}) {
+        RefPtr<Node> node(Node::create());
+        scene->addChild(node.get());
+        node->runAction(RepeatForever::create(MoveBy::create(1, {60, 0})));
+        int ticks = 0;
+        node->schedule("tick", [&](float) { ++ticks; });
+        app.step(2);
+        node->removeFromParentAndCleanup(c.cleanup);
+        const float x = node->getPositionX();
+        const int ticked = ticks;
+        app.step(5);
+        EXPECT_EQ(node->getPositionX(), x) << "off stage, nothing runs";
+        scene->addChild(node.get());
+        app.step(10);
+        EXPECT_NEAR(node->getPositionX() - x, static_cast<float>(c.movesAfterReAdd), 1e-3) << c.cleanup;
+        EXPECT_EQ(ticks - ticked, c.cleanup ? 0 : 10);
+        node->removeFromParent();
+    }
+}
+
+TEST(Node, SelfRemovalInsideOwnOnExitRunsOnce) {
+    EventLog log;
+    HeadlessApp app;
+    struct Leaver : ProbeNode {
+        using ProbeNode::ProbeNode;
+        void onExit() override {
+            ProbeNode::onExit();
+            removeFromParentAndCleanup(true);
+        }
+    };
+    RefPtr<Scene> scene(Scene::create());
+    auto* leaver = new Leaver(&log, "leaver");
+    leaver->autorelease();
+    scene->addChild(leaver);
+    app.director().runWithScene(scene.get());
+    app.director().replaceScene(Scene::create());
+    app.step();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "leaver.onExit"), 1);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST(Node, DrawHookMayAddAChildAndRemoveASibling) {
+    HeadlessApp app;
+    struct Meddler : Node {
+        Node* sibling = nullptr;
+        void draw(Renderer&, const AffineTransform&) override {
+            if (!sibling) return;
+            getParent()->addChild(Node::create());
+            sibling->removeFromParent();
+            sibling = nullptr;
+        }
+    };
+    Scene* scene = Scene::create();
+    auto* meddler = createAutoreleased<Meddler>();
+    Node* sibling = Node::create();
+    meddler->sibling = sibling;
+    scene->addChild(meddler);
+    scene->addChild(sibling);
+    app.director().runWithScene(scene);
+    app.step(2);
+    EXPECT_EQ(scene->getChildrenCount(), 2u);
+    EXPECT_EQ(scene->getChildren()[0].get(), meddler);
+}
+
+TEST(Node, ChildAddedToARunningParentEntersAtOnce) {
+    EventLog log;
+    HeadlessApp app;
+    Scene* scene = Scene::create();
+    app.director().runWithScene(scene);
+    scene->addChild(ProbeNode::create(&log, "late"));
+    EXPECT_EQ(log, (EventLog{"late.onEnter", "late.onEnterTransitionDidFinish"}));
+}

@@ -1,0 +1,134 @@
+#include "engine/FileUtils.h"
+#include "engine/MainThread.h"
+#include "engine/PixelConversion.h"
+#include "engine/TextureCache.h"
+
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+#include "support/TestPictures.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace engine;
+using testsupport::pngBytes;
+
+namespace {
+class TextureCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root.write("ui/btn.png", pngBytes(4, 2));
+        root.write("ui/icon.png", pngBytes(3, 3));
+        root.write("ui/bad.png", "not a png");
+        FileUtils::getInstance().setResourceRoot(root.path());
+        FileUtils::getInstance().clearMissingResources();
+    }
+    void TearDown() override { cache.removeAllTextures(); }
+
+    testsupport::TempDir root;
+    TextureCache& cache = TextureCache::getInstance();
+};
+}  // namespace
+
+TEST_F(TextureCacheTest, AddExtensionFlagAndMisses) {
+    testsupport::LogCapture log;
+    Texture2D* a = cache.addImage("ui/btn", true);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(cache.addImage("ui/btn.png", true), a);
+    EXPECT_EQ(cache.addImage("ui/btn.png"), a);
+    EXPECT_EQ(a->pixelsWide(), 4);
+    EXPECT_EQ(a->pixelsHigh(), 2);
+    EXPECT_FALSE(cache.addImage("ui/btn"));  // names given whole load as they are
+    EXPECT_FALSE(cache.addImage("ui/none", true));
+    EXPECT_FALSE(cache.addImage("ui/bad.png"));
+    EXPECT_EQ(cache.cachedCount(), 1u);
+    auto& missing = FileUtils::getInstance().missingResources();
+    EXPECT_EQ(missing.size(), 3u);
+    EXPECT_EQ(log.count("ui/none.png"), 1);
+}
+
+TEST_F(TextureCacheTest, DefaultFormatIsRecordedAndScoped) {
+    ASSERT_EQ(Texture2D::defaultPixelFormat(), PixelFormat::RGBA8888);
+    Texture2D* first = nullptr;
+    {
+        ScopedPixelFormat low(PixelFormat::RGBA4444);
+        first = cache.addImage("ui/btn.png");
+        {
+            ScopedPixelFormat inner(PixelFormat::RGB565);
+            EXPECT_EQ(Texture2D::defaultPixelFormat(), PixelFormat::RGB565);
+        }
+        EXPECT_EQ(Texture2D::defaultPixelFormat(), PixelFormat::RGBA4444);
+    }
+    EXPECT_EQ(Texture2D::defaultPixelFormat(), PixelFormat::RGBA8888);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->pixelFormat(), PixelFormat::RGBA4444);
+    EXPECT_EQ(cache.addImage("ui/btn.png"), first);
+    EXPECT_EQ(first->pixelFormat(), PixelFormat::RGBA4444);
+    EXPECT_EQ(first->memoryBytes(), 4u * 2 * 2);
+}
+
+TEST_F(TextureCacheTest, PurgeKeepsTexturesInUse) {
+    RefPtr<Texture2D> held = cache.addImage("ui/btn.png");
+    Texture2D* loose = cache.addImage("ui/icon.png");
+    ASSERT_TRUE(held && loose);
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.textureForKey(root.path() + "ui/btn.png"), held.get());
+    EXPECT_FALSE(cache.textureForKey(root.path() + "ui/icon.png"));
+    EXPECT_EQ(cache.addImage("ui/btn.png"), held.get());
+    cache.removeAllTextures();
+    EXPECT_EQ(cache.cachedCount(), 0u);
+    const auto& live = Texture2D::liveTextures();
+    EXPECT_NE(std::find(live.begin(), live.end(), held.get()), live.end());
+}
+
+TEST_F(TextureCacheTest, ReloadOneByOneCoversEveryLiveTexture) {
+    std::vector<RefPtr<Texture2D>> textures;
+    // Textures retain their source image, so it must be a heap object.
+    auto image = RefPtr<Image>::adopt(new Image());
+    std::vector<uint8_t> rgba(5 * 7 * 4, 99);
+    ASSERT_TRUE(image->initWithRawData(rgba.data(), 5, 7));
+    for (int i = 0; i < 45; ++i) {
+        ScopedPixelFormat format(i % 2 ? PixelFormat::RGBA4444 : PixelFormat::RGBA8888);
+        auto texture = RefPtr<Texture2D>::adopt(new Texture2D());
+        switch (i % 4) {
+            case 0: texture = cache.addImage(i % 8 ? "ui/btn.png" : "ui/icon.png"); break;
+            case 1: ASSERT_TRUE(texture->initWithData(rgba.data(), 5, 7)); break;
+            case 2: ASSERT_TRUE(texture->initWithString({"Hi", "Arial", 20, {64, 0}})); break;
+            case 3: ASSERT_TRUE(texture->initWithImage(image.get())); break;
+        }
+        textures.push_back(texture);
+    }
+    std::size_t live = Texture2D::liveTextures().size();
+    cache.initReload();
+    EXPECT_EQ(cache.reloadCount(), int(live));
+    EXPECT_EQ(cache.reloadCursor(), 0);
+    EXPECT_TRUE(cache.isReloading());
+    for (std::size_t i = 0; i < live; ++i) {
+        EXPECT_TRUE(cache.reloadOneByOne());
+        EXPECT_EQ(cache.reloadCursor(), int(i + 1));
+    }
+    EXPECT_FALSE(cache.isReloading());
+    EXPECT_FALSE(cache.reloadOneByOne());
+    cache.initReload();
+    EXPECT_EQ(cache.reloadCursor(), 0);
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        EXPECT_EQ(textures[i]->pixelFormat(), i % 2 ? PixelFormat::RGBA4444 : PixelFormat::RGBA8888) << i;
+        EXPECT_GT(textures[i]->pixelsWide(), 0) << i;
+    }
+    EXPECT_EQ(textures[2]->contentSize().width, 64);
+}
+
+TEST_F(TextureCacheTest, AsyncCallbacksArriveInRequestOrderOnTheMainThread) {
+    std::vector<std::string> order;
+    for (const char* name : {"ui/icon", "ui/none", "ui/btn"}) {
+        cache.addImageAsync(name, [&order, name](Texture2D* t) { order.push_back(std::string(name) + (t ? "+" : "-")); }, true);
+    }
+    for (int spin = 0; spin < 20000 && order.size() < 3; ++spin) {
+        MainThread::drain();
+        if (order.size() < 3) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"ui/icon+", "ui/none-", "ui/btn+"}));
+    EXPECT_TRUE(cache.textureForKey(root.path() + "ui/btn.png"));
+}

@@ -1,0 +1,91 @@
+#include "support/HeadlessApp.h"
+
+#include "engine/FileUtils.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Scene.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace testsupport {
+
+using engine::InputEvent;
+
+HeadlessApp::HeadlessApp(const Options& options) : m_firstFrame(engine::Director::getInstance()->getTotalFrames()) {
+    auto& files = engine::FileUtils::getInstance();
+    files.setResourceRoot(m_resources.path());
+    files.setWritablePath(m_writable.path());
+    engine::GLView& view = director().getOpenGLView();
+    view.setFrameSize(options.window.width, options.window.height);
+    view.setDesignResolutionSize(options.design.width, options.design.height, engine::ResolutionPolicy::NoBorder);
+    director().setRenderer(&m_renderer);
+    engine::NotificationCenter::getInstance().setTrace(true);
+}
+
+HeadlessApp::~HeadlessApp() {
+    if (director().getRunningScene() && !director().hasEnded()) {
+        director().end();
+        director().startAnimation();
+        step();
+    }
+    director().setRenderer(nullptr);
+}
+
+void HeadlessApp::step(int frames) {
+    for (int i = 0; i < frames; ++i) director().stepFrame(kFrameTicks);
+}
+
+void HeadlessApp::advance(double seconds) {
+    step(static_cast<int>(std::ceil(seconds * 60 - 1e-9)));
+}
+
+bool HeadlessApp::runUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        step();
+    }
+    return done();
+}
+
+void HeadlessApp::queueTouch(InputEvent::Kind kind, int id, const engine::Vec2& point) {
+    director().getOpenGLView().queueTouch(kind, id, point);
+    step();
+}
+
+void HeadlessApp::touchDown(int id, const engine::Vec2& point) { queueTouch(InputEvent::Kind::TouchBegan, id, point); }
+
+void HeadlessApp::touchMove(int id, const engine::Vec2& point) { queueTouch(InputEvent::Kind::TouchMoved, id, point); }
+
+void HeadlessApp::touchUp(int id, const engine::Vec2& point) { queueTouch(InputEvent::Kind::TouchEnded, id, point); }
+
+void HeadlessApp::tap(const engine::Vec2& point) {
+    touchDown(0, point);
+    touchUp(0, point);
+}
+
+void HeadlessApp::cancelAll() {
+    director().getOpenGLView().queueCancelAll();
+    step();
+}
+
+void HeadlessApp::keyBack() {
+    director().getOpenGLView().queueKeyBack();
+    step();
+}
+
+engine::Node* HeadlessApp::findByTagPath(const std::string& path) const {
+    engine::Node* node = director().getRunningScene();
+    std::istringstream parts(path);
+    std::string part;
+    while (node && std::getline(parts, part, '/')) {
+        if (part.empty()) continue;
+        node = node->getChildByTag(std::stoi(part));
+    }
+    return node;
+}
+
+const std::vector<std::string>& HeadlessApp::notifications() const {
+    return engine::NotificationCenter::getInstance().trace();
+}
+
+}  // namespace testsupport

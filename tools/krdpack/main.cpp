@@ -1,0 +1,61 @@
+// krdpack: content/tables/<Table>.json -> <out>/data/<Table>.KRD, with an optional check of
+// the whole pack first. Usage:
+//   krdpack --in <tables folder> --out <resource root> [--check] [--fixture] [--check-only]
+#include "Diagnostics.h"
+#include "JsonFlattener.h"
+#include "KrdWriter.h"
+#include "PackChecker.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+int main(int argc, char** argv) {
+    std::string in;
+    std::string out;
+    bool check = false;
+    bool write = true;
+    krdpack::CheckOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--in" && i + 1 < argc) in = argv[++i];
+        else if (argument == "--out" && i + 1 < argc) out = argv[++i];
+        else if (argument == "--check") check = true;
+        else if (argument == "--fixture") options.fixture = true;
+        else if (argument == "--check-only") check = true, write = false;
+        else {
+            std::fprintf(stderr, "krdpack: unknown argument %s\n", argument.c_str());
+            return 2;
+        }
+    }
+    if (in.empty() || (write && out.empty())) {
+        std::fprintf(stderr, "usage: krdpack --in <tables folder> --out <resource root> [--check] [--fixture]\n");
+        return 2;
+    }
+
+    krdpack::Diagnostics diagnostics;
+    krdpack::Pack pack;
+    for (const krd::TableSchema* schema : krd::kAllTables) {
+        const std::string path = in + "/" + std::string(schema->table) + ".json";
+        auto table = krdpack::loadTable(*schema, path, diagnostics);
+        pack.tables[schema] = table ? std::move(*table) : krdpack::Table{schema, path, {}};
+    }
+    if (!diagnostics.failed()) {
+        pack.index();
+        if (check) krdpack::checkPack(pack, options, diagnostics);
+    }
+    for (const std::string& line : diagnostics.lines()) std::fprintf(stderr, "%s\n", line.c_str());
+    if (diagnostics.failed()) {
+        std::fprintf(stderr, "krdpack: %d error(s); no table written\n", diagnostics.errorCount());
+        return 1;
+    }
+    if (!write) return 0;
+    for (const auto& [schema, table] : pack.tables) {
+        const std::string path = out + "/" + std::string(schema->file);
+        if (!krdpack::writeTable(table, path)) {
+            std::fprintf(stderr, "krdpack: cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
