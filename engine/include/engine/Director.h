@@ -24,7 +24,7 @@ class Director {
 public:
     static Director* getInstance();
 
-    // The renderer is not owned; null means no drawing. It also becomes Renderer::current().
+    // The renderer is not owned; null means no drawing. Textures are created on it too.
     void setRenderer(Renderer* renderer);
     Renderer* getRenderer() const { return m_renderer; }
     GLView& getOpenGLView() { return m_view; }

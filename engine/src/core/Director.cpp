@@ -21,7 +21,6 @@ Director* Director::getInstance() {
 
 void Director::setRenderer(Renderer* renderer) {
     m_renderer = renderer;
-    Renderer::setCurrent(renderer);
 }
 
 void Director::runWithScene(Scene* scene) {
