@@ -7,6 +7,11 @@ bool& netUp() {
 }
 }  // namespace
 
+ShowTip* ShowTip::GetInstance() {
+    static ShowTip* m_Instance = new ShowTip();
+    return m_Instance;
+}
+
 bool ShowTip::CheckNetOK() { return netUp(); }
 
 void ShowTip::SetNetOK(bool up) { netUp() = up; }

@@ -1,9 +1,17 @@
-// Stand-in until the network tip is built: the network check the store asks before a purchase.
+// The network check that online features ask before a server request or an online screen.
+// The network always counts as available: a request that finds none fails in the server layer,
+// which reports it.
 #pragma once
 
-class ShowTip {
+#include "engine/Node.h"
+
+class ShowTip : public engine::Node {
 public:
+    // Created on first use, never added to a scene, never freed.
+    static ShowTip* GetInstance();
+
+    // True unless a test has said the network is down (SetNetOK), so callers' refusal paths can run.
     static bool CheckNetOK();
-    // Lets the desktop host and tests say whether the network is up (up by default).
     static void SetNetOK(bool up);
+    static void CleanTip() {}
 };

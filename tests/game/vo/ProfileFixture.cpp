@@ -1,7 +1,9 @@
 #include "ProfileFixture.h"
 
 #include "app/CSingleton.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Scene.h"
 #include "krDataInfo/CAllInfoData.h"
 #include "krDataInfo/KrdSchema.h"
 #include "net/CMyUtils.h"
@@ -68,6 +70,8 @@ std::vector<Item> defaultItems() {
 void ProfileFixture::SetUp() {
     engine::FileUtils::getInstance().setWritablePath(m_writable.path());
     CMyUtils::Instance();  // takes the writable folder now
+    // The message boxes the profile shows need a running scene to open on.
+    engine::Director::getInstance()->runWithScene(engine::Scene::create());
     loadTables(defaultItems());
 }
 
