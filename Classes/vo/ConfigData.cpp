@@ -14,7 +14,7 @@
 #include "krDataInfo/CKrUpSkill.h"
 #include "model/GameModel.h"
 #include "net/CMyUtils.h"
-#include "view/widget/KRMessageBox.h"
+#include "vo/AssertBox.h"
 #include "vo/EncipheredFile.h"
 #include "vo/SaveRecords.h"
 #include "vo/SkillIconVO.h"
@@ -250,7 +250,7 @@ bool ConfigData::WriteSaveFile(int record, const ByteRecord& plain, const char* 
     }
     if (m_paths[index].empty() ||
         !EncipheredFile::Write(m_paths[index], plain, SaveRecords::kProfileFileSize, profileKey())) {
-        KRMessageBox::showAssert("Classes/vo/ConfigData", function, line);
+        ShowAssertBox("Classes/vo/ConfigData", function, line);
         return false;
     }
     return true;

@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "model/GameModel.h"
 #include "net/CMyUtils.h"
-#include "view/widget/KRMessageBox.h"
+#include "vo/AssertBox.h"
 #include "vo/EncipheredFile.h"
 
 #include <cmath>
@@ -162,7 +162,7 @@ bool EndlessData::SaveCurFightData() {
         return false;
     }
     if (m_strPath.empty() || !EncipheredFile::Write(m_strPath, BuildRecord(), kFileSize, snapshotKey())) {
-        KRMessageBox::showAssert("Classes/vo/EndlessModeData", "SaveCurFightData", 247);
+        ShowAssertBox("Classes/vo/EndlessModeData", "SaveCurFightData", 247);
         return false;
     }
     m_bSaved = true;

@@ -3,7 +3,7 @@
 #include "ProfileFixture.h"
 
 #include "support/LogCapture.h"
-#include "view/widget/KRMessageBox.h"
+#include "engine/MessageBox.h"
 #include "vo/ConfigData.h"
 #include "vo/EncipheredFile.h"
 #include "app/GameSettings.h"
@@ -85,7 +85,7 @@ class ConfigDataFiles : public ProfileFixture {
 protected:
     void SetUp() override {
         ProfileFixture::SetUp();
-        KRMessageBox::clearShown();
+        engine::MessageBoxes::clearRecords();
     }
 };
 
@@ -281,9 +281,10 @@ TEST_F(ConfigDataFiles, UnwritableFolderShowsAssertBoxAndKeepsMemoryAndOldFile) 
     EXPECT_FALSE(profile.SaveConfig1());
     if (!root) ::chmod(m_writable.path().c_str(), 0700);
 
-    ASSERT_EQ(KRMessageBox::shown().size(), 2u);
-    EXPECT_EQ(KRMessageBox::shown()[0].text, "Classes/vo/ConfigData function:SaveConfig line:2039");
-    EXPECT_EQ(KRMessageBox::shown()[1].text, "Classes/vo/ConfigData function:SaveConfig1 line:2108");
+    ASSERT_EQ(engine::MessageBoxes::records().size(), 2u);
+    EXPECT_EQ(engine::MessageBoxes::records()[0].title, "Assert error");
+    EXPECT_EQ(engine::MessageBoxes::records()[0].text, "Classes/vo/ConfigData function:SaveConfig line:2039");
+    EXPECT_EQ(engine::MessageBoxes::records()[1].text, "Classes/vo/ConfigData function:SaveConfig1 line:2108");
     EXPECT_EQ(profile.getSilver(), 501u);
     EXPECT_EQ(readFile(savePath("qlt47")), before);
 }
@@ -291,8 +292,8 @@ TEST_F(ConfigDataFiles, UnwritableFolderShowsAssertBoxAndKeepsMemoryAndOldFile) 
 TEST_F(ConfigDataFiles, SaveBeforeLoadHasNoPathAndWritesNothing) {
     ConfigData profile;
     EXPECT_FALSE(profile.SaveConfig2());
-    ASSERT_EQ(KRMessageBox::shown().size(), 1u);
-    EXPECT_EQ(KRMessageBox::shown()[0].text, "Classes/vo/ConfigData function:SaveConfig2 line:2174");
+    ASSERT_EQ(engine::MessageBoxes::records().size(), 1u);
+    EXPECT_EQ(engine::MessageBoxes::records()[0].text, "Classes/vo/ConfigData function:SaveConfig2 line:2174");
     EXPECT_TRUE(std::filesystem::is_empty(m_writable.path()));
 }
 

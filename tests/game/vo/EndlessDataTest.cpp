@@ -4,7 +4,7 @@
 #include "app/GameSettings.h"
 #include "model/GameModel.h"
 #include "net/CMyUtils.h"
-#include "view/widget/KRMessageBox.h"
+#include "engine/MessageBox.h"
 #include "vo/EncipheredFile.h"
 #include "vo/EndlessData.h"
 
@@ -162,10 +162,10 @@ TEST_F(EndlessSnapshot, DamagedFilesGiveFiniteValues) {
 }
 
 TEST_F(EndlessSnapshot, ASaveWithoutAPathShowsTheAssertBoxAndKeepsTheFlag) {
-    KRMessageBox::clearShown();
+    engine::MessageBoxes::clearRecords();
     EndlessData snapshot;
     EXPECT_FALSE(snapshot.SaveCurFightData());
     EXPECT_FALSE(snapshot.isSaved());
-    ASSERT_EQ(KRMessageBox::shown().size(), 1u);
-    EXPECT_EQ(KRMessageBox::shown()[0].text, "Classes/vo/EndlessModeData function:SaveCurFightData line:247");
+    ASSERT_EQ(engine::MessageBoxes::records().size(), 1u);
+    EXPECT_EQ(engine::MessageBoxes::records()[0].text, "Classes/vo/EndlessModeData function:SaveCurFightData line:247");
 }

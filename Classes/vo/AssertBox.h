@@ -1,0 +1,13 @@
+// The "Assert error" box of a save that could not be written: the engine's message box with
+// "%s function:%s line:%d" of the source path, function and line; the game goes on.
+#pragma once
+
+#include "engine/MessageBox.h"
+
+#include <cstdio>
+
+inline void ShowAssertBox(const char* source, const char* function, int line) {
+    char text[256];
+    std::snprintf(text, sizeof text, "%s function:%s line:%d", source, function, line);
+    engine::MessageBox(text, "Assert error");
+}
