@@ -3,11 +3,8 @@
 #pragma once
 
 #include "engine/MessageBox.h"
-
-#include <cstdio>
+#include "tools/FormatString.h"
 
 inline void ShowAssertBox(const char* source, const char* function, int line) {
-    char text[256];
-    std::snprintf(text, sizeof text, "%s function:%s line:%d", source, function, line);
-    engine::MessageBox(text, "Assert error");
+    engine::MessageBox(tools::formatString("%s function:%s line:%d", source, function, line), "Assert error");
 }

@@ -149,8 +149,7 @@ void EndlessData::InitLastFightData() {
         m_bUnreadable = true;
         m_bSaved = false;
         return;
-    case EncipheredFile::Status::Loaded:
-        break;
+    case EncipheredFile::Status::Loaded: break;
     }
     ApplyRecord(plain);
     engine::Log::info("InitConfig---end");

@@ -200,19 +200,17 @@ TEST_F(ConfigDataFiles, DamagedFilesNeverLoadOutOfRangeValues) {
     bad.setU8(M::kChapterOpen, 0);
     bad.setU8(M::kStars + 4, 0xFF);
     bad.setU8(M::kNewPlayer, 9);
-    bad.setU8(M::kUpgrades + 4, 0);   // the first entry at level 0
-    bad.setU8(M::kUpgrades + 12, 99); // the second above its top level
-    bad.setText(M::kNickName, M::kNickNameWidth, "ab\xe4\xb8\xad\xe6\x96\x87\xe5\x90\x8d\xe5\xad");  // cut mid-character
+    bad.setU8(M::kUpgrades + 4, 0);    // the first entry at level 0
+    bad.setU8(M::kUpgrades + 12, 99);  // the second above its top level
+    bad.setText(M::kNickName, M::kNickNameWidth,
+                "ab\xe4\xb8\xad\xe6\x96\x87\xe5\x90\x8d\xe5\xad");  // cut mid-character
 
     struct Case {
         const char* name;
         std::string bytes;
     } cases[] = {
-        {"empty", ""},
-        {"one byte", std::string(1, '\x01')},
-        {"2047 bytes", valid.substr(0, 2047)},
-        {"random bytes", noise},
-        {"fields out of range", fileImage(bad)},
+        {"empty", ""},           {"one byte", std::string(1, '\x01')},    {"2047 bytes", valid.substr(0, 2047)},
+        {"random bytes", noise}, {"fields out of range", fileImage(bad)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -361,7 +359,8 @@ TEST_F(ConfigDataFiles, RecordsHoldAtMostFiftyUpgradeEntriesAndUnlocks) {
 
     ByteRecord main = decipherFile(readFile(savePath("qlt47")), M::kSize);
     int written = 0;
-    for (std::size_t i = 0; i < M::kUpgradeCount; ++i) written += main.i32(M::kUpgrades + i * M::kUpgradeEntrySize) != 0;
+    for (std::size_t i = 0; i < M::kUpgradeCount; ++i)
+        written += main.i32(M::kUpgrades + i * M::kUpgradeEntrySize) != 0;
     EXPECT_EQ(written, 50);
     EXPECT_NE(main.i32(M::kUnlocked + 4 * 49), 0);
     EXPECT_EQ(main.i32(M::kLevelRushStage), 1);  // the 51st unlock did not spill into the next field

@@ -75,12 +75,8 @@ TEST_F(ConfigDataUpgrade, RefusedUpgradesChangeNothing) {
         uint32_t honour;
         bool dialogOpen;
     } cases[] = {
-        {"top level", 1001, 3, 1000, true},
-        {"no next row", 1004, 2, 1000, true},
-        {"honour short", 1002, 1, 20, true},
-        {"cost 0", 1005, 1, 1000, true},
-        {"no dialog", 1001, 1, 1000, false},
-        {"no entry", 4242, 1, 1000, true},
+        {"top level", 1001, 3, 1000, true}, {"no next row", 1004, 2, 1000, true}, {"honour short", 1002, 1, 20, true},
+        {"cost 0", 1005, 1, 1000, true},    {"no dialog", 1001, 1, 1000, false},  {"no entry", 4242, 1, 1000, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
