@@ -2,6 +2,7 @@
 // purchases confirmed by the server.
 #include "ProfileFixture.h"
 
+#include "app/CSound.h"
 #include "app/GameConfig.h"
 #include "model/GameModel.h"
 #include "net/JLoader.h"
@@ -57,8 +58,10 @@ protected:
 
 TEST_F(ConfigDataUpgrade, SilverUpgradeWithExactlyEnoughSilverLeavesNone) {
     profile->SetSilver(100);
+    CSound::GetInstance()->clearPlayed();
     profile->SilverUpgrade(2000 + 1001);
     EXPECT_EQ(profile->GetCurLevelByID(1001), 2);
+    EXPECT_EQ(CSound::GetInstance()->played(), std::vector<CSndEnum>{1000003});
     EXPECT_EQ(profile->getSilver(), 0u);
     EXPECT_EQ(CommonDialog::GetInstance()->lastUpgradedLevel(), 2);
     EXPECT_EQ(CommonDialog::GetInstance()->silverText(), "0");
