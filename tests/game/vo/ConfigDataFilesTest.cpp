@@ -115,7 +115,8 @@ TEST_F(ConfigDataFiles, FirstStartWritesNewGameFiles) {
     ASSERT_EQ(entries.size(), profiletest::defaultItems().size());
     for (const auto& [id, levelState] : entries) {
         EXPECT_EQ(levelState.first, 1) << id;
-        const bool starter = id == 1001 || id == 1004 || id == 1005 || id == 9001 || id == 10001 || id == 3000;
+        const bool starter =
+            id == 1001 || id == 1003 || id == 1004 || id == 1005 || id == 9001 || id == 10001 || id == 3000;
         EXPECT_EQ(levelState.second, starter ? 2 : 0) << id;
     }
     EXPECT_EQ(profile.GetFileState(0), ConfigData::FileState::Created);

@@ -130,6 +130,16 @@ TEST_F(ConfigDataUpgrade, SilverShortfallOffersTheFirstPackAboveIt) {
     EXPECT_TRUE(KRMessageBox::shown().empty());
 }
 
+TEST_F(ConfigDataUpgrade, ThePackMustExceedTheShortfall) {
+    profile->SetSilver(0);
+    profile->SetGold(100);
+    profile->UpgradeJudge(1003, UPDATE_SILVER);  // costs 2000
+    JLoader::GetInstance()->deliver(exchangeList({{2, 2000, 10}, {2, 5000, 30}}));
+    ASSERT_EQ(KRMessageBox::shown().size(), 1u);
+    EXPECT_EQ(KRMessageBox::shown()[0].text, "你的银元不够，你是否同意花费30金条来兑换5000银元！");
+    EXPECT_EQ(profile->getSilverPackIndex(), 1);
+}
+
 TEST_F(ConfigDataUpgrade, ShortfallWithoutGoldOffersAGoldPackThenConvertsAfterPayment) {
     profile->SetSilver(0);
     profile->SetGold(4);
