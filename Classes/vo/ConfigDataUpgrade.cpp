@@ -6,8 +6,10 @@
 #include "app/CSingleton.h"
 #include "app/CSound.h"
 #include "app/GameConfig.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Scene.h"
 #include "krDataInfo/CAllInfoData.h"
 #include "krDataInfo/CKrLevelUpInfo.h"
 #include "krDataInfo/CKrLevels.h"
@@ -70,6 +72,7 @@ void ConfigData::UpgradeJudge(int id, int moneyKind) {
             engine::NotificationCenter::getInstance().addObserver(
                 this, [this](engine::Ref* object) { shortcutBuy(object); }, GameConfig::EXCHANGE_XML_ON_LOAD);
             LoadingLayer* loading = LoadingLayer::create();
+            if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) scene->addChild(loading);
             loading->startLoadFile(GameConfig::URL_HEAD() + GameConfig::EXCHANGE_XML_FILE_URL,
                                    GameConfig::EXCHANGE_XML_ON_LOAD);
             return;

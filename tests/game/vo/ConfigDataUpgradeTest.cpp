@@ -3,6 +3,8 @@
 #include "ProfileFixture.h"
 
 #include "app/CSound.h"
+#include "engine/Scene.h"
+#include "support/HeadlessApp.h"
 #include "app/GameConfig.h"
 #include "model/GameModel.h"
 #include "net/JLoader.h"
@@ -10,6 +12,7 @@
 #include "net/Platform.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/ui/CommonDialog.h"
+#include "view/ui/LoadingLayer.h"
 #include "view/widget/KRMessageBox.h"
 #include "view/widget/ShowTip.h"
 #include "vo/ConfigData.h"
@@ -241,4 +244,20 @@ TEST_F(ConfigDataUpgrade, TheTutorialCanBlockTheSilverButton) {
     EXPECT_EQ(profile->GetCurLevelByID(1001), 1);
     profile->SilverUpgrade(2000 + 1001);
     EXPECT_EQ(profile->GetCurLevelByID(1001), 2);
+}
+
+TEST_F(ConfigDataUpgrade, TheWaitingOverlayStaysOnTheSceneUntilTheListArrives) {
+    testsupport::HeadlessApp app;
+    app.director().runWithScene(engine::Scene::create());
+    app.step();
+    engine::Scene* scene = app.director().getRunningScene();
+    const std::size_t before = scene->getChildrenCount();
+    profile->SetSilver(0);
+    profile->UpgradeJudge(1001, UPDATE_SILVER);
+    app.step();
+    ASSERT_EQ(scene->getChildrenCount(), before + 1);
+    EXPECT_NE(dynamic_cast<LoadingLayer*>(scene->getChildren().back().get()), nullptr);
+    JLoader::GetInstance()->deliver(exchangeList({{2, 2000, 10}}));
+    app.step();
+    EXPECT_EQ(scene->getChildrenCount(), before);
 }
