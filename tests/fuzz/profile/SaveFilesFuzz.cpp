@@ -30,8 +30,8 @@ ByteRecord decode(const uint8_t* data, std::size_t size, std::size_t fileSize, s
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::setMinimumLevel(engine::LogLevel::Error);
     // With the content pack the upgrade entries go through the level-up table; without it they are kept raw.
-    if (const char* resources = std::getenv("KORVATH_RESOURCES"))
-        engine::FileUtils::getInstance().setResourceRoot(resources);
+    const char* resources = std::getenv("KORVATH_RESOURCES");
+    engine::FileUtils::getInstance().setResourceRoot(resources ? resources : KORVATH_RESOURCES_DIR);
     CSingleton<CAllInfoData>::instance()->Load();
     return 0;
 }
