@@ -27,8 +27,11 @@ public:
     void update(float t) override;
 
 private:
-    std::vector<RefPtr<FiniteTimeAction>> m_actions;
-    std::vector<Ticks> m_ends;
+    struct Step {
+        RefPtr<FiniteTimeAction> action;
+        Ticks end;  // ticks from the sequence's start to this child's end
+    };
+    std::vector<Step> m_steps;
     std::size_t m_current = 0;
     bool m_currentStarted = false;
 };

@@ -39,9 +39,13 @@ Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& actio
 }
 
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
-    if (!collect(actions, m_actions, "Sequence")) return false;
+    std::vector<RefPtr<FiniteTimeAction>> children;
+    if (!collect(actions, children, "Sequence")) return false;
     Ticks end = 0;
-    for (auto& a : m_actions) m_ends.push_back(end += a->getDurationTicks());
+    for (auto& a : children) {
+        end += a->getDurationTicks();
+        m_steps.push_back({a, end});
+    }
     setDurationTicks(end);
     return true;
 }
@@ -53,20 +57,20 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::stop() {
-    if (m_current < m_actions.size() && m_currentStarted) m_actions[m_current]->stop();
+    if (m_current < m_steps.size() && m_currentStarted) m_steps[m_current].action->stop();
     ActionInterval::stop();
 }
 
 void Sequence::update(float t) {
     const Ticks now = ticksAt(t, getDurationTicks());
-    while (m_current < m_actions.size()) {
-        FiniteTimeAction* child = m_actions[m_current].get();
+    while (m_current < m_steps.size()) {
+        FiniteTimeAction* child = m_steps[m_current].action.get();
         if (!m_currentStarted) {
             child->startWithTarget(getTarget());
             m_currentStarted = true;
         }
-        const Ticks begin = m_current == 0 ? 0 : m_ends[m_current - 1];
-        const Ticks end = m_ends[m_current];
+        const Ticks begin = m_current == 0 ? 0 : m_steps[m_current - 1].end;
+        const Ticks end = m_steps[m_current].end;
         if (now < end) {
             child->update(fraction(now - begin, end - begin));
             return;
