@@ -24,7 +24,7 @@ class Director {
 public:
     static Director* getInstance();
 
-    // The renderer is not owned; null means no drawing. It also becomes Renderer::current().
+    // The renderer is not owned; null means no drawing. Textures are created on it too.
     void setRenderer(Renderer* renderer);
     Renderer* getRenderer() const { return m_renderer; }
     GLView& getOpenGLView() { return m_view; }
@@ -61,10 +61,8 @@ public:
     // calling mainLoop (until a new runWithScene).
     void end();
     bool hasEnded() const { return m_ended; }
-    // Drops unused animations, then runs the hooks in registration order (the sprite-frame
-    // cache registers before the texture cache, so frames let go of their textures first).
+    // Drops unused animations, then sprite frames, then textures: each lets go of what the next holds.
     void purgeCachedData();
-    void addPurgeHook(std::function<void()> hook) { m_purgeHooks.push_back(std::move(hook)); }
 
     // Thread-safe: the work runs at step 1 of the next frame.
     static void runOnMainThread(std::function<void()> work);
@@ -96,7 +94,6 @@ private:
     RefPtr<Scene> m_running;
     RefPtr<Scene> m_next;
     RefPtr<TransitionScene> m_transition;
-    std::vector<std::function<void()>> m_purgeHooks;
     std::function<void(const std::string&)> m_textSink;
 
     bool m_paused = false;

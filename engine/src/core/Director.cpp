@@ -6,6 +6,8 @@
 #include "engine/MainThread.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "engine/TransitionScene.h"
 #include "engine/UserDefault.h"
 
@@ -21,7 +23,6 @@ Director* Director::getInstance() {
 
 void Director::setRenderer(Renderer* renderer) {
     m_renderer = renderer;
-    Renderer::setCurrent(renderer);
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -59,7 +60,8 @@ void Director::end() { m_endRequested = true; }
 
 void Director::purgeCachedData() {
     AnimationCache::getInstance().removeUnusedAnimations();
-    for (auto& hook : m_purgeHooks) hook();
+    SpriteFrameCache::getInstance().removeUnusedSpriteFrames();
+    TextureCache::getInstance().removeUnusedTextures();
 }
 
 void Director::runOnMainThread(std::function<void()> work) { MainThread::post(std::move(work)); }
