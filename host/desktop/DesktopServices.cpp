@@ -1,3 +1,4 @@
+// DesktopServices: the desktop backends behind the engine's audio, HTTP, analytics and keyboard.
 #include "DesktopServices.h"
 
 #include "engine/AnalyticsLogFile.h"

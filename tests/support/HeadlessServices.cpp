@@ -1,3 +1,4 @@
+// HeadlessServices: installs the recording backends and puts the defaults back.
 #include "support/HeadlessServices.h"
 
 #include "engine/Audio.h"

@@ -1,3 +1,4 @@
+// ShowcaseControls: the list's data source and the status line the three controls update.
 #include "showcase/ShowcaseControls.h"
 
 #include "showcase/ShowcaseLayout.h"
