@@ -24,8 +24,8 @@ class Director {
 public:
     static Director* getInstance();
 
-    // The renderer is not owned; null means no drawing.
-    void setRenderer(Renderer* renderer) { m_renderer = renderer; }
+    // The renderer is not owned; null means no drawing. Textures are created on it too.
+    void setRenderer(Renderer* renderer);
     Renderer* getRenderer() const { return m_renderer; }
     GLView& getOpenGLView() { return m_view; }
     Scheduler& getScheduler() { return m_scheduler; }
@@ -57,7 +57,8 @@ public:
     bool isAnimating() const { return m_animating; }
     void setAnimationInterval(double seconds) { m_interval = seconds; }
     double getAnimationInterval() const { return m_interval; }
-    // Exits and releases the running scene after the current frame; the host then stops.
+    // Exits and releases the running scene after the current frame; the host then stops
+    // calling mainLoop (until a new runWithScene).
     void end();
     bool hasEnded() const { return m_ended; }
     // Drops unused animations, then sprite frames, then textures: each lets go of what the next holds.
@@ -72,8 +73,6 @@ public:
     void mainLoop(double dt);
     void stepFrame(Ticks frameTicks);
     uint64_t getTotalFrames() const { return m_frames; }
-    // Virtual time of every frame run so far.
-    Ticks getTotalTicks() const { return m_totalTicks; }
 
 private:
     Director() = default;
@@ -101,7 +100,6 @@ private:
     bool m_endRequested = false;
     double m_interval = 1.0 / 60;
     uint64_t m_frames = 0;
-    Ticks m_totalTicks = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/Director.h"
 
 #include "engine/AnimationCache.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/Renderer.h"
@@ -8,6 +9,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/TransitionScene.h"
+#include "engine/UserDefault.h"
 
 namespace engine {
 
@@ -17,6 +19,10 @@ Director* Director::getInstance() {
     return instance;
 }
 
+void Director::setRenderer(Renderer* renderer) {
+    m_renderer = renderer;
+}
+
 void Director::runWithScene(Scene* scene) {
     if (!scene) return;
     if (m_running) {
@@ -24,6 +30,7 @@ void Director::runWithScene(Scene* scene) {
         replaceScene(scene);
         return;
     }
+    m_ended = false;
     m_running = scene;
     scene->onEnter();
     scene->onEnterTransitionDidFinish();
@@ -57,10 +64,10 @@ void Director::runOnMainThread(std::function<void()> work) { MainThread::post(st
 void Director::mainLoop(double dt) { stepFrame(secondsToTicks(dt)); }
 
 void Director::stepFrame(Ticks frameTicks) {
-    if (!m_animating || m_ended) return;
+    if (!m_animating) return;
     ObjectLifetime::beginFrame();
     ++m_frames;
-    m_totalTicks += frameTicks;
+    Clock::getInstance().advanceFrame(frameTicks);
 
     // 1. Work other threads and the host queued before this frame.
     MainThread::drain();
@@ -143,6 +150,8 @@ void Director::draw() {
 
 void Director::shutdown() {
     m_ended = true;
+    m_endRequested = false;
+    UserDefault::flushIfChanged();
     m_next.reset();
     if (m_transition) {
         m_transition->finish();

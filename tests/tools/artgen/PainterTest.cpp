@@ -1,0 +1,58 @@
+// Painters refuse what they cannot draw, so a typo in the manifest fails the build by name.
+#include "EffectPainter.h"
+#include "FigurePainter.h"
+#include "PicturePainter.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace artgen {
+namespace {
+
+TEST(PainterTest, UnknownLooksShapesAndSymbolsAreRefused) {
+    TextPainter text;
+    struct Case {
+        const char* look;
+        const char* shape;
+        const char* symbol;
+    } cases[] = {{"nope", "", ""}, {"shape", "blob", ""}, {"icon", "", "unicorn"}, {"map_nowhere", "", ""}};
+    for (const Case& c : cases) {
+        Picture p;
+        p.name = "x";
+        p.width = p.height = 16;
+        p.look = c.look;
+        p.shape = c.shape;
+        p.symbol = c.symbol;
+        EXPECT_THROW(paintPicture(p, text), std::invalid_argument) << c.look << c.shape << c.symbol;
+    }
+}
+
+TEST(PainterTest, UnknownMotionsBodiesWeaponsAndEffectsAreRefused) {
+    Animation a;
+    a.name = "x";
+    a.frames = 2;
+    a.width = a.height = 64;
+    a.anchorX = 32;
+    a.anchorY = 60;
+    const Figure soldier{"", "player", "soldier", "blade", kWhite};
+    a.motion = "moonwalk";
+    EXPECT_THROW(paintFigureFrame(soldier, a, 0), std::invalid_argument);
+    a.motion = "idle";
+    EXPECT_THROW(paintFigureFrame(Figure{"", "player", "dragon", "blade", kWhite}, a, 0), std::invalid_argument);
+    EXPECT_THROW(paintFigureFrame(Figure{"", "player", "soldier", "banana", kWhite}, a, 0), std::invalid_argument);
+    EXPECT_NO_THROW(paintFigureFrame(soldier, a, 1));
+    a.effect = "confetti";
+    EXPECT_THROW(paintEffectFrame(a, 0), std::invalid_argument);
+}
+
+TEST(PainterTest, ColoursParseAndMix) {
+    EXPECT_EQ(Colour::parse("#102030"), (Colour{0x10, 0x20, 0x30, 255}));
+    EXPECT_EQ(Colour::parse("#10203040").a, 0x40);
+    for (const char* bad : {"102030", "#12345", "#1234567", "#zz0000"}) EXPECT_THROW(Colour::parse(bad), std::invalid_argument) << bad;
+    EXPECT_EQ(kBlack.mix(kWhite, 0.5f).r, 128);
+    EXPECT_EQ(Colour::parse("#808080").shade(-1), kBlack);
+}
+
+}  // namespace
+}  // namespace artgen
