@@ -2,10 +2,15 @@
 
 function(korvath_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+  # The clang fuzz build is there for memory safety; its warning set differs from gcc's.
+  if(KORVATH_FUZZ)
+    target_compile_options(${target} PRIVATE -Wno-error)
+  endif()
 endfunction()
 
 # korvath_test_suite(NAME <exe> DIR <folder> LIBS <libs...>)
 # One executable per test folder (sources found recursively); CTest runs each test in its own process.
+# The main comes from testsupport (tests/support/TestMain.cpp).
 function(korvath_test_suite)
   cmake_parse_arguments(ARG "" "NAME;DIR" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
@@ -14,10 +19,12 @@ function(korvath_test_suite)
   endif()
   add_executable(${ARG_NAME} ${sources})
   korvath_defaults(${ARG_NAME})
-  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} testsupport GTest::gtest)
+  # A test property takes one variable only (gtest discovery splits lists), so the source tree is compiled in.
+  target_compile_definitions(${ARG_NAME} PRIVATE KORVATH_SOURCE_TREE="${CMAKE_SOURCE_DIR}")
   include(GoogleTest)
   gtest_discover_tests(${ARG_NAME}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "KORVATH_RESOURCES=${KORVATH_RESOURCES_DIR};KORVATH_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    PROPERTIES ENVIRONMENT "KORVATH_RESOURCES=${KORVATH_RESOURCES_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()

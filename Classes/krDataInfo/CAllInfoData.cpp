@@ -1,6 +1,7 @@
 // The data catalogue: boot-time loading of the tables and every lookup.
 #include "krDataInfo/CAllInfoData.h"
 
+#include "app/GameConfig.h"
 #include "app/KrInteger.h"
 #include "engine/Log.h"
 #include "krDataInfo/CKrAppStoreProductData.h"
@@ -27,9 +28,8 @@
 
 namespace {
 
-constexpr int kRushBattleId = 10;  // GameConfig::RUSH_BATTLE_ID
-
-// The engine's message box is not part of the core yet; the box's title and text go to the log.
+// The engine's message box has not landed in the core yet; until it does, the box's title and
+// text go to the log (engine::MessageBox(text, title) takes the same two strings).
 void ShowMessageBox(const std::string& text, const char* title) {
     engine::Log::error("[%s] %s", title, text.c_str());
 }
@@ -191,7 +191,7 @@ CKrLevelInfo* CAllInfoData::GetBattleLevelDataInfo(int battle, int number) const
 }
 
 int CAllInfoData::GetLastRushLevelID() const {
-    const CKrBattleAndLevelInfo* rush = GetBattleAndLevelDataInfo(kRushBattleId);
+    const CKrBattleAndLevelInfo* rush = GetBattleAndLevelDataInfo(GameConfig::RUSH_BATTLE_ID);
     if (!rush || rush->m_pLevels->empty()) return 0;
     return static_cast<const CKrLevelInfo*>(rush->m_pLevels->last())->m_iId;
 }

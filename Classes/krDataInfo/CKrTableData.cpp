@@ -18,31 +18,42 @@ void CKrTableData::Unload() {
 }
 
 bool CKrTableData::Load() {
+    const std::string relative(m_schema.file);
+    std::string path = engine::FileUtils::getInstance().fullPathForFilename(relative);
+    if (path.empty()) path = relative;
+    engine::Log::info("%s", path.c_str());
+    CSPDFileIO reader;
+    const double size = reader.openFile(path);
+    if (size == -9) {
+        engine::Log::error("%.*s::Load() file open error!\n", static_cast<int>(m_schema.messageName.size()),
+                           m_schema.messageName.data());
+    }
+    return Guarded(reader, size > 0);
+}
+
+bool CKrTableData::LoadFromMemory(std::vector<std::uint8_t> bytes) {
+    CSPDFileIO reader;
+    reader.openBytes(std::move(bytes));
+    return Guarded(reader, reader.getSize() > 0);
+}
+
+bool CKrTableData::Guarded(CSPDFileIO& reader, bool opened) {
+    if (!opened) return true;
     // Integer holders created while loading are autoreleased; drain them before returning.
     engine::AutoreleasePool::Scope scope;
     try {
-        return ReadRows();
+        return ReadRows(reader);
     } catch (const std::bad_alloc&) {
+        ForgetOpenRecords();
         Unload();
         return false;
     }
 }
 
-bool CKrTableData::ReadRows() {
-    const std::string name(m_schema.messageName);
-    const std::string relative(m_schema.file);
-    std::string path = engine::FileUtils::getInstance().fullPathForFilename(relative);
-    if (path.empty()) path = relative;
-    engine::Log::info("%s", path.c_str());
-
-    CSPDFileIO reader;
-    const double size = reader.openFile(path);
-    if (size <= 0) {
-        if (size == -9) engine::Log::error("%s::Load() file open error!\n", name.c_str());
-        return true;
-    }
+bool CKrTableData::ReadRows(CSPDFileIO& reader) {
     if (reader.getHead() != std::string_view(krd::kMagic, sizeof krd::kMagic)) {
-        engine::Log::error("%s::Load() wrong file format!\n", name.c_str());
+        engine::Log::error("%.*s::Load() wrong file format!\n", static_cast<int>(m_schema.messageName.size()),
+                           m_schema.messageName.data());
         return true;
     }
     reader.getString();
@@ -53,7 +64,8 @@ bool CKrTableData::ReadRows() {
     KrdRow row(m_schema);
     while (!reader.isAtEnd()) {
         if (!row.read(reader)) {
-            engine::Log::warn("%s::Load() row cut at byte %d dropped", name.c_str(), reader.getFilePoint());
+            engine::Log::warn("%.*s::Load() row cut at byte %d dropped", static_cast<int>(m_schema.messageName.size()),
+                              m_schema.messageName.data(), reader.getFilePoint());
             break;
         }
         FileRow(row);

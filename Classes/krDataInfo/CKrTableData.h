@@ -6,8 +6,11 @@
 #include "krDataInfo/CKrData.h"
 #include "krDataInfo/KrdSchema.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+class CSPDFileIO;
 class KrdRow;
 
 // A new record or container held by a strong handle (no autorelease involved).
@@ -22,6 +25,8 @@ public:
 
     bool Load() override;
     void Unload() override;
+    // Loads from the bytes of a table file instead of the resource (tests and the fuzz target).
+    bool LoadFromMemory(std::vector<std::uint8_t> bytes);
 
     // The record dictionary, null until Load created it; callers walk it to visit every entry.
     engine::IntDictionary* getInfo() const { return m_pInfo.get(); }
@@ -69,5 +74,6 @@ protected:
     engine::RefPtr<engine::IntDictionary> m_pInfo;
 
 private:
-    bool ReadRows();
+    bool Guarded(CSPDFileIO& reader, bool opened);
+    bool ReadRows(CSPDFileIO& reader);
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <iterator>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -144,13 +145,20 @@ inline constexpr Field kEndlessFields[] = {
 };
 
 // The nine story-node fields shared by the entry story and the level-story nodes.
-#define KRD_STORY_NODE_FIELDS(part)                                                                     \
-    {"type", S, part}, {"role", S, part}, {"words", S, part}, {"unit", I, part}, {"roleNumber", I, part}, \
-        {"x1", I, part}, {"y", I, part}, {"x2", I, part}, {"value", I, part}
+inline constexpr Field kEntryStoryFields[] = {
+    {"type", S, Part::Row}, {"role", S, Part::Row}, {"words", S, Part::Row}, {"unit", I, Part::Row},
+    {"roleNumber", I, Part::Row}, {"x1", I, Part::Row}, {"y", I, Part::Row}, {"x2", I, Part::Row},
+    {"value", I, Part::Row},
+};
 
-inline constexpr Field kEntryStoryFields[] = {KRD_STORY_NODE_FIELDS(Part::Row)};
-inline constexpr Field kLevelStoryFields[] = {{"id", I, Part::Entry}, KRD_STORY_NODE_FIELDS(Part::Row)};
-#undef KRD_STORY_NODE_FIELDS
+// A level-story row: the story id, then one node.
+constexpr std::array<Field, std::size(kEntryStoryFields) + 1> levelStoryFields() {
+    std::array<Field, std::size(kEntryStoryFields) + 1> fields{};
+    fields[0] = {"id", I, Part::Entry};
+    for (std::size_t i = 0; i < std::size(kEntryStoryFields); ++i) fields[i + 1] = kEntryStoryFields[i];
+    return fields;
+}
+inline constexpr auto kLevelStoryFields = levelStoryFields();
 
 inline constexpr Field kTeachingMsgFields[] = {
     {"id", I, Part::Row}, {"text1", S, Part::Row}, {"text2", S, Part::Row},

@@ -5,7 +5,8 @@ after changing a roster or a formula, and commit both.
 
     content/tables/generate.py [--mini OUT_DIR]
 
---mini writes the small fixture set for headless flow tests (a subset of the same pack)."""
+--mini writes the small fixture set for headless flow tests (a subset of the same pack), with
+variants/Endless.json, an endless entry of one enemy kind."""
 
 import json
 import os
@@ -81,7 +82,7 @@ ENEMIES = [
     (2004, 204, "骑兵", "melee", 90, 14, 1000, 110, 50, {}),
     (2005, 205, "军曹", "sergeant", 120, 0, 4000, 45, 250, {"v13": 12005}),
     (2006, 206, "卫生兵", "healer", 60, 0, 2500, 45, 250, {"v4": 25}),
-    (2007, 207, "机枪碉堡", "mg", 400, 12, 900, 0, 450, {"area": -300, "building": 1}),
+    (2007, 207, "机枪碉堡", "mg", 400, 12, 900, 0, 450, {"area": -450, "building": 1}),  # reach >= range
     (2008, 208, "炮楼", "curve", 600, 25, 3000, 0, 700, {"area": 100, "building": 1}),
     (2009, 209, "迫击炮手", "curve", 55, 22, 3500, 35, 650, {"area": 120}),
     (2010, 210, "忍者", "ninja", 80, 22, 900, 120, 50, {}),
@@ -821,5 +822,105 @@ def write(tables, folder):
             out.write(dump(table) + "\n")
 
 
+# ---------------------------------------------------------------- the mini fixture set
+MINI_ITEMS = {1001, 9001, 10001, 10008, 3000}
+MINI_UNITS = {1001, 9001, 3000, 2001, 2002, 2024}
+MINI_SKILLS = {10001, 10008, 10009}
+MINI_STORIES = {-1, 21}
+SILENT = "sound/silent.wav"
+
+
+def mini_unit(unit):
+    if unit in MINI_UNITS:
+        return unit
+    if unit in BOSSES:
+        return 2024
+    return 2002 if unit % 2 == 0 else 2001
+
+
+def mini_level(level):
+    level = json.loads(json.dumps(level))
+    for group in level["groups"]:
+        for enemy in group["enemies"]:
+            enemy["unit"] = mini_unit(enemy["unit"])
+    units = distinct_units(level["groups"])
+    level["show"], level["preload"] = units[:9], units
+    for story in ("beginStory", "endStory"):
+        if level.get(story) not in MINI_STORIES:
+            level.pop(story, None)
+    return level
+
+
+def mini_pack(full):
+    """Nine units and skills, war 1 and the first level of war 2, two rush stages, a two-step
+    endless entry, stories -1 and 21, every tutorial and sound id (one silent file)."""
+    characters = {row["v1"] for e in full["UpCharacter"]["entries"] if e["id"] in MINI_UNITS for row in e["levels"]}
+    char_rows = [r for r in full["Character"]["rows"] if r["id"] in characters]
+    events = {r["id"]: r for r in full["Event"]["rows"]}
+    kept_events = set()
+    pending = [v for r in char_rows for k, v in r.items() if k.startswith("event")]
+    while pending:
+        eid = pending.pop()
+        if eid in kept_events or eid not in events:
+            continue
+        kept_events.add(eid)
+        pending += [events[eid].get(k, 0) for k in ("next", "sibling", "p1", "p2", "p3", "p4", "p5")
+                    if events[eid]["type"] == 7 or k in ("next", "sibling")]
+    hard = {"e028_shouji", "e023_jiaxue", "e027_atk", "e011_yun", "e003_fire", "e003_bomb", "e001_fire",
+            "e001_bomb", "e002_", "e004_bomb", "e005_fire", "e005_bullet", "e005_bomb", "e007_yanwu",
+            "e009_luandou", "p180_run", "e011_fire", "e011_bomb", "e999_boma", "e999_bomb", "p150_fly",
+            "e021_moto", "p151_moto", "p151_escape", "e025_yiji", "p157_tiaowu", "p157_run", "p156_tiaojin",
+            "p156_idle", "p156_attack", "p156_tiaochu", "p001_attack", "shengli", "e033_jn", "e032_cd"}
+    used = {v for r in char_rows for k, v in r.items() if k.startswith("tex")} | {8, 9, 10, 11}
+    used |= {events[e].get(k, 0) for e in kept_events for k in ("p3", "p4", "p5")}
+    bullets = [b for b in full["Bullet"]["rows"] if b["shooter"] in MINI_UNITS]
+    used |= {b.get(k, 0) for b in bullets for k in ("projectile", "muzzle", "hit")}
+    textures = []
+    for row in full["Texture"]["rows"]:
+        if row["id"] in used or row["anim"] in hard:
+            row = dict(row)
+            if row["owner"] != -1 and row["owner"] not in MINI_UNITS | MINI_SKILLS:
+                row["owner"] = -1
+            if row["sound"]:
+                row["sound"] = SILENT
+            textures.append(row)
+    war1 = full["BattleAndLevel"]["battles"][0]
+    war2 = full["BattleAndLevel"]["battles"][1]
+    rush = full["BattleAndLevel"]["battles"][4]
+    battles = [{"id": 1, "name": war1["name"], "levels": [mini_level(l) for l in war1["levels"]]},
+               {"id": 2, "name": war2["name"], "levels": [mini_level(war2["levels"][0])]},
+               {"id": 10, "name": rush["name"], "levels": [mini_level(l) for l in rush["levels"][:2]]}]
+    endless_entry = dict(full["Endless"]["entries"][0])
+    endless_entry["steps"] = [dict(s) for s in endless_entry["steps"][:2]]
+    endless_entry["steps"][-1]["end"] = 99999
+    endless_entry["enemies"] = [{"unit": 2001, "weight": 3, "cap": 15}, {"unit": 2002, "weight": 1, "cap": 15}]
+    return {
+        "Character": {"rows": char_rows},
+        "Event": {"rows": [r for r in full["Event"]["rows"] if r["id"] in kept_events]},
+        "Texture": {"rows": textures},
+        "Sound": {"rows": [dict(r, file=SILENT) for r in full["Sound"]["rows"]]},
+        "Bullet": {"rows": bullets},
+        "LevelUpInfo": {"entries": [e for e in full["LevelUpInfo"]["entries"] if e["id"] in MINI_ITEMS]},
+        "UpCharacter": {"entries": [e for e in full["UpCharacter"]["entries"] if e["id"] in MINI_UNITS]},
+        "UpSkill": {"entries": [e for e in full["UpSkill"]["entries"] if e["id"] in MINI_SKILLS]},
+        "BattleAndLevel": {"battles": battles},
+        "Endless": {"entries": [endless_entry]},
+        "EntryStory": full["EntryStory"],
+        "LevelStory": {"stories": [s for s in full["LevelStory"]["stories"] if s["id"] in MINI_STORIES]},
+        "TeachingMsg": full["TeachingMsg"],
+        "Item": full["Item"],
+        "HonorTips": full["HonorTips"],
+        "AppStoreProduct": full["AppStoreProduct"],
+    }
+
+
 if __name__ == "__main__":
-    write(pack(), HERE)
+    if len(sys.argv) == 3 and sys.argv[1] == "--mini":
+        mini = mini_pack(pack())
+        write(mini, sys.argv[2])
+        # The one-kind endless variant: a test swaps it in for Endless.json.
+        one_kind = json.loads(json.dumps(mini["Endless"]))
+        one_kind["entries"][0]["enemies"] = one_kind["entries"][0]["enemies"][:1]
+        write({"Endless": one_kind}, os.path.join(sys.argv[2], "variants"))
+    else:
+        write(pack(), HERE)

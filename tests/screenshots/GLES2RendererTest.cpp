@@ -146,10 +146,10 @@ TEST_F(GLES2RendererTest, LinesAndTrianglesDrawInTheirColour) {
 }
 
 TEST_F(GLES2RendererTest, PixelsSurviveAContextLossAfterReload) {
-    Image image;
+    auto image = RefPtr<Image>::adopt(new Image());
     const uint8_t pixels[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
-    ASSERT_TRUE(image.initWithRawData(pixels, 2, 2));
-    RefPtr<Texture2D> texture = TextureCache::getInstance().addImage(&image, "quadrants");
+    ASSERT_TRUE(image->initWithRawData(pixels, 2, 2));
+    RefPtr<Texture2D> texture = TextureCache::getInstance().addImage(image.get(), "quadrants");
     ASSERT_TRUE(texture);
     Vertex v[4];
     quad(v, Rect(0, 0, 200, 100));

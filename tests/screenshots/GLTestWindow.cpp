@@ -1,5 +1,7 @@
 #include "GLTestWindow.h"
 
+#include "engine/Director.h"
+
 namespace screenshots {
 
 using namespace engine;
@@ -8,11 +10,11 @@ void GLTest::SetUp() {
     window = SdlWindow::open({"test", kWidth, kHeight, false, false, false});
     ASSERT_TRUE(window) << "no GL ES 2 window (is the test running on a display?)";
     renderer = std::make_unique<GLES2Renderer>();
-    Renderer::setCurrent(renderer.get());
+    Director::getInstance()->setRenderer(renderer.get());
 }
 
 void GLTest::TearDown() {
-    Renderer::setCurrent(nullptr);
+    Director::getInstance()->setRenderer(nullptr);
     renderer.reset();
     window.reset();
 }

@@ -1,7 +1,9 @@
 #include "support/HeadlessApp.h"
 
+#include "engine/Clock.h"
 #include "engine/FileUtils.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Random.h"
 #include "engine/Scene.h"
 
 #include <cmath>
@@ -20,6 +22,11 @@ HeadlessApp::HeadlessApp(const Options& options) : m_firstFrame(engine::Director
     view.setDesignResolutionSize(options.design.width, options.design.height, engine::ResolutionPolicy::NoBorder);
     director().setRenderer(&m_renderer);
     engine::NotificationCenter::getInstance().setTrace(true);
+    engine::NotificationCenter::getInstance().clearTrace();
+    engine::MessageBoxes::clearRecords();
+    engine::Random::setMasterSeed(options.seed);
+    engine::Clock::getInstance().useVirtualWallClock(options.startTimeMs);
+    engine::Clock::getInstance().setUtcOffsetMinutes(options.utcOffsetMinutes);
 }
 
 HeadlessApp::~HeadlessApp() {
@@ -82,6 +89,10 @@ engine::Node* HeadlessApp::findByTagPath(const std::string& path) const {
         node = node->getChildByTag(std::stoi(part));
     }
     return node;
+}
+
+const std::vector<engine::MessageBoxRecord>& HeadlessApp::messageBoxes() const {
+    return engine::MessageBoxes::records();
 }
 
 const std::vector<std::string>& HeadlessApp::notifications() const {

@@ -6,6 +6,7 @@
 #include "support/TempDir.h"
 
 #include "engine/Director.h"
+#include "engine/MessageBox.h"
 #include "engine/NullRenderer.h"
 
 #include <functional>
@@ -21,6 +22,9 @@ public:
     struct Options {
         engine::Size window{1024, 768};  // pixels
         engine::Size design{1024, 768};  // points, fitted with the no-border policy
+        uint64_t seed = 1;               // the master seed of every random stream
+        int64_t startTimeMs = 1767225600000;  // the virtual wall clock's start: 2026-01-01 00:00 UTC
+        int utcOffsetMinutes = 8 * 60;        // the local zone of the game's players
     };
     HeadlessApp() : HeadlessApp(Options{}) {}
     explicit HeadlessApp(const Options& options);
@@ -57,6 +61,8 @@ public:
 
     // Names of every notification posted since start.
     const std::vector<std::string>& notifications() const;
+    // Every message box shown since start (frames are the director's frame counts).
+    const std::vector<engine::MessageBoxRecord>& messageBoxes() const;
 
 private:
     void queueTouch(engine::InputEvent::Kind kind, int id, const engine::Vec2& point);

@@ -11,7 +11,8 @@ namespace testsupport {
 
 using EventLog = std::vector<std::string>;
 
-// Logs "<name>.<hook>" for each lifecycle hook and "<name>.draw" when drawn.
+// Logs "<name>.<hook>" for each lifecycle hook and "<name>.draw" when drawn. Probes made with
+// create() are autoreleased: hold a RefPtr across frames before they are attached.
 template <class Base>
 class Probe : public Base {
 public:

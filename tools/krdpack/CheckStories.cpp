@@ -71,7 +71,16 @@ void Checker::stories() {
 
     const Table& messages = m_pack.table(krd::kTeachingMsg);
     for (std::size_t r = 0; r < messages.rows.size(); ++r) {
-        if (messages.rows[r].s(3).empty()) error(krd::kTeachingMsg, static_cast<int>(r), 3, "the shown text is empty");
+        const std::string& text = messages.rows[r].s(3);
+        if (text.empty()) error(krd::kTeachingMsg, static_cast<int>(r), 3, "the shown text is empty");
+        // The label does not wrap: about 20 CJK characters (three bytes each) a line.
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            std::size_t end = text.find("\\n", start);
+            if (end == std::string::npos) end = text.size();
+            if (end - start > 60) warning(krd::kTeachingMsg, static_cast<int>(r), 3, "a line longer than 20 characters");
+            start = end + 2;
+        }
     }
     if (!m_options.fixture) {
         std::vector<int> required;
@@ -85,6 +94,12 @@ void Checker::stories() {
     }
     if (!m_pack.has(krd::kItem, 1)) error(krd::kItem, -1, 1, "item 1 (silver) is missing");
 
+    // A typical player (about three stars a level) must see every item.
+    for (const auto& [id, item] : m_pack.entries(krd::kLevelUp)) {
+        if (!m_options.fixture && !item.levelRows.empty() && at(krd::kLevelUp, item.levelRows.front()).i(7) > 1500) {
+            error(krd::kLevelUp, item.levelRows.front(), 7, std::to_string(id) + " unlocks above 1500 honour");
+        }
+    }
     // A new player must afford the first upgrade with the first win's reward alone.
     const Row* starterLevel1 = levelRow(krd::kLevelUp, kStarterSoldier, 1);
     const Row* starterLevel2 = levelRow(krd::kLevelUp, kStarterSoldier, 2);
@@ -108,6 +123,15 @@ void Checker::stories() {
                   "level 1's second wave must come after the burst shot's cooldown + 2 s");
         }
         const Row& head = at(krd::kBattleAndLevel, first.row);
+        const Row* starterUnit = levelRow(krd::kUpCharacter, kStarterSoldier, 1);
+        if (starterUnit && head.i(15) < 2 * starterUnit->i(16)) {
+            error(krd::kBattleAndLevel, first.row, 15, "level 1 must start with two calls of 1001 (points do not "
+                                                       "refill while the tutorial pauses)");
+        }
+        for (int e : first.enemyRows) {
+            const int unit = at(krd::kBattleAndLevel, e).i(21);
+            if (unit >= 2017 && unit <= 2019) error(krd::kBattleAndLevel, e, 21, "level 1 has no special enemies");
+        }
         if (head.i(28) != 0) error(krd::kBattleAndLevel, first.row, 28, "level 1 has no begin story");
         if (head.i(10) != 0) error(krd::kBattleAndLevel, first.row, 10, "level 1 has no map end");
     }

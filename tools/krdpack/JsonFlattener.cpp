@@ -53,7 +53,7 @@ private:
         if (!object.isMember(name)) return s_empty;
         const Json::Value& value = object[name];
         if (!value.isArray()) {
-            fail(path + "." + name, "must be an array");
+            fail(path.empty() ? name : path + "." + name, "must be an array");
             return s_empty;
         }
         return value;

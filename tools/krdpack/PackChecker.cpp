@@ -10,6 +10,7 @@ void checkPack(const Pack& pack, const CheckOptions& options, Diagnostics& diagn
     checker.upgrades();
     checker.campaign();
     checker.stories();
+    checker.roles();
 }
 
 void Checker::reference(const krd::TableSchema& schema, int row, int field, const krd::TableSchema& target) {

@@ -24,6 +24,7 @@ public:
     void upgrades();   // level-up, up-character, up-skill
     void campaign();   // battles and levels, endless
     void stories();    // stories, tutorial texts, items, gameplay constraints
+    void roles();      // what attacking units, special roles and skills need of their rows
 
 protected:
     void error(const krd::TableSchema& schema, int row, int field, const std::string& message) {

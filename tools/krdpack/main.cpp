@@ -1,18 +1,27 @@
 // krdpack: content/tables/<Table>.json -> <out>/data/<Table>.KRD, with an optional check of
 // the whole pack first. Usage:
 //   krdpack --in <tables folder> --out <resource root> [--check] [--fixture] [--check-only]
+//           [--wordfilter <wordfilter.txt>] [--manifest <content/art/manifest.json>]
 #include "Diagnostics.h"
 #include "JsonFlattener.h"
 #include "KrdWriter.h"
+#include "ManifestCheck.h"
 #include "PackChecker.h"
+#include "WordFilterCheck.h"
+
+#include <json/reader.h>
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 int main(int argc, char** argv) {
     std::string in;
     std::string out;
+    std::string wordFilter;
+    std::string manifest;
     bool check = false;
     bool write = true;
     krdpack::CheckOptions options;
@@ -21,6 +30,8 @@ int main(int argc, char** argv) {
         if (argument == "--in" && i + 1 < argc) in = argv[++i];
         else if (argument == "--out" && i + 1 < argc) out = argv[++i];
         else if (argument == "--check") check = true;
+        else if (argument == "--wordfilter" && i + 1 < argc) wordFilter = argv[++i];
+        else if (argument == "--manifest" && i + 1 < argc) manifest = argv[++i];
         else if (argument == "--fixture") options.fixture = true;
         else if (argument == "--check-only") check = true, write = false;
         else {
@@ -40,9 +51,24 @@ int main(int argc, char** argv) {
         auto table = krdpack::loadTable(*schema, path, diagnostics);
         pack.tables[schema] = table ? std::move(*table) : krdpack::Table{schema, path, {}};
     }
+    if (!wordFilter.empty()) {
+        std::ifstream file(wordFilter, std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        if (!file) diagnostics.error(wordFilter, "cannot be read");
+        else krdpack::checkWordFilter(text.str(), wordFilter, diagnostics);
+    }
     if (!diagnostics.failed()) {
         pack.index();
         if (check) krdpack::checkPack(pack, options, diagnostics);
+        if (check && !manifest.empty()) {
+            std::ifstream file(manifest, std::ios::binary);
+            Json::Value root;
+            Json::CharReaderBuilder builder;
+            std::string errors;
+            if (!Json::parseFromStream(builder, file, &root, &errors)) diagnostics.error(manifest, "malformed JSON: " + errors);
+            else krdpack::checkManifest(pack, root, diagnostics);
+        }
     }
     for (const std::string& line : diagnostics.lines()) std::fprintf(stderr, "%s\n", line.c_str());
     if (diagnostics.failed()) {

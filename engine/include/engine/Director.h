@@ -24,8 +24,8 @@ class Director {
 public:
     static Director* getInstance();
 
-    // The renderer is not owned; null means no drawing.
-    void setRenderer(Renderer* renderer) { m_renderer = renderer; }
+    // The renderer is not owned; null means no drawing. Textures are created on it too.
+    void setRenderer(Renderer* renderer);
     Renderer* getRenderer() const { return m_renderer; }
     GLView& getOpenGLView() { return m_view; }
     Scheduler& getScheduler() { return m_scheduler; }
@@ -57,13 +57,12 @@ public:
     bool isAnimating() const { return m_animating; }
     void setAnimationInterval(double seconds) { m_interval = seconds; }
     double getAnimationInterval() const { return m_interval; }
-    // Exits and releases the running scene after the current frame; the host then stops.
+    // Exits and releases the running scene after the current frame; the host then stops
+    // calling mainLoop (until a new runWithScene).
     void end();
     bool hasEnded() const { return m_ended; }
-    // Drops unused animations, then runs the hooks in registration order (the sprite-frame
-    // cache registers before the texture cache, so frames let go of their textures first).
+    // Drops unused animations, then sprite frames, then textures: each lets go of what the next holds.
     void purgeCachedData();
-    void addPurgeHook(std::function<void()> hook) { m_purgeHooks.push_back(std::move(hook)); }
 
     // Thread-safe: the work runs at step 1 of the next frame.
     static void runOnMainThread(std::function<void()> work);
@@ -74,8 +73,6 @@ public:
     void mainLoop(double dt);
     void stepFrame(Ticks frameTicks);
     uint64_t getTotalFrames() const { return m_frames; }
-    // Virtual time of every frame run so far.
-    Ticks getTotalTicks() const { return m_totalTicks; }
 
 private:
     Director() = default;
@@ -95,7 +92,6 @@ private:
     RefPtr<Scene> m_running;
     RefPtr<Scene> m_next;
     RefPtr<TransitionScene> m_transition;
-    std::vector<std::function<void()>> m_purgeHooks;
     std::function<void(const std::string&)> m_textSink;
 
     bool m_paused = false;
@@ -104,7 +100,6 @@ private:
     bool m_endRequested = false;
     double m_interval = 1.0 / 60;
     uint64_t m_frames = 0;
-    Ticks m_totalTicks = 0;
 };
 
 }  // namespace engine

@@ -32,6 +32,7 @@ public:
     std::vector<uint8_t> readFrame(int& width, int& height) override;
     void contextLost() override;
     RendererStats stats() const override;
+    bool drawsPixels() const override { return false; }
 
     // Frames begun so far, and primitives submitted in the last (or current) frame.
     int framesDrawn() const { return m_frames; }

@@ -32,6 +32,12 @@ struct Vertex {
     Color4B color;   // premultiplied by the node's opacity
 };
 
+// A node's displayed colour and opacity as a vertex colour.
+constexpr Color4B premultipliedColor(Color3B color, uint8_t opacity) {
+    return {uint8_t(color.r * opacity / 255), uint8_t(color.g * opacity / 255), uint8_t(color.b * opacity / 255),
+            opacity};
+}
+
 // Where the design space lands in the window, set by the view each frame.
 struct Viewport {
     int windowWidth = 0, windowHeight = 0;  // pixels
@@ -87,10 +93,6 @@ public:
     // False for backends that keep sizes only (headless): text then uses fixed metrics and
     // textures skip decoding.
     virtual bool drawsPixels() const { return true; }
-
-    // The backend that textures and nodes use; set by the host or the headless harness (may be null).
-    static Renderer* current();
-    static void setCurrent(Renderer* renderer);
 };
 
 }  // namespace engine

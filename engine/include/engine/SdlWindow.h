@@ -28,6 +28,8 @@ public:
     // Destroys the GL context and makes a new one: every GL object is gone afterwards.
     bool recreateContext();
     void swap();
+    // Makes this window's context current again (after another renderer used its own).
+    void makeCurrent();
     // Framebuffer size in pixels.
     void drawableSize(int& width, int& height) const;
     SDL_Window* handle() const { return m_window; }

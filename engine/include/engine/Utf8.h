@@ -19,6 +19,8 @@ std::size_t lastCharacterBytes(std::string_view text);
 // The first `count` code points.
 std::string_view prefix(std::string_view text, std::size_t count);
 void append(std::string& out, char32_t codePoint);
+// C0 and C1 control characters and DEL.
+constexpr bool isControl(char32_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F); }
 
 // Invalid input becomes U+FFFD (lone surrogates included).
 std::u16string toUtf16(std::string_view text);

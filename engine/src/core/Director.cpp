@@ -1,11 +1,15 @@
 #include "engine/Director.h"
 
 #include "engine/AnimationCache.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "engine/TransitionScene.h"
+#include "engine/UserDefault.h"
 
 namespace engine {
 
@@ -15,6 +19,10 @@ Director* Director::getInstance() {
     return instance;
 }
 
+void Director::setRenderer(Renderer* renderer) {
+    m_renderer = renderer;
+}
+
 void Director::runWithScene(Scene* scene) {
     if (!scene) return;
     if (m_running) {
@@ -22,6 +30,7 @@ void Director::runWithScene(Scene* scene) {
         replaceScene(scene);
         return;
     }
+    m_ended = false;
     m_running = scene;
     scene->onEnter();
     scene->onEnterTransitionDidFinish();
@@ -46,7 +55,8 @@ void Director::end() { m_endRequested = true; }
 
 void Director::purgeCachedData() {
     AnimationCache::getInstance().removeUnusedAnimations();
-    for (auto& hook : m_purgeHooks) hook();
+    SpriteFrameCache::getInstance().removeUnusedSpriteFrames();
+    TextureCache::getInstance().removeUnusedTextures();
 }
 
 void Director::runOnMainThread(std::function<void()> work) { MainThread::post(std::move(work)); }
@@ -54,10 +64,10 @@ void Director::runOnMainThread(std::function<void()> work) { MainThread::post(st
 void Director::mainLoop(double dt) { stepFrame(secondsToTicks(dt)); }
 
 void Director::stepFrame(Ticks frameTicks) {
-    if (!m_animating || m_ended) return;
+    if (!m_animating) return;
     ObjectLifetime::beginFrame();
     ++m_frames;
-    m_totalTicks += frameTicks;
+    Clock::getInstance().advanceFrame(frameTicks);
 
     // 1. Work other threads and the host queued before this frame.
     MainThread::drain();
@@ -140,6 +150,8 @@ void Director::draw() {
 
 void Director::shutdown() {
     m_ended = true;
+    m_endRequested = false;
+    UserDefault::flushIfChanged();
     m_next.reset();
     if (m_transition) {
         m_transition->finish();

@@ -1,5 +1,6 @@
 #include "engine/Texture2D.h"
 
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/PixelConversion.h"
 #include "resources/text/TextRasterizer.h"
@@ -13,8 +14,11 @@ namespace {
 PixelFormat g_defaultFormat = PixelFormat::RGBA8888;
 std::vector<Texture2D*> g_live;
 
+// The director's backend is the one every texture lives in.
+Renderer* currentRenderer() { return Director::getInstance()->getRenderer(); }
+
 bool backendDrawsPixels() {
-    Renderer* renderer = Renderer::current();
+    Renderer* renderer = currentRenderer();
     return renderer && renderer->drawsPixels();
 }
 }  // namespace
@@ -71,7 +75,7 @@ bool Texture2D::initAsRenderTarget(int width, int height) {
     return load();
 }
 
-TextureId Texture2D::name() const { return m_renderer == Renderer::current() ? m_texture : 0; }
+TextureId Texture2D::name() const { return m_renderer == currentRenderer() ? m_texture : 0; }
 
 std::size_t Texture2D::memoryBytes() const {
     return std::size_t(m_width) * m_height * std::size_t(bytesPerPixel(m_format));
@@ -90,7 +94,7 @@ bool Texture2D::reload() {
 
 void Texture2D::releaseBackendObjects() {
     // Objects of a renderer that is no longer current (or lost its context) are gone already.
-    if (m_renderer && m_renderer == Renderer::current()) {
+    if (m_renderer && m_renderer == currentRenderer()) {
         if (m_target) m_renderer->destroyRenderTarget(m_target);
         else if (m_texture) m_renderer->destroyTexture(m_texture);
     }
@@ -103,7 +107,7 @@ bool Texture2D::upload(const uint8_t* rgba, int width, int height) {
     m_width = width;
     m_height = height;
     m_contentSize = {float(width), float(height)};
-    m_renderer = Renderer::current();
+    m_renderer = currentRenderer();
     if (!m_renderer) return true;
     if (!rgba) {
         // Headless backends need the size only; a real one gets transparent pixels.
@@ -144,7 +148,7 @@ bool Texture2D::load(const Image* decoded) {
         }
         bool operator()(const TargetSource&) const {
             self.m_contentSize = {float(self.m_width), float(self.m_height)};
-            self.m_renderer = Renderer::current();
+            self.m_renderer = currentRenderer();
             if (!self.m_renderer) return true;
             self.m_target = self.m_renderer->createRenderTarget(self.m_width, self.m_height);
             self.m_texture = self.m_renderer->renderTargetTexture(self.m_target);

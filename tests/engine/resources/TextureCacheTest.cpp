@@ -5,6 +5,7 @@
 
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +13,9 @@
 #include <thread>
 
 using namespace engine;
+using testsupport::pngBytes;
 
 namespace {
-std::string pngBytes(int width, int height) {
-    std::vector<uint8_t> rgba(std::size_t(width) * height * 4, 255);
-    Image image;
-    image.initWithRawData(rgba.data(), width, height);
-    std::vector<uint8_t> png = image.encodePng();
-    return {png.begin(), png.end()};
-}
-
 class TextureCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -91,9 +85,9 @@ TEST_F(TextureCacheTest, PurgeKeepsTexturesInUse) {
 
 TEST_F(TextureCacheTest, ReloadOneByOneCoversEveryLiveTexture) {
     std::vector<RefPtr<Texture2D>> textures;
-    Image image;
+    auto image = RefPtr<Image>::adopt(new Image());  // image textures keep theirs
     std::vector<uint8_t> rgba(5 * 7 * 4, 99);
-    ASSERT_TRUE(image.initWithRawData(rgba.data(), 5, 7));
+    ASSERT_TRUE(image->initWithRawData(rgba.data(), 5, 7));
     for (int i = 0; i < 45; ++i) {
         ScopedPixelFormat format(i % 2 ? PixelFormat::RGBA4444 : PixelFormat::RGBA8888);
         auto texture = RefPtr<Texture2D>::adopt(new Texture2D());
@@ -101,7 +95,7 @@ TEST_F(TextureCacheTest, ReloadOneByOneCoversEveryLiveTexture) {
             case 0: texture = cache.addImage(i % 8 ? "ui/btn.png" : "ui/icon.png"); break;
             case 1: ASSERT_TRUE(texture->initWithData(rgba.data(), 5, 7)); break;
             case 2: ASSERT_TRUE(texture->initWithString({"Hi", "Arial", 20, {64, 0}})); break;
-            case 3: ASSERT_TRUE(texture->initWithImage(&image)); break;
+            case 3: ASSERT_TRUE(texture->initWithImage(image.get())); break;
         }
         textures.push_back(texture);
     }

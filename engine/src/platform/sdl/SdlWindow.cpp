@@ -61,6 +61,8 @@ bool SdlWindow::recreateContext() {
 
 void SdlWindow::swap() { SDL_GL_SwapWindow(m_window); }
 
+void SdlWindow::makeCurrent() { SDL_GL_MakeCurrent(m_window, m_context); }
+
 void SdlWindow::drawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(m_window, &width, &height); }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/TextLayout.h"
 
+#include "engine/Utf8.h"
+
 #include <cmath>
 
 namespace engine {
@@ -19,23 +21,13 @@ bool isCjk(char32_t c) {
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        auto byte = static_cast<unsigned char>(text[i]);
-        int extra = byte < 0x80 ? 0 : (byte >> 5) == 6 ? 1 : (byte >> 4) == 14 ? 2 : (byte >> 3) == 30 ? 3 : -1;
-        char32_t cp = extra == 0 ? byte : extra == 1 ? byte & 0x1F : extra == 2 ? byte & 0x0F : byte & 0x07;
-        bool valid = extra >= 0 && i + extra < text.size();
-        for (int k = 1; valid && k <= extra; ++k) {
-            auto next = static_cast<unsigned char>(text[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        if (!valid || cp > 0x10FFFF) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (auto cp = utf8::next(text, pos)) {
+            out.push_back(*cp);
+        } else {
             out.push_back(0xFFFD);
-            ++i;
-            continue;
+            ++pos;
         }
-        out.push_back(cp);
-        i += std::size_t(extra) + 1;
     }
     return out;
 }

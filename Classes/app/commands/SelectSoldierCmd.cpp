@@ -1,0 +1,3 @@
+#include "app/commands/SelectSoldierCmd.h"
+
+SelectSoldierCmd* SelectSoldierCmd::create() { return engine::createAutoreleased<SelectSoldierCmd>(); }

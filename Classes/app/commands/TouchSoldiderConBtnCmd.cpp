@@ -1,0 +1,3 @@
+#include "app/commands/TouchSoldiderConBtnCmd.h"
+
+TouchSoldiderConBtnCmd* TouchSoldiderConBtnCmd::create() { return engine::createAutoreleased<TouchSoldiderConBtnCmd>(); }

@@ -1,0 +1,5 @@
+#include "app/events/FightPointIncreaseEvent.h"
+
+const char* const FightPointIncreaseEvent::UPDATE_POINT = "updatePoint";
+
+FightPointIncreaseEvent* FightPointIncreaseEvent::create() { return engine::createAutoreleased<FightPointIncreaseEvent>(); }

@@ -1,0 +1,21 @@
+// Utility singleton of the server link: save-file names and writable-folder paths.
+// Holds the writable folder as it was when the singleton was created.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class CMyUtils {
+public:
+    static CMyUtils* Instance();
+
+    // 32 lower-case hexadecimal digits of the MD5 of the text's bytes.
+    static std::string md5hashfile(std::string_view text);
+    // The writable folder followed directly by the name (no separator added).
+    std::string getFullPathFromWritablePathForGame(std::string_view name) const;
+    static bool isFileExist(const std::string& path);
+
+private:
+    CMyUtils();
+    std::string m_writablePath;
+};

@@ -1,0 +1,23 @@
+#include "net/JLoader.h"
+
+#include "engine/Log.h"
+#include "engine/NotificationCenter.h"
+#include "model/GameModel.h"
+
+JLoader* JLoader::GetInstance() {
+    static JLoader s_instance;
+    return &s_instance;
+}
+
+void JLoader::load(const std::string& url, const std::string& notification) {
+    engine::Log::info("JLoader: %s", url.c_str());
+    m_url = url;
+    m_notification = notification;
+    ++m_requests;
+}
+
+void JLoader::deliver(engine::Array* exchangeList) {
+    const bool any = exchangeList && !exchangeList->empty();
+    GameModel::GetInstance()->setExchangeList(exchangeList);
+    if (any && !m_notification.empty()) engine::NotificationCenter::getInstance().postNotification(m_notification);
+}

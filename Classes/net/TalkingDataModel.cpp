@@ -1,0 +1,6 @@
+#include "net/TalkingDataModel.h"
+
+TalkingDataModel* TalkingDataModel::GetInstance() {
+    static TalkingDataModel s_instance;
+    return &s_instance;
+}

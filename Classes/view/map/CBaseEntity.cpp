@@ -1,0 +1,3 @@
+#include "view/map/CBaseEntity.h"
+
+bool CBaseEntity::m_bGameOver = false;

@@ -1,0 +1,22 @@
+// Stand-in until the town scene is built: the town layer (child tag 1 of its scene), which
+// remembers the war-select choice it was opened with.
+#pragma once
+
+#include "view/scene/StandInLayer.h"
+
+class TownScene : public StandInLayer {
+public:
+    static constexpr int kLayerTag = 1;
+
+    static engine::Scene* scene();
+    // A town scene with the war-select board open at the choice.
+    static engine::Scene* BackToWarSelect(int curChoose);
+    static TownScene* create();
+    bool init() override;
+
+    // The choice the war-select board was opened at; -1 when it is closed.
+    int warSelectChoice() const { return m_warSelectChoice; }
+
+private:
+    int m_warSelectChoice = -1;
+};

@@ -1,0 +1,41 @@
+#include "view/widget/KRMessageBox.h"
+
+#include "engine/Log.h"
+
+#include <cstdio>
+
+namespace {
+struct State {
+    bool open = false;
+    std::vector<KRMessageBox::Shown> shown;
+};
+State& state() {
+    static State s_state;
+    return s_state;
+}
+}  // namespace
+
+void KRMessageBox::showMsgBox(int kind, const std::string& text, const std::string& tag) {
+    if (state().open) return;
+    engine::Log::info("message box %d: %s", kind, text.c_str());
+    state().open = true;
+    state().shown.push_back({kind, text, tag});
+}
+
+void KRMessageBox::showAssert(const char* source, const char* function, int line) {
+    char text[256];
+    std::snprintf(text, sizeof text, "%s function:%s line:%d", source, function, line);
+    engine::Log::error("Assert error: %s", text);
+    state().shown.push_back({0, text, "Assert error"});
+}
+
+void KRMessageBox::CloseMessageBox() { state().open = false; }
+
+bool KRMessageBox::isOpen() { return state().open; }
+
+const std::vector<KRMessageBox::Shown>& KRMessageBox::shown() { return state().shown; }
+
+void KRMessageBox::clearShown() {
+    state().shown.clear();
+    state().open = false;
+}

@@ -1,0 +1,237 @@
+// Upgrades paid with silver (or gold) and store purchases confirmed by the server. When silver
+// runs short for an upgrade, the exchange list is fetched and the player is offered a
+// gold-for-silver exchange, or a gold pack first (the upgrade shortcut).
+#include "vo/ConfigData.h"
+
+#include "app/CSingleton.h"
+#include "app/CSound.h"
+#include "app/GameConfig.h"
+#include "engine/Log.h"
+#include "engine/NotificationCenter.h"
+#include "krDataInfo/CAllInfoData.h"
+#include "krDataInfo/CKrLevelUpInfo.h"
+#include "krDataInfo/CKrLevels.h"
+#include "model/GameModel.h"
+#include "net/MsgReqRes.h"
+#include "net/Platform.h"
+#include "platform/TDCCItem.h"
+#include "platform/TDCCVirtualCurrency.h"
+#include "view/Teaching/CTeachingMgr.h"
+#include "view/ui/CommonDialog.h"
+#include "view/ui/LoadingLayer.h"
+#include "view/widget/KRMessageBox.h"
+#include "view/widget/ShowTip.h"
+#include "vo/ExchangeVO.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int kSoundUpgraded = 1000003;
+constexpr int kSoundRefused = 1000004;
+constexpr int kMobilePayLimit = 30;  // yuan: mobile-bill payments above this are refused
+
+bool onChannel(const char* channel) { return std::strcmp(GameConfig::CURRENT_APP_CHANLE, channel) == 0; }
+
+std::string format(const char* pattern, int a, int b = 0, int c = 0) {
+    char text[256];
+    std::snprintf(text, sizeof text, pattern, a, b, c);
+    return text;
+}
+
+ExchangeVO* exchangeEntry(int index) {
+    engine::Array* list = GameModel::GetInstance()->GetExchangeList();
+    if (!list || index < 0 || static_cast<std::size_t>(index) >= list->count()) return nullptr;
+    return dynamic_cast<ExchangeVO*>(list->at(static_cast<std::size_t>(index)));
+}
+
+}  // namespace
+
+void ConfigData::UpgradeJudge(int id, int moneyKind) {
+    int level = GetCurLevelByID(id);
+    if (level <= 0 || !CommonDialog::GetInstance()) return;
+    CAllInfoData* data = CSingleton<CAllInfoData>::instance();
+    const CKrLevelUpInfo* info = data->GetLevelUpDataInfo(id);
+    if (!info || level >= info->m_iTopLevel) return;
+    const CKrLevels* row = data->GetLevelUp(id, level);
+    const CKrLevels* next = data->GetLevelUp(id, level + 1);
+    if (!row || !next || static_cast<int64_t>(m_uHonor) < next->m_iHonour) return;
+
+    int cost = 0;
+    if (moneyKind == UPDATE_GOLD) {
+        cost = row->m_iGold;
+        if (cost <= 0 || static_cast<uint32_t>(cost) > m_uGold) return;
+        m_uGold -= static_cast<uint32_t>(cost);
+    } else if (moneyKind == UPDATE_SILVER) {
+        cost = row->m_iSilver;
+        if (cost > 0 && static_cast<uint32_t>(cost) > m_uSilver) {
+            m_iSilverShortfall = cost - static_cast<int>(m_uSilver);
+            if (onChannel(GameConfig::APP_CHANLE_Wo)) {
+                KRMessageBox::showMsgBox(1, "升级失败！银币不够.", "");
+                return;
+            }
+            // A second registration while the first waits is ignored by the centre.
+            engine::NotificationCenter::getInstance().addObserver(
+                this, [this](engine::Ref* object) { shortcutBuy(object); }, GameConfig::EXCHANGE_XML_ON_LOAD);
+            LoadingLayer* loading = LoadingLayer::create();
+            loading->startLoadFile(GameConfig::URL_HEAD() + GameConfig::EXCHANGE_XML_FILE_URL,
+                                   GameConfig::EXCHANGE_XML_ON_LOAD);
+            return;
+        }
+        if (cost <= 0) return;
+        m_uSilver -= static_cast<uint32_t>(cost);
+        TDCCItem::onUse("银元", 1);
+    } else {
+        return;
+    }
+
+    ++level;
+    if (!SetCurLevelByID(id, level)) {
+        if (moneyKind == UPDATE_GOLD) m_uGold += static_cast<uint32_t>(cost);
+        else m_uSilver += static_cast<uint32_t>(cost);
+        return;
+    }
+    CommonDialog::GetInstance()->UpdateUpgrade(id, static_cast<int>(m_uGold), static_cast<int>(m_uSilver), level,
+                                               data->GetLevelUp(id, level), info->m_iTopLevel);
+    SaveConfig();
+}
+
+void ConfigData::SilverUpgrade(int buttonId) {
+    if (CSingleton<CTeachingMgr>::instance()->OnTownSceneBarracksSelectPannel(4)) return;
+    engine::Log::info("Upgrade");
+    const int id = buttonId - 2000;
+    const int before = GetCurLevelByID(id);
+    UpgradeJudge(id, UPDATE_SILVER);
+    CSound::GetInstance()->PlaySound(GetCurLevelByID(id) > before ? kSoundUpgraded : kSoundRefused);
+}
+
+void ConfigData::GoldUpgrade(int buttonId) {
+    engine::Log::info("Upgrade");
+    const int id = buttonId - 1000;
+    const int before = GetCurLevelByID(id);
+    UpgradeJudge(id, UPDATE_GOLD);
+    CSound::GetInstance()->PlaySound(GetCurLevelByID(id) > before ? kSoundUpgraded : kSoundRefused);
+}
+
+void ConfigData::ShopBuy(int index) {
+    if (onChannel(GameConfig::APP_CHANLE_Wo)) return;
+    ExchangeVO* entry = exchangeEntry(index);
+    if (!entry) {
+        engine::Log::warn("ShopBuy: no exchange-list entry %d", index);
+        return;
+    }
+    GameModel* model = GameModel::GetInstance();
+    if (entry->getType() == EXCHANGE_GOLD_FOR_MONEY) {
+        const std::string order = model->makePayOrderID();
+        TDCCVirtualCurrency::onChargeRequest(order.c_str(), entry->getProductID(), entry->getNumRight(), "CNY",
+                                             entry->getNumLeft(), GameConfig::CURRENT_PAYMENT);
+        if (GameConfig::Debug) {
+            static const int kDebugGold[] = {10, 60, 190, 320, 648, 1360, 3600};
+            engine::Log::info("告诉talkingdata下订单 :订单id:%s, 人民币: %d, 金条: %d", order.c_str(), entry->getNumRight(),
+                              entry->getNumLeft());
+            if (index >= 0 && index < 7) MsgReqRes::GetInstance()->ReqChangeGold(kDebugGold[index], PAY_GOLD, 11, 0);
+            return;
+        }
+        if (!ShowTip::CheckNetOK()) {
+            KRMessageBox::showMsgBox(1, "商城购买需要连接网络！", "");
+            return;
+        }
+        if (onChannel(GameConfig::APP_CHANLE_MM) && entry->getNumRight() > kMobilePayLimit) {
+            KRMessageBox::showMsgBox(1, "移动话费支付暂不支持大于30元的金额！", "");
+            return;
+        }
+        const char* current = model->getCrtPayOrderID();
+        Platform::callPaySDK(entry->getID(), format("%d", entry->getNumLeft()), format("%d", entry->getNumRight()),
+                             current ? current : "", format("%d:%d", static_cast<int>(m_uUid), entry->getNumLeft()));
+    } else if (entry->getType() == EXCHANGE_SILVER_FOR_GOLD) {
+        if (m_iAddCoin != 0) {
+            engine::Log::warn("ShopBuy: an exchange for %d silver is still waiting for the server", m_iAddCoin);
+            return;
+        }
+        if (static_cast<int64_t>(m_uGold) >= entry->getNumRight()) {
+            m_iAddCoin = entry->getNumLeft();
+            MsgReqRes::GetInstance()->ReqChangeGold(-entry->getNumRight(), BUY_SILVER, 0, m_iAddCoin);
+        } else {
+            KRMessageBox::showMsgBox(1, "兑换失败！金币不够，请购买.", "");
+        }
+    }
+}
+
+void ConfigData::ChangeGoldACK(int gold) {
+    SetGold(static_cast<uint32_t>(gold < 0 ? 0 : gold));
+    CommonDialog* dialog = CommonDialog::GetInstance();
+    if (dialog) dialog->UpdatePlayerMoney(UPDATE_GOLD, static_cast<int>(m_uGold));
+    if (m_iAddCoin != 0) {
+        KRMessageBox::showMsgBox(1, "兑换成功！", "");
+        AddCoin(m_iAddCoin, "");
+        if (dialog) dialog->UpdatePlayerMoney(UPDATE_SILVER, static_cast<int>(m_uSilver));
+        m_iAddCoin = 0;
+    }
+    SaveConfig();
+    if (m_bExchangeAfterPay) {
+        ShopBuy(m_iSilverPackIndex);
+        m_bExchangeAfterPay = false;
+    }
+}
+
+void ConfigData::ChangeGoldFailed() {
+    if (m_iAddCoin != 0) engine::Log::warn("gold change refused: the exchange for %d silver is given up", m_iAddCoin);
+    m_iAddCoin = 0;
+}
+
+void ConfigData::UpdateServerMoney(int gold) {
+    SetGold(static_cast<uint32_t>(gold < 0 ? 0 : gold));
+    SaveConfig();
+    engine::NotificationCenter::getInstance().postNotification("UpdateGoldOnly");
+}
+
+void ConfigData::shortcutBuy(engine::Ref* /*object*/) {
+    engine::NotificationCenter::getInstance().removeObserver(this, GameConfig::EXCHANGE_XML_ON_LOAD);
+    engine::Array* list = GameModel::GetInstance()->GetExchangeList();
+    const std::size_t count = list ? list->count() : 0;
+    auto entryAt = [list](std::size_t i) { return dynamic_cast<ExchangeVO*>(list->at(i)); };
+
+    const int shortfall = m_iSilverShortfall;
+    ExchangeVO* silverPack = nullptr;
+    for (std::size_t i = 0; i < count && !silverPack; ++i) {
+        ExchangeVO* e = entryAt(i);
+        if (e && e->getType() == EXCHANGE_SILVER_FOR_GOLD && e->getNumLeft() > shortfall) {
+            silverPack = e;
+            m_iSilverPackIndex = static_cast<int>(i);
+        }
+    }
+    if (silverPack && static_cast<int64_t>(m_uGold) >= silverPack->getNumRight()) {
+        KRMessageBox::showMsgBox(5, format("你的银元不够，你是否同意花费%d金条来兑换%d银元！", silverPack->getNumRight(),
+                                           silverPack->getNumLeft()), "");
+        return;
+    }
+
+    // Without a large enough silver pack nothing is bought: the offer keeps the last remembered price.
+    int packGold = 0;
+    const int missing = silverPack ? silverPack->getNumRight() - static_cast<int>(m_uGold) : 0;
+    for (std::size_t i = 0; silverPack && i < count; ++i) {
+        ExchangeVO* e = entryAt(i);
+        if (e && e->getType() == EXCHANGE_GOLD_FOR_MONEY && e->getNumLeft() >= missing) {
+            m_curIndex = static_cast<int>(i);
+            m_iGoldPackPrice = e->getNumRight();
+            packGold = e->getNumLeft();
+            break;
+        }
+    }
+    if (std::strcmp(GameConfig::CURRENT_PAYMENT, GameConfig::PAYMENT_MM) == 0 && m_iGoldPackPrice > kMobilePayLimit) {
+        for (std::size_t i = count; i-- > 0;) {
+            ExchangeVO* e = entryAt(i);
+            if (e && e->getType() == EXCHANGE_GOLD_FOR_MONEY && e->getNumRight() <= kMobilePayLimit) {
+                m_curIndex = static_cast<int>(i);
+                m_iGoldPackPrice = e->getNumRight();
+                packGold = e->getNumLeft();
+                break;
+            }
+        }
+    }
+    engine::Log::info("m_curIndex=%d", m_curIndex);
+    KRMessageBox::showMsgBox(3, format("您现在差%d银元才可进行升级,需要消费￥%d来购买%d金条,并兑换所需银元!", shortfall,
+                                       m_iGoldPackPrice, packGold), "");
+}

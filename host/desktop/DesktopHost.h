@@ -1,0 +1,55 @@
+// The desktop host: an SDL2 window with a GL ES 2 context driving the director. Mouse and
+// fingers become touches (the mouse is touch 0), Escape is the back key, minimise/restore are
+// background/foreground (foreground is called again after the next frame, as the game's
+// lifecycle expects), F8 destroys and re-creates the GL context and repeats the renderer-init
+// entry, and --screenshot writes the last of N frames as a PNG.
+#pragma once
+
+#include "HostOptions.h"
+
+#include "engine/GLES2Renderer.h"
+#include "engine/SdlWindow.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+union SDL_Event;
+
+namespace desktop {
+
+class DesktopHost {
+public:
+    // Called with the framebuffer size once the context exists (the first call launches the
+    // application) and again after every lost context. False: the application could not start.
+    using RendererInit = std::function<bool(int width, int height)>;
+
+    DesktopHost(HostOptions options, RendererInit rendererInit);
+    ~DesktopHost();
+
+    // Runs until the window closes, the director ends or the screenshot is written; the exit status.
+    int run();
+
+private:
+    bool start();
+    void handle(const SDL_Event& event);
+    void handleWindow(const SDL_Event& event);
+    void pushScripted(int frame);
+    void loseContext();
+    // 0 when written with no resource missing, 3 when resources were missing, 1 on failure.
+    int writeScreenshot();
+    void updateFrameSize();
+    engine::Vec2 toFramebuffer(float windowX, float windowY) const;
+
+    HostOptions m_options;
+    RendererInit m_rendererInit;
+    std::unique_ptr<engine::SdlWindow> m_window;
+    std::unique_ptr<engine::GLES2Renderer> m_renderer;
+    bool m_mouseDown = false;
+    bool m_minimised = false;
+    bool m_foregroundAgain = false;
+    bool m_quit = false;
+    std::map<int64_t, int> m_fingers;  // SDL finger id -> touch id 1..9
+};
+
+}  // namespace desktop

@@ -1,0 +1,37 @@
+// Command line of the desktop host.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+// Input the host feeds itself at a given frame, through the same path as real events (tests).
+struct ScriptedEvent {
+    enum class Kind { Down, Move, Up, Back, LoseContext };
+    int frame = 0;
+    Kind kind = Kind::Down;
+    int x = 0, y = 0;  // window pixels, origin top left (mouse kinds)
+
+    // "30:down:512,438", "31:move:520,438", "32:up:520,438", "40:back", "45:f8"; null when malformed.
+    static std::optional<ScriptedEvent> parse(const std::string& text);
+};
+
+struct HostOptions {
+    int width = 1024, height = 768;  // window pixels
+    std::string screenshotFile;      // write the last frame here and exit
+    int frames = 0;                  // frames to render before the screenshot
+    std::string dataDir;             // writable folder; "" = $XDG_DATA_HOME/korvath/
+    std::string resourceDir;         // "" = the engine's default resource root
+    std::vector<ScriptedEvent> script; // synthetic input for tests
+    bool help = false;
+
+    // Null (and a message on stderr) when the arguments are wrong.
+    static std::optional<HostOptions> parse(const std::vector<std::string>& arguments);
+    static const char* usage();
+    // The writable folder to use: --data, else $XDG_DATA_HOME/korvath/, else ~/.local/share/korvath/.
+    std::string writableFolder() const;
+};
+
+}  // namespace desktop

@@ -1,0 +1,235 @@
+// Upgrades for silver and gold, the upgrade shortcut through the exchange list, and store
+// purchases confirmed by the server.
+#include "ProfileFixture.h"
+
+#include "app/GameConfig.h"
+#include "model/GameModel.h"
+#include "net/JLoader.h"
+#include "net/MsgReqRes.h"
+#include "net/Platform.h"
+#include "view/Teaching/CTeachingMgr.h"
+#include "view/ui/CommonDialog.h"
+#include "view/widget/KRMessageBox.h"
+#include "view/widget/ShowTip.h"
+#include "vo/ConfigData.h"
+#include "vo/ExchangeVO.h"
+
+#include <gtest/gtest.h>
+
+using profiletest::ProfileFixture;
+
+namespace {
+
+// type, amount received, price
+engine::Array* exchangeList(std::initializer_list<std::array<int, 3>> entries) {
+    auto* list = new engine::Array();
+    int id = 1;
+    for (const auto& [type, left, right] : entries) {
+        auto* entry = new ExchangeVO();
+        entry->setType(type);
+        entry->setNumLeft(left);
+        entry->setNumRight(right);
+        entry->setID(id++);
+        list->add(entry);
+        entry->release();
+    }
+    return list;
+}
+
+}  // namespace
+
+class ConfigDataUpgrade : public ProfileFixture {
+protected:
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        profile = ConfigData::GetInstance();
+        profile->InitConfig();
+        profile->AddHonor(10);  // level 2 of 1001 needs honour 10
+        CommonDialog::Open();
+        KRMessageBox::clearShown();
+    }
+    void TearDown() override {
+        CommonDialog::Close();
+        ProfileFixture::TearDown();
+    }
+    ConfigData* profile = nullptr;
+};
+
+TEST_F(ConfigDataUpgrade, SilverUpgradeWithExactlyEnoughSilverLeavesNone) {
+    profile->SetSilver(100);
+    profile->SilverUpgrade(2000 + 1001);
+    EXPECT_EQ(profile->GetCurLevelByID(1001), 2);
+    EXPECT_EQ(profile->getSilver(), 0u);
+    EXPECT_EQ(CommonDialog::GetInstance()->lastUpgradedLevel(), 2);
+    EXPECT_EQ(CommonDialog::GetInstance()->silverText(), "0");
+    ConfigData reloaded;
+    reloaded.InitConfig();
+    EXPECT_EQ(reloaded.GetCurLevelByID(1001), 2);
+}
+
+TEST_F(ConfigDataUpgrade, RefusedUpgradesChangeNothing) {
+    struct Case {
+        const char* name;
+        int id;
+        int level;
+        uint32_t honour;
+        bool dialogOpen;
+    } cases[] = {
+        {"top level", 1001, 3, 1000, true},
+        {"no next row", 1004, 2, 1000, true},
+        {"honour short", 1002, 1, 20, true},
+        {"cost 0", 1005, 1, 1000, true},
+        {"no dialog", 1001, 1, 1000, false},
+        {"no entry", 4242, 1, 1000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        profile->SetCurLevelByID(c.id, c.level);
+        profile->SetSilver(100000);
+        profile->AddHonor(static_cast<int>(c.honour) - static_cast<int>(profile->getHonor()));
+        if (!c.dialogOpen) CommonDialog::Close();
+        const int before = profile->GetCurLevelByID(c.id);
+        profile->UpgradeJudge(c.id, UPDATE_SILVER);
+        EXPECT_EQ(profile->GetCurLevelByID(c.id), before);
+        EXPECT_EQ(profile->getSilver(), 100000u);
+        EXPECT_TRUE(KRMessageBox::shown().empty());
+        CommonDialog::Open();
+    }
+}
+
+TEST_F(ConfigDataUpgrade, GoldUpgradeNeedsAGoldPrice) {
+    profile->AddHonor(20);
+    profile->SetGold(5);
+    profile->GoldUpgrade(1000 + 1002);
+    EXPECT_EQ(profile->GetCurLevelByID(1002), 1);  // honour 50 needed for level 2
+    profile->AddHonor(30);
+    profile->GoldUpgrade(1000 + 1002);
+    EXPECT_EQ(profile->GetCurLevelByID(1002), 2);
+    EXPECT_EQ(profile->getGold(), 0u);
+    profile->SetGold(100);
+    profile->GoldUpgrade(1000 + 1001);  // 1001 has no gold price
+    EXPECT_EQ(profile->GetCurLevelByID(1001), 1);
+}
+
+TEST_F(ConfigDataUpgrade, SilverShortfallOffersTheFirstPackAboveIt) {
+    profile->SetSilver(99);
+    profile->SetGold(50);
+    profile->UpgradeJudge(1001, UPDATE_SILVER);  // costs 100: one short
+    EXPECT_EQ(profile->GetCurLevelByID(1001), 1);
+    EXPECT_EQ(profile->getSilverShortfall(), 1);
+    EXPECT_EQ(JLoader::GetInstance()->pendingUrl(), GameConfig::URL_HEAD() + GameConfig::EXCHANGE_XML_FILE_URL);
+
+    JLoader::GetInstance()->deliver(exchangeList({{1, 60, 6}, {2, 1, 5}, {2, 5000, 30}, {2, 2000, 10}}));
+    ASSERT_EQ(KRMessageBox::shown().size(), 1u);
+    EXPECT_EQ(KRMessageBox::shown()[0].kind, 5);
+    EXPECT_EQ(KRMessageBox::shown()[0].text, "你的银元不够，你是否同意花费30金条来兑换5000银元！");
+    EXPECT_EQ(profile->getSilverPackIndex(), 2);
+
+    // The offer is shown once per fetched list: a later arrival from the shop shows nothing.
+    KRMessageBox::clearShown();
+    JLoader::GetInstance()->deliver(exchangeList({{2, 5000, 30}}));
+    EXPECT_TRUE(KRMessageBox::shown().empty());
+}
+
+TEST_F(ConfigDataUpgrade, ShortfallWithoutGoldOffersAGoldPackThenConvertsAfterPayment) {
+    profile->SetSilver(0);
+    profile->SetGold(4);
+    profile->UpgradeJudge(1001, UPDATE_SILVER);
+    JLoader::GetInstance()->deliver(exchangeList({{1, 5, 1}, {1, 60, 6}, {2, 2000, 10}}));
+    ASSERT_EQ(KRMessageBox::shown().size(), 1u);
+    EXPECT_EQ(KRMessageBox::shown()[0].kind, 3);
+    EXPECT_EQ(KRMessageBox::shown()[0].text, "您现在差100银元才可进行升级,需要消费￥6来购买60金条,并兑换所需银元!");
+    EXPECT_EQ(profile->getCurIndex(), 1);
+    KRMessageBox::clearShown();
+
+    // The message box's buy button: follow-up flag, then the gold pack through the host.
+    profile->setExchangeAfterPay(true);
+    profile->ShopBuy(profile->getCurIndex());
+    ASSERT_FALSE(Platform::payRequests().empty());
+    EXPECT_EQ(Platform::payRequests().back().gold, "60");
+    EXPECT_EQ(Platform::payRequests().back().price, "6");
+    EXPECT_EQ(profile->getGold(), 4u);
+
+    // The server confirms the payment (gold 64): the silver pack is bought at once.
+    MsgReqRes::GetInstance()->OnChangeGoldReply(true, 64);
+    EXPECT_EQ(profile->getGold(), 64u);
+    EXPECT_EQ(MsgReqRes::GetInstance()->lastGoldChange().change, -10);
+    EXPECT_EQ(MsgReqRes::GetInstance()->lastGoldChange().amount, 2000);
+    EXPECT_TRUE(KRMessageBox::shown().empty());  // a pure payment shows no "兑换成功！"
+}
+
+TEST_F(ConfigDataUpgrade, ASecondExchangeWaitsUntilTheFirstIsAnswered) {
+    GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}}));
+    profile->SetGold(100);
+    profile->ShopBuy(0);
+    const int requests = MsgReqRes::GetInstance()->goldChangeCount();
+    profile->ShopBuy(0);
+    EXPECT_EQ(MsgReqRes::GetInstance()->goldChangeCount(), requests);
+    EXPECT_EQ(profile->GetAddCoin(), 2000);
+
+    MsgReqRes::GetInstance()->OnChangeGoldReply(true, 90);
+    EXPECT_EQ(profile->getSilver(), 2000u);
+    EXPECT_EQ(profile->getGold(), 90u);
+    ASSERT_EQ(KRMessageBox::shown().size(), 1u);
+    EXPECT_EQ(KRMessageBox::shown()[0].text, "兑换成功！");
+    EXPECT_EQ(CommonDialog::GetInstance()->silverText(), "2000");
+
+    // A refused answer gives the pending exchange up, so the next one may start.
+    profile->ShopBuy(0);
+    MsgReqRes::GetInstance()->OnChangeGoldReply(false, 0);
+    EXPECT_EQ(profile->GetAddCoin(), 0);
+    EXPECT_EQ(profile->getSilver(), 2000u);
+    profile->ShopBuy(0);
+    EXPECT_EQ(profile->GetAddCoin(), 2000);
+}
+
+TEST_F(ConfigDataUpgrade, ShopBuyRefusesWhatItCannotBuy) {
+    profile->ShopBuy(0);  // no list at all
+    GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}, {1, 60, 6}, {5, 1, 30}}));
+    const int requests = MsgReqRes::GetInstance()->goldChangeCount();
+    const std::size_t payments = Platform::payRequests().size();
+    profile->ShopBuy(-1);
+    profile->ShopBuy(3);
+    profile->ShopBuy(2);  // kinds 3-5 are the panels' business
+    EXPECT_EQ(MsgReqRes::GetInstance()->goldChangeCount(), requests);
+    EXPECT_EQ(Platform::payRequests().size(), payments);
+
+    profile->SetGold(9);
+    profile->ShopBuy(0);
+    ASSERT_EQ(KRMessageBox::shown().size(), 1u);
+    EXPECT_EQ(KRMessageBox::shown()[0].text, "兑换失败！金币不够，请购买.");
+    KRMessageBox::clearShown();
+    ShowTip::SetNetOK(false);
+    profile->ShopBuy(1);
+    ShowTip::SetNetOK(true);
+    ASSERT_EQ(KRMessageBox::shown().size(), 1u);
+    EXPECT_EQ(KRMessageBox::shown()[0].text, "商城购买需要连接网络！");
+    EXPECT_EQ(Platform::payRequests().size(), payments);
+}
+
+TEST_F(ConfigDataUpgrade, OnTheWoChannelAShortfallOnlyTellsAndTheStoreSellsNothing) {
+    const char* channel = GameConfig::CURRENT_APP_CHANLE;
+    GameConfig::CURRENT_APP_CHANLE = GameConfig::APP_CHANLE_Wo;
+    const int fetches = JLoader::GetInstance()->requestCount();
+    profile->SetSilver(10);
+    profile->UpgradeJudge(1001, UPDATE_SILVER);
+    GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}}));
+    profile->SetGold(100);
+    profile->ShopBuy(0);
+    GameConfig::CURRENT_APP_CHANLE = channel;
+
+    EXPECT_EQ(JLoader::GetInstance()->requestCount(), fetches);
+    ASSERT_EQ(KRMessageBox::shown().size(), 1u);
+    EXPECT_EQ(KRMessageBox::shown()[0].text, "升级失败！银币不够.");
+    EXPECT_EQ(profile->GetAddCoin(), 0);
+}
+
+TEST_F(ConfigDataUpgrade, TheTutorialCanBlockTheSilverButton) {
+    profile->SetSilver(1000);
+    CSingleton<CTeachingMgr>::instance()->SetBlockedValue(4);
+    profile->SilverUpgrade(2000 + 1001);
+    CSingleton<CTeachingMgr>::instance()->SetBlockedValue(0);
+    EXPECT_EQ(profile->GetCurLevelByID(1001), 1);
+    profile->SilverUpgrade(2000 + 1001);
+    EXPECT_EQ(profile->GetCurLevelByID(1001), 2);
+}
