@@ -51,7 +51,7 @@ protected:
     // Runs the host for `frames` frames with extra arguments; the exit status.
     int run(int frames, const std::string& extra, Screenshot& shot, const std::string& name = "shot.png") {
         std::string out = dir.path() + name;
-        std::string command = std::string("'") + KORVATH_DESKTOP_HOST + "' --size 1024x768 --frames " +
+        std::string command = std::string("'") + KORVATH_DESKTOP_HOST + "' --showcase --size 1024x768 --frames " +
                               std::to_string(frames) + " --screenshot '" + out + "' --data '" + dir.path() +
                               "data' " + extra;
         int status = std::system(command.c_str());
