@@ -5,12 +5,9 @@
 #include "engine/Containers.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "engine/MessageBox.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
 #include "vo/ConfigData.h"
-
-#include <cstdio>
 
 const char* const KRMessageBox::ON_OK_EVENT = "krmessageBox_ok";
 const char* const KRMessageBox::ON_CANCEL_EVENT = "krmessageBox_cancel";
@@ -59,13 +56,6 @@ void KRMessageBox::showMsgBox(int kind, const std::string& text, const std::stri
     record().push_back({kind, text, tag});
     post("RemoveEditBox");
     engine::Log::info("ShowBox Sucess");
-}
-
-void KRMessageBox::showAssert(const char* source, const char* function, int line) {
-    char text[512];
-    std::snprintf(text, sizeof text, "%s function:%s line:%d", source, function, line);
-    engine::MessageBox(text, "Assert error");
-    record().push_back({0, text, "Assert error"});
 }
 
 KRMessageBox* KRMessageBox::getInstance() { return m_MsgBoxInstance().get(); }

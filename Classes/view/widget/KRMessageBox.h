@@ -35,14 +35,11 @@ public:
     // Opens a box on the running scene unless one is open, there is no running scene or the
     // kind is outside 1-6. The tag matters only for kind 4.
     static void showMsgBox(int kind, const std::string& text, const std::string& tag = "");
-    // The "Assert error" box of an impossible state: the engine's message box with
-    // "%s function:%s line:%d"; the program goes on.
-    static void showAssert(const char* source, const char* function, int line);
     // The open box, or null.
     static KRMessageBox* getInstance();
     static bool isOpen() { return getInstance() != nullptr; }
 
-    // Every box shown this run, oldest first (the assert box as kind 0), for diagnostics and tests.
+    // Every box shown this run, oldest first, for diagnostics and tests.
     struct Shown {
         int kind = 0;
         std::string text;
