@@ -1,9 +1,9 @@
 #include "view/widget/JDragLayer.h"
 
 #include "app/CSound.h"
-#include "engine/CompositeActions.h"
+#include "engine/EaseSineOut.h"
 #include "engine/Director.h"
-#include "engine/MoveActions.h"
+#include "engine/MoveTo.h"
 
 #include <algorithm>
 #include <cstdlib>

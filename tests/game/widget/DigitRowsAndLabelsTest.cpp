@@ -1,7 +1,7 @@
 // NumberSprite's frames, positions and tints per style; StrokeLabel's wrapped label.
 #include "WidgetFixture.h"
 
-#include "engine/InstantActions.h"
+#include "engine/Hide.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "support/LogCapture.h"
