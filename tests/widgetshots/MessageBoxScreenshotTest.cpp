@@ -1,0 +1,123 @@
+// Each message-box kind on the desktop host under Xvfb: the box centred over the scene, its
+// text inside the box, its buttons and payment choice where the layout puts them.
+#include "engine/Image.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+using RGBA = std::array<int, 4>;
+
+// A picture read from a PNG file; points are bottom-left based, as in the design space.
+class Picture {
+public:
+    bool load(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::vector<uint8_t> png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        engine::Image image;
+        if (!image.initWithImageData(png, path)) return false;
+        m_pixels = image.data();
+        m_width = image.width();
+        m_height = image.height();
+        return true;
+    }
+    RGBA at(int x, int y) const {
+        const uint8_t* p = m_pixels.data() + (std::size_t(m_height - 1 - y) * m_width + x) * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+    int width() const { return m_width; }
+
+private:
+    std::vector<uint8_t> m_pixels;
+    int m_width = 0, m_height = 0;
+};
+
+bool near(RGBA a, RGBA b, int tolerance = 12) {
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(a[i] - b[i]) > tolerance) return false;
+    return true;
+}
+
+std::string describe(RGBA c) {
+    return "(" + std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]) + ")";
+}
+
+// The background's bottom-left corner in the window: 600 x 360 centred on 1024 x 768.
+constexpr int kBoxX = 212, kBoxY = 204;
+
+Picture resource(const std::string& name) {
+    Picture picture;
+    EXPECT_TRUE(picture.load(std::string(KORVATH_RESOURCE_ROOT) + "/" + name + ".png")) << name;
+    return picture;
+}
+}  // namespace
+
+class MessageBoxScreenshot : public ::testing::TestWithParam<int> {
+protected:
+    // Shows the kind for 20 frames; 0 when the screenshot was written with no resource missing.
+    int shoot(int kind) {
+        const std::string out = dir.path() + "box" + std::to_string(kind) + ".png";
+        const std::string command = std::string("'") + KORVATH_MSGBOX_SHOT + "' --kind " + std::to_string(kind) +
+                                    " --size 1024x768 --frames 20 --screenshot '" + out + "' --data '" + dir.path() +
+                                    "data' --resources '" + KORVATH_RESOURCE_ROOT + "'";
+        const int status = std::system(command.c_str());
+        if (const char* keep = std::getenv("KORVATH_KEEP_SHOTS")) std::system(("cp '" + out + "' '" + keep + "'").c_str());
+        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return code == 0 && shot.load(out) && shot.width() == 1024 ? 0 : (code ? code : 1);
+    }
+    // A point of the background picture, in the box's own units, as the screen should show it.
+    RGBA boxAt(int x, int y) const { return shot.at(kBoxX + x, kBoxY + y); }
+
+    testsupport::TempDir dir;
+    Picture shot;
+};
+
+TEST_P(MessageBoxScreenshot, TextAndButtonsSitInsideTheBox) {
+    const int kind = GetParam();
+    ASSERT_EQ(shoot(kind), 0);
+    const Picture background = resource("CommonUI/MessageBoxBg");
+    const Picture ok = resource("LoginUI/SureBtn"), cancel = resource("CommonUI/Cancel");
+    const Picture checkBox = resource("CommonUI/checkboxBg");
+
+    EXPECT_TRUE(near(shot.at(100, 100), {30, 60, 40, 255}, 2)) << "the scene shows around the box";
+    EXPECT_TRUE(near(boxAt(5, 180), background.at(5, 180))) << "the frame's left edge " << describe(boxAt(5, 180));
+    EXPECT_TRUE(near(boxAt(595, 180), background.at(595, 180))) << "the frame's right edge";
+
+    // Ink of the text: the first line, from (60, 260) of the box, differs from the plain background.
+    int ink = 0;
+    for (int y = 225; y < 260; ++y)
+        for (int x = 60; x < 580; ++x) ink += !near(boxAt(x, y), background.at(x, y), 40);
+    EXPECT_GT(ink, 100) << "text drawn in the box's text area";
+    int inkOutside = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 1024; ++x) inkOutside += !near(shot.at(x, y), {30, 60, 40, 255}, 2);
+    EXPECT_EQ(inkOutside, 0) << "nothing spills below the box";
+
+    const bool twoButtons = kind >= 3;
+    const int okX = twoButtons ? 150 : 300;
+    const RGBA okCentre = ok.at(80, 32);
+    EXPECT_TRUE(near(boxAt(okX, 65), okCentre)) << "OK at (" << okX << ", 65): " << describe(boxAt(okX, 65));
+    EXPECT_TRUE(near(boxAt(okX - 70, 65), ok.at(10, 32))) << "OK's left end";
+    if (twoButtons) {
+        EXPECT_TRUE(near(boxAt(450, 65), cancel.at(80, 32))) << "cancel at (450, 65): " << describe(boxAt(450, 65));
+    } else {
+        EXPECT_TRUE(near(boxAt(450, 65), background.at(450, 65))) << "no cancel button";
+    }
+
+    // The payment choice above OK: "支付宝" at (70, 129) and, for a 30-yuan pack, "话费支付" at (230, 129).
+    if (kind != 3 && kind != 6) return;
+    for (int x : {70, 230}) {
+        const RGBA seen = boxAt(x + 20, 129 + 20);
+        EXPECT_TRUE(near(seen, checkBox.at(20, 20))) << "check box at " << x << ": " << describe(seen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, MessageBoxScreenshot, ::testing::Values(1, 2, 3, 4, 5, 6));
