@@ -2,6 +2,7 @@
 #include "app/GameConfig.h"
 
 #include "app/GameSettings.h"
+#include "engine/Random.h"
 
 #include <array>
 #include <utility>
@@ -182,6 +183,16 @@ engine::String* const GameConfig::storyNodeType_left_role_out = storyKey("left_r
 engine::String* const GameConfig::storyNodeType_right_role_out = storyKey("right_role_out");
 engine::String* const GameConfig::storyNodeType_role_stand = storyKey("role_stand");
 engine::String* const GameConfig::storyNodeType_singleword = storyKey("singleword");
+
+float GameConfig::GetRandomRolePosY() {
+    static constexpr float lanes[] = {ROLE_POS_Y_1, ROLE_POS_Y_2, ROLE_POS_Y_3, ROLE_POS_Y_4, ROLE_POS_Y_5};
+    return lanes[engine::Random::stream("lanes").below(5)];
+}
+
+float GameConfig::GetRandomLimitPosY() {
+    static constexpr float lanes[] = {ROLE_POS_Y_3, ROLE_POS_Y_4, ROLE_POS_Y_5};
+    return lanes[engine::Random::stream("lanes").below(3)];
+}
 
 bool GameConfig::isBoss(int characterId) { return characterId >= 2024 && characterId <= 2999; }
 

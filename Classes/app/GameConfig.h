@@ -227,6 +227,10 @@ public:
     static engine::String* const storyNodeType_role_stand;
     static engine::String* const storyNodeType_singleword;
 
+    // A random lane height among all five lanes.
+    static float GetRandomRolePosY();
+    // A random lane height among the lower three lanes.
+    static float GetRandomLimitPosY();
     // Boss ids are 2024..2999.
     static bool isBoss(int characterId);
     static void SetIsTeaching(bool teaching);

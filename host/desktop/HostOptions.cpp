@@ -55,6 +55,7 @@ const char* HostOptions::usage() {
            "  --resources DIR      resource folder (default: Resources beside the program)\n"
            "  --input EVENT        feed an event at a frame: FRAME:down|move|up:X,Y (window pixels),\n"
            "                       FRAME:back or FRAME:f8; may repeat\n"
+           "  --showcase           run the engine showcase instead of the game\n"
            "  --help               this text\n"
            "with --screenshot the exit status is 3 when a resource was missing\n"
            "keys: Escape = back, F8 = lose and restore the GL context\n";
@@ -70,6 +71,10 @@ std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& ar
         const std::string& arg = arguments[i];
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+            continue;
+        }
+        if (arg == "--showcase") {
+            options.showcase = true;
             continue;
         }
         if (i + 1 >= arguments.size()) return fail("unknown option or missing value: " + arg);

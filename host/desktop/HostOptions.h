@@ -25,6 +25,7 @@ struct HostOptions {
     std::string dataDir;             // writable folder; "" = $XDG_DATA_HOME/korvath/
     std::string resourceDir;         // "" = the engine's default resource root
     std::vector<ScriptedEvent> script; // synthetic input for tests
+    bool showcase = false;           // the engine showcase instead of the game
     bool help = false;
 
     // Null (and a message on stderr) when the arguments are wrong.

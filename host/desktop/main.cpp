@@ -1,6 +1,8 @@
-// The desktop host's entry point: parses the command line and runs the showcase.
+// The desktop host's entry point: parses the command line and starts the game through its
+// renderer-init entry, as the phone's host does (or the engine showcase with --showcase).
 #include "DesktopHost.h"
 #include "HostOptions.h"
+#include "app/GameEntry.h"
 #include "showcase/ShowcaseApp.h"
 
 #include <cstdio>
@@ -12,6 +14,16 @@ int main(int argc, char** argv) {
         std::fputs(desktop::HostOptions::usage(), stdout);
         return 0;
     }
-    desktop::DesktopHost host(*options, showcase::rendererInit);
-    return host.run();
+    if (options->showcase) {
+        desktop::DesktopHost host(*options, showcase::rendererInit);
+        return host.run();
+    }
+    desktop::DesktopHost host(*options, [](int width, int height) {
+        GameEntry::onSurfaceCreated(width, height);
+        return true;
+    });
+    const int status = host.run();
+    // The application (and the sound manager it owns) goes before the engine it uses.
+    GameEntry::destroyApplication();
+    return status;
 }

@@ -51,7 +51,7 @@ protected:
     // Runs the host for `frames` frames with extra arguments; the exit status.
     int run(int frames, const std::string& extra, Screenshot& shot, const std::string& name = "shot.png") {
         std::string out = dir.path() + name;
-        std::string command = std::string("'") + KORVATH_DESKTOP_HOST + "' --size 1024x768 --frames " +
+        std::string command = std::string("'") + KORVATH_DESKTOP_HOST + "' --showcase --size 1024x768 --frames " +
                               std::to_string(frames) + " --screenshot '" + out + "' --data '" + dir.path() +
                               "data' " + extra;
         int status = std::system(command.c_str());
@@ -127,4 +127,22 @@ TEST_F(ShowcaseScreenshot, PixelsSurviveALostContext) {
     ASSERT_EQ(run(60, "--input 30:f8", after, "after.png"), 0);
     ASSERT_EQ(before.image().data().size(), after.image().data().size());
     EXPECT_TRUE(before.image().data() == after.image().data());
+}
+
+TEST(DesktopHostCommandLine, RefusesBadArgumentsAndExplainsItself) {
+    struct Case { const char* arguments; int status; };
+    const Case cases[] = {
+        {"--help", 0},
+        {"--size 12", 2},
+        {"--size 800x", 2},
+        {"--frames 0", 2},
+        {"--input 3:jump:1,2", 2},
+        {"--input 3:down", 2},
+        {"--bogus 1", 2},
+    };
+    for (const Case& c : cases) {
+        std::string command = std::string("'") + KORVATH_DESKTOP_HOST + "' " + c.arguments + " >/dev/null 2>&1";
+        int status = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.status) << c.arguments;
+    }
 }

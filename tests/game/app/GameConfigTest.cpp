@@ -1,5 +1,6 @@
 #include "app/GameConfig.h"
 
+#include "engine/Random.h"
 #include "engine/Ref.h"
 
 #include <gtest/gtest.h>
@@ -65,4 +66,15 @@ TEST(GameConfig, ListServerUrlEndsInTheGamesFolder) {
     const std::string head = GameConfig::URL_HEAD();
     EXPECT_EQ(head.substr(head.size() - 9), "/korvath/");
     EXPECT_NE(GameConfig::URL_HEAD_TC(), head);
+}
+
+TEST(GameConfig, RandomLanes) {
+    engine::Random::stream("lanes").script({0, 1, 2, 3, 4});
+    for (float expected : {360.0f, 320.0f, 280.0f, 240.0f, 200.0f}) EXPECT_FLOAT_EQ(GameConfig::GetRandomRolePosY(), expected);
+    engine::Random::stream("lanes").script({0, 1, 2});
+    for (float expected : {280.0f, 240.0f, 200.0f}) EXPECT_FLOAT_EQ(GameConfig::GetRandomLimitPosY(), expected);
+    for (int i = 0; i < 200; ++i) {
+        const float y = GameConfig::GetRandomLimitPosY();
+        EXPECT_TRUE(y == 280.0f || y == 240.0f || y == 200.0f) << y;
+    }
 }

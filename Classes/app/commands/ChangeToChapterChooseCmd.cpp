@@ -1,0 +1,14 @@
+#include "app/commands/ChangeToChapterChooseCmd.h"
+
+#include "engine/Log.h"
+#include "view/scene/TownScene.h"
+#include "vo/ConfigData.h"
+
+ChangeToChapterChooseCmd* ChangeToChapterChooseCmd::create() { return engine::createAutoreleased<ChangeToChapterChooseCmd>(); }
+
+ChangeToChapterChooseCmd::~ChangeToChapterChooseCmd() { engine::Log::info("ChangeToChapterChooseCmd被销毁"); }
+
+void ChangeToChapterChooseCmd::execute() {
+    // The town builder declines (null) when its new layer already shows a board.
+    fadeTo(TownScene::BackToWarSelect(ConfigData::GetInstance()->getCurChoose()));
+}
