@@ -3,7 +3,7 @@
 
 #include "app/GameConfig.h"
 #include "app/KrInteger.h"
-#include "engine/Log.h"
+#include "engine/MessageBox.h"
 #include "krDataInfo/CKrAppStoreProductData.h"
 #include "krDataInfo/CKrBattleAndLevelData.h"
 #include "krDataInfo/CKrCharacterData.h"
@@ -24,15 +24,10 @@
 #include "krDataInfo/KrLevelStoryData.h"
 #include "krDataInfo/KrStoryData.h"
 
+#include <cstdio>
 #include <new>
 
 namespace {
-
-// The engine's message box has not landed in the core yet; until it does, the box's title and
-// text go to the log (engine::MessageBox(text, title) takes the same two strings).
-void ShowMessageBox(const std::string& text, const char* title) {
-    engine::Log::error("[%s] %s", title, text.c_str());
-}
 
 // Element n (from 1) of an array of records, null outside it.
 template <class T>
@@ -52,7 +47,7 @@ bool CAllInfoData::LoadTable(std::unique_ptr<Table>& slot, int line) {
     if (!slot) {
         char text[160];
         std::snprintf(text, sizeof text, "%s function:%s line:%d", "Classes/krDataInfo/AllInfoData", "Load", line);
-        ShowMessageBox(text, "Assert error");
+        engine::MessageBox(text, "Assert error");
         return false;
     }
     return slot->Load();
@@ -111,7 +106,7 @@ bool CAllInfoData::GetCharacterAnimation(int id, int act, std::string& name) con
     if (!texture) {
         char text[96];
         std::snprintf(text, sizeof text, "Anim(%d) iActId(%d) 錯誤!", id, act);
-        ShowMessageBox(text, "當機囉");
+        engine::MessageBox(text, "當機囉");
         name.clear();
         return false;
     }

@@ -10,8 +10,7 @@ GameModel* GameModel::GetInstance() {
     return s_instance;
 }
 
-GameModel::GameModel()
-    : m_pSoldierSelItems(engine::Array::create()), m_pSkillSelItems(engine::Array::create()) {}
+GameModel::GameModel() : m_pSoldierSelItems(engine::Array::create()), m_pSkillSelItems(engine::Array::create()) {}
 
 void GameModel::addSoliderSelItem(SoldierIconVO* item) {
     m_pSoldierSelItems->add(item);

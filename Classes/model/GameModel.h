@@ -36,8 +36,8 @@ public:
     engine::RefPtr<engine::Array> m_pSoldierSelItems;
     engine::RefPtr<engine::Array> m_pSkillSelItems;
     int m_iEndlessStep = 1;
-    float m_icurTime = 0;            // endless time in seconds
-    float m_fEndlessSpawnTime = 0;   // seconds since the last endless spawn
+    float m_icurTime = 0;           // endless time in seconds
+    float m_fEndlessSpawnTime = 0;  // seconds since the last endless spawn
 
 private:
     GameModel();

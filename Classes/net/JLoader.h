@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Containers.h"
+#include "engine/Node.h"
 
 #include <string>
 
@@ -10,9 +11,10 @@ class JLoader {
 public:
     static JLoader* GetInstance();
 
-    void load(const std::string& url, const std::string& notification);
-    // Hands the list to the battle model (taking over one reference) and posts the pending
-    // notification when the list is not empty.
+    // `overlay`, when given, is the waiting overlay to take down once the list has arrived.
+    void load(const std::string& url, const std::string& notification, engine::Node* overlay = nullptr);
+    // Takes the overlay down, hands the list to the battle model (taking over one reference)
+    // and posts the pending notification when the list is not empty.
     void deliver(engine::Array* exchangeList);
 
     const std::string& pendingUrl() const { return m_url; }
@@ -21,5 +23,6 @@ public:
 private:
     std::string m_url;
     std::string m_notification;
+    engine::WeakRef<engine::Node> m_overlay;
     int m_requests = 0;
 };

@@ -11,7 +11,8 @@ std::vector<Platform::PayRequest>& requests() {
 
 void Platform::callPaySDK(int itemId, const std::string& gold, const std::string& price, const std::string& orderId,
                           const std::string& userAndGold) {
-    engine::Log::info("callPaySDK item %d gold %s price %s order %s", itemId, gold.c_str(), price.c_str(), orderId.c_str());
+    engine::Log::info("callPaySDK item %d gold %s price %s order %s", itemId, gold.c_str(), price.c_str(),
+                      orderId.c_str());
     requests().push_back({itemId, gold, price, orderId, userAndGold});
 }
 

@@ -24,8 +24,8 @@ public:
     uint8_t u8(std::size_t offset) const { return fits(offset, 1) ? m_bytes[offset] : 0; }
     uint32_t u32(std::size_t offset) const {
         if (!fits(offset, 4)) return 0;
-        return uint32_t(m_bytes[offset]) | uint32_t(m_bytes[offset + 1]) << 8 |
-               uint32_t(m_bytes[offset + 2]) << 16 | uint32_t(m_bytes[offset + 3]) << 24;
+        return uint32_t(m_bytes[offset]) | uint32_t(m_bytes[offset + 1]) << 8 | uint32_t(m_bytes[offset + 2]) << 16 |
+               uint32_t(m_bytes[offset + 3]) << 24;
     }
     int32_t i32(std::size_t offset) const { return static_cast<int32_t>(u32(offset)); }
     float f32(std::size_t offset) const {

@@ -14,7 +14,7 @@
 #include "krDataInfo/CKrUpSkill.h"
 #include "model/GameModel.h"
 #include "net/CMyUtils.h"
-#include "view/widget/KRMessageBox.h"
+#include "vo/AssertBox.h"
 #include "vo/EncipheredFile.h"
 #include "vo/SaveRecords.h"
 #include "vo/SkillIconVO.h"
@@ -100,7 +100,8 @@ bool ConfigData::InSkillVec(int id) const { return GetIDType(id) == ID_SKILL && 
 bool ConfigData::InFortificationVec(int id) const { return GetIDType(id) == ID_FORTIFICATION && FindEntry(id); }
 
 void ConfigData::SortFourVecter() {
-    for (auto* list : {&m_vBarrack, &m_vSkill, &m_vHero, &m_vFortification}) std::stable_sort(list->begin(), list->end(), SelfCmp);
+    for (auto* list : {&m_vBarrack, &m_vSkill, &m_vHero, &m_vFortification})
+        std::stable_sort(list->begin(), list->end(), SelfCmp);
 }
 
 void ConfigData::printForVector() const {
@@ -116,7 +117,8 @@ void ConfigData::debug_InitData() {
 }
 
 void ConfigData::AddUnlockedID(int id) {
-    if (std::find(m_vUnlockedIDs.begin(), m_vUnlockedIDs.end(), id) == m_vUnlockedIDs.end()) m_vUnlockedIDs.push_back(id);
+    if (std::find(m_vUnlockedIDs.begin(), m_vUnlockedIDs.end(), id) == m_vUnlockedIDs.end())
+        m_vUnlockedIDs.push_back(id);
 }
 
 bool ConfigData::BackFillUpgradeEntries() {
@@ -213,8 +215,10 @@ void ConfigData::SaveSelectItem() {
     GameModel* model = GameModel::GetInstance();
     for (engine::Array* list : {model->m_pSoldierSelItems.get(), model->m_pSkillSelItems.get()}) {
         for (engine::Ref* item : *list) {
-            if (auto* soldier = dynamic_cast<SoldierIconVO*>(item)) m_vSelectIDs.push_back(soldier->id);
-            else if (auto* skill = dynamic_cast<SkillIconVO*>(item)) m_vSelectIDs.push_back(skill->id);
+            if (auto* soldier = dynamic_cast<SoldierIconVO*>(item))
+                m_vSelectIDs.push_back(soldier->id);
+            else if (auto* skill = dynamic_cast<SkillIconVO*>(item))
+                m_vSelectIDs.push_back(skill->id);
         }
     }
     SaveConfig();
@@ -227,9 +231,7 @@ bool ConfigData::ReadSaveFile(int record, const char* number, std::size_t record
     path = CMyUtils::Instance()->getFullPathFromWritablePathForGame(CMyUtils::md5hashfile(number));
     plain = ByteRecord(recordSize);
     switch (EncipheredFile::Read(path, SaveRecords::kProfileFileSize, profileKey(), plain)) {
-    case EncipheredFile::Status::Loaded:
-        m_fileState[static_cast<std::size_t>(record)] = FileState::Loaded;
-        return true;
+    case EncipheredFile::Status::Loaded: m_fileState[static_cast<std::size_t>(record)] = FileState::Loaded; return true;
     case EncipheredFile::Status::Missing:
         m_fileState[static_cast<std::size_t>(record)] = FileState::Created;
         return false;
@@ -250,7 +252,7 @@ bool ConfigData::WriteSaveFile(int record, const ByteRecord& plain, const char* 
     }
     if (m_paths[index].empty() ||
         !EncipheredFile::Write(m_paths[index], plain, SaveRecords::kProfileFileSize, profileKey())) {
-        KRMessageBox::showAssert("Classes/vo/ConfigData", function, line);
+        ShowAssertBox("Classes/vo/ConfigData", function, line);
         return false;
     }
     return true;
@@ -275,14 +277,18 @@ bool ConfigData::InitConfig() {
 
 void ConfigData::InitConfig1() {
     ByteRecord plain(SaveRecords::Second::kSize);
-    if (ReadSaveFile(SECOND, "qlt48", SaveRecords::Second::kSize, plain)) ApplySecondRecord(plain);
-    else if (m_fileState[SECOND] == FileState::Created) SaveConfig1();
+    if (ReadSaveFile(SECOND, "qlt48", SaveRecords::Second::kSize, plain))
+        ApplySecondRecord(plain);
+    else if (m_fileState[SECOND] == FileState::Created)
+        SaveConfig1();
 }
 
 void ConfigData::InitConfig2() {
     ByteRecord plain(SaveRecords::Third::kSize);
-    if (ReadSaveFile(THIRD, "qlt49", SaveRecords::Third::kSize, plain)) ApplyThirdRecord(plain);
-    else if (m_fileState[THIRD] == FileState::Created) SaveConfig2();
+    if (ReadSaveFile(THIRD, "qlt49", SaveRecords::Third::kSize, plain))
+        ApplyThirdRecord(plain);
+    else if (m_fileState[THIRD] == FileState::Created)
+        SaveConfig2();
 }
 
 bool ConfigData::SaveConfig() {

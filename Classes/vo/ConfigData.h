@@ -23,7 +23,14 @@ enum SystemSet_Type { SYSTEM_MUSIC = 1, SYSTEM_SOUND_EFFECT = 2, SYSTEM_HEALTH_B
 class ConfigData : public engine::Ref {
 public:
     // Item classes of GetIDType.
-    enum ItemClass { ID_SOLDIER = 1, ID_HERO = 2, ID_SPECIAL_HERO = 3, ID_SKILL = 4, ID_FORTIFICATION = 5, ID_OTHER = 6 };
+    enum ItemClass {
+        ID_SOLDIER = 1,
+        ID_HERO = 2,
+        ID_SPECIAL_HERO = 3,
+        ID_SKILL = 4,
+        ID_FORTIFICATION = 5,
+        ID_OTHER = 6
+    };
     // What the last read of a save file found.
     enum class FileState { NotLoaded, Loaded, Created, Unreadable };
 

@@ -124,12 +124,15 @@ int ConfigData::GetCurWarChapter(int level) {
 }
 
 bool ConfigData::IsAwardGet(int index) const {
-    return index >= 0 && index < static_cast<int>(m_bChapterAward.size()) && m_bChapterAward[static_cast<std::size_t>(index)];
+    return index >= 0 && index < static_cast<int>(m_bChapterAward.size()) &&
+           m_bChapterAward[static_cast<std::size_t>(index)];
 }
 
 void ConfigData::SetAwardGetSateTrue(int index) {
-    if (index >= 0 && index < static_cast<int>(m_bChapterAward.size())) m_bChapterAward[static_cast<std::size_t>(index)] = true;
-    else engine::Log::warn("chapter award %d does not exist", index);
+    if (index >= 0 && index < static_cast<int>(m_bChapterAward.size()))
+        m_bChapterAward[static_cast<std::size_t>(index)] = true;
+    else
+        engine::Log::warn("chapter award %d does not exist", index);
 }
 
 // ---- Settings -------------------------------------------------------------------------------
@@ -140,11 +143,13 @@ bool ConfigData::getSystemState(int type) const {
 }
 
 void ConfigData::setSystemStatetrue(int type) {
-    if (type >= SYSTEM_MUSIC && type <= SYSTEM_HEALTH_BAR) m_ucSettings = static_cast<uint8_t>(m_ucSettings | (1u << (type - 1)));
+    if (type >= SYSTEM_MUSIC && type <= SYSTEM_HEALTH_BAR)
+        m_ucSettings = static_cast<uint8_t>(m_ucSettings | (1u << (type - 1)));
 }
 
 void ConfigData::setSystemStatefalse(int type) {
-    if (type >= SYSTEM_MUSIC && type <= SYSTEM_HEALTH_BAR) m_ucSettings = static_cast<uint8_t>(m_ucSettings & ~(1u << (type - 1)));
+    if (type >= SYSTEM_MUSIC && type <= SYSTEM_HEALTH_BAR)
+        m_ucSettings = static_cast<uint8_t>(m_ucSettings & ~(1u << (type - 1)));
 }
 
 // ---- Supplies, identity ---------------------------------------------------------------------

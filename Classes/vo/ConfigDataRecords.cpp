@@ -239,5 +239,6 @@ ByteRecord ConfigData::BuildThirdRecord() const {
 
 void ConfigData::ApplyThirdRecord(const ByteRecord& r) {
     namespace T = SaveRecords::Third;
-    for (std::size_t i = 0; i < T::kAwardCount; ++i) m_bChapterAward[i] = flagOr(r.u8(T::kAwardFlags + i), false, "chapter award");
+    for (std::size_t i = 0; i < T::kAwardCount; ++i)
+        m_bChapterAward[i] = flagOr(r.u8(T::kAwardFlags + i), false, "chapter award");
 }

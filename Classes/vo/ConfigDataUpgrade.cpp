@@ -6,8 +6,10 @@
 #include "app/CSingleton.h"
 #include "app/CSound.h"
 #include "app/GameConfig.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Scene.h"
 #include "krDataInfo/CAllInfoData.h"
 #include "krDataInfo/CKrLevelUpInfo.h"
 #include "krDataInfo/CKrLevels.h"
@@ -16,6 +18,7 @@
 #include "net/Platform.h"
 #include "platform/TDCCItem.h"
 #include "platform/TDCCVirtualCurrency.h"
+#include "tools/FormatString.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/ui/CommonDialog.h"
 #include "view/ui/LoadingLayer.h"
@@ -23,7 +26,6 @@
 #include "view/widget/ShowTip.h"
 #include "vo/ExchangeVO.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -34,12 +36,6 @@ constexpr int kSoundRefused = 1000004;
 constexpr int kMobilePayLimit = 30;  // yuan: mobile-bill payments above this are refused
 
 bool onChannel(const char* channel) { return std::strcmp(GameConfig::CURRENT_APP_CHANLE, channel) == 0; }
-
-std::string format(const char* pattern, int a, int b = 0, int c = 0) {
-    char text[256];
-    std::snprintf(text, sizeof text, pattern, a, b, c);
-    return text;
-}
 
 ExchangeVO* exchangeEntry(int index) {
     engine::Array* list = GameModel::GetInstance()->GetExchangeList();
@@ -76,6 +72,7 @@ void ConfigData::UpgradeJudge(int id, int moneyKind) {
             engine::NotificationCenter::getInstance().addObserver(
                 this, [this](engine::Ref* object) { shortcutBuy(object); }, GameConfig::EXCHANGE_XML_ON_LOAD);
             LoadingLayer* loading = LoadingLayer::create();
+            if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) scene->addChild(loading);
             loading->startLoadFile(GameConfig::URL_HEAD() + GameConfig::EXCHANGE_XML_FILE_URL,
                                    GameConfig::EXCHANGE_XML_ON_LOAD);
             return;
@@ -89,8 +86,10 @@ void ConfigData::UpgradeJudge(int id, int moneyKind) {
 
     ++level;
     if (!SetCurLevelByID(id, level)) {
-        if (moneyKind == UPDATE_GOLD) m_uGold += static_cast<uint32_t>(cost);
-        else m_uSilver += static_cast<uint32_t>(cost);
+        if (moneyKind == UPDATE_GOLD)
+            m_uGold += static_cast<uint32_t>(cost);
+        else
+            m_uSilver += static_cast<uint32_t>(cost);
         return;
     }
     CommonDialog::GetInstance()->UpdateUpgrade(id, static_cast<int>(m_uGold), static_cast<int>(m_uSilver), level,
@@ -129,8 +128,8 @@ void ConfigData::ShopBuy(int index) {
                                              entry->getNumLeft(), GameConfig::CURRENT_PAYMENT);
         if (GameConfig::Debug) {
             static const int kDebugGold[] = {10, 60, 190, 320, 648, 1360, 3600};
-            engine::Log::info("告诉talkingdata下订单 :订单id:%s, 人民币: %d, 金条: %d", order.c_str(), entry->getNumRight(),
-                              entry->getNumLeft());
+            engine::Log::info("告诉talkingdata下订单 :订单id:%s, 人民币: %d, 金条: %d", order.c_str(),
+                              entry->getNumRight(), entry->getNumLeft());
             if (index >= 0 && index < 7) MsgReqRes::GetInstance()->ReqChangeGold(kDebugGold[index], PAY_GOLD, 11, 0);
             return;
         }
@@ -143,8 +142,9 @@ void ConfigData::ShopBuy(int index) {
             return;
         }
         const char* current = model->getCrtPayOrderID();
-        Platform::callPaySDK(entry->getID(), format("%d", entry->getNumLeft()), format("%d", entry->getNumRight()),
-                             current ? current : "", format("%d:%d", static_cast<int>(m_uUid), entry->getNumLeft()));
+        Platform::callPaySDK(entry->getID(), tools::formatString("%d", entry->getNumLeft()),
+                             tools::formatString("%d", entry->getNumRight()), current ? current : "",
+                             tools::formatString("%d:%d", static_cast<int>(m_uUid), entry->getNumLeft()));
     } else if (entry->getType() == EXCHANGE_SILVER_FOR_GOLD) {
         if (m_iAddCoin != 0) {
             engine::Log::warn("ShopBuy: an exchange for %d silver is still waiting for the server", m_iAddCoin);
@@ -203,8 +203,10 @@ void ConfigData::shortcutBuy(engine::Ref* /*object*/) {
         }
     }
     if (silverPack && static_cast<int64_t>(m_uGold) >= silverPack->getNumRight()) {
-        KRMessageBox::showMsgBox(5, format("你的银元不够，你是否同意花费%d金条来兑换%d银元！", silverPack->getNumRight(),
-                                           silverPack->getNumLeft()), "");
+        KRMessageBox::showMsgBox(5,
+                                 tools::formatString("你的银元不够，你是否同意花费%d金条来兑换%d银元！",
+                                                     silverPack->getNumRight(), silverPack->getNumLeft()),
+                                 "");
         return;
     }
 
@@ -232,6 +234,8 @@ void ConfigData::shortcutBuy(engine::Ref* /*object*/) {
         }
     }
     engine::Log::info("m_curIndex=%d", m_curIndex);
-    KRMessageBox::showMsgBox(3, format("您现在差%d银元才可进行升级,需要消费￥%d来购买%d金条,并兑换所需银元!", shortfall,
-                                       m_iGoldPackPrice, packGold), "");
+    KRMessageBox::showMsgBox(3,
+                             tools::formatString("您现在差%d银元才可进行升级,需要消费￥%d来购买%d金条,并兑换所需银元!",
+                                                 shortfall, m_iGoldPackPrice, packGold),
+                             "");
 }

@@ -3,7 +3,7 @@
 #include "app/GameSettings.h"
 #include "engine/Log.h"
 #include "net/CMyUtils.h"
-#include "view/widget/KRMessageBox.h"
+#include "vo/AssertBox.h"
 #include "vo/EncipheredFile.h"
 
 #include <cstdio>
@@ -97,7 +97,7 @@ bool CurAccount::SaveAccountFile() {
     engine::Log::info("SaveAccountFile");
     if (m_bUnreadable) return false;
     if (m_strPath.empty() || !EncipheredFile::Write(m_strPath, BuildRecord(), kFileSize, accountKey())) {
-        KRMessageBox::showAssert("Classes/vo/CurAccountFile", "SaveAccountFile", 114);
+        ShowAssertBox("Classes/vo/CurAccountFile", "SaveAccountFile", 114);
         return false;
     }
     engine::Log::info("SaveAccountFile---end");

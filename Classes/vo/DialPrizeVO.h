@@ -23,6 +23,6 @@ public:
 
     int id = 0;
     engine::RefPtr<engine::String> name;
-    int angle = 0;   // the slot's place on the wheel
+    int angle = 0;  // the slot's place on the wheel
     int amount = 0;
 };

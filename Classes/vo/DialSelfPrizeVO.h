@@ -22,9 +22,9 @@ public:
         return true;
     }
 
-    int id = 0;                            // "id"
-    engine::RefPtr<engine::String> time;   // "round_time"
-    int prizeId = 0;                       // "prize"
-    int obj = 0;                           // "obj": 1 for a physical prize that needs a postal address
-    int addrinfo = 0;                      // "addrinfo"
+    int id = 0;                           // "id"
+    engine::RefPtr<engine::String> time;  // "round_time"
+    int prizeId = 0;                      // "prize"
+    int obj = 0;                          // "obj": 1 for a physical prize that needs a postal address
+    int addrinfo = 0;                     // "addrinfo"
 };

@@ -54,7 +54,8 @@ EncipheredFile::Status EncipheredFile::Read(const std::string& path, std::size_t
         engine::Log::error("save file %s cannot be read: %s", path.c_str(), std::strerror(errno));
         return Status::Unreadable;
     }
-    if (got < fileSize) engine::Log::warn("save file %s holds %zu of %zu bytes; the rest reads as zero", path.c_str(), got, fileSize);
+    if (got < fileSize)
+        engine::Log::warn("save file %s holds %zu of %zu bytes; the rest reads as zero", path.c_str(), got, fileSize);
     plain = Decode(image.data(), got, fileSize, plain.size(), key);
     return Status::Loaded;
 }

@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "model/GameModel.h"
 #include "net/CMyUtils.h"
-#include "view/widget/KRMessageBox.h"
+#include "vo/AssertBox.h"
 #include "vo/EncipheredFile.h"
 
 #include <cmath>
@@ -149,8 +149,7 @@ void EndlessData::InitLastFightData() {
         m_bUnreadable = true;
         m_bSaved = false;
         return;
-    case EncipheredFile::Status::Loaded:
-        break;
+    case EncipheredFile::Status::Loaded: break;
     }
     ApplyRecord(plain);
     engine::Log::info("InitConfig---end");
@@ -162,7 +161,7 @@ bool EndlessData::SaveCurFightData() {
         return false;
     }
     if (m_strPath.empty() || !EncipheredFile::Write(m_strPath, BuildRecord(), kFileSize, snapshotKey())) {
-        KRMessageBox::showAssert("Classes/vo/EndlessModeData", "SaveCurFightData", 247);
+        ShowAssertBox("Classes/vo/EndlessModeData", "SaveCurFightData", 247);
         return false;
     }
     m_bSaved = true;

@@ -15,5 +15,5 @@ public:
     int id = 0;            // the skill's item id
     std::string iconName;  // the level-up table's icon picture name
     int level = 0;
-    int cooldown = 0;      // seconds
+    int cooldown = 0;  // seconds
 };

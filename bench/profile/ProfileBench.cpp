@@ -39,8 +39,10 @@ struct Setup {
         EndlessData* snapshot = EndlessData::GetInstance();
         snapshot->InitLastFightData();
         for (int id = 0; id < 50; ++id) {
-            snapshot->AddInEnemyList(std::make_unique<SCharacterData>(SCharacterData{1.0f * id, 2.0f, 100, 3, 2001, 1, id}));
-            snapshot->AddInSoldierList(std::make_unique<SCharacterData>(SCharacterData{3.0f, 4.0f, 90, 2, 1001, 0, 100 + id}));
+            snapshot->AddInEnemyList(
+                std::make_unique<SCharacterData>(SCharacterData{1.0f * id, 2.0f, 100, 3, 2001, 1, id}));
+            snapshot->AddInSoldierList(
+                std::make_unique<SCharacterData>(SCharacterData{3.0f, 4.0f, 90, 2, 1001, 0, 100 + id}));
         }
         snapshot->SaveCurFightData();
     }
@@ -55,7 +57,8 @@ Setup& setup() {
 
 // Record, cipher, plain write and rename: everything a save does except the fsync.
 void saveWithoutFsync(const ByteRecord& record, std::size_t fileSize, Setting key) {
-    const std::vector<uint8_t> image = EncipheredFile::Encode(record, fileSize, EncipheredFile::KeyFromText(GameSettings::get(key)));
+    const std::vector<uint8_t> image =
+        EncipheredFile::Encode(record, fileSize, EncipheredFile::KeyFromText(GameSettings::get(key)));
     const std::string path = setup().folder + "nofsync";
     FILE* file = std::fopen((path + ".tmp").c_str(), "wb");
     std::fwrite(image.data(), 1, image.size(), file);
@@ -69,7 +72,9 @@ void BM_MainSave(benchmark::State& state) {
 }
 void BM_MainSaveWithoutFsync(benchmark::State& state) {
     setup();
-    for (auto _ : state) saveWithoutFsync(ConfigData::GetInstance()->BuildMainRecord(), SaveRecords::kProfileFileSize, Setting::ProfileKey);
+    for (auto _ : state)
+        saveWithoutFsync(ConfigData::GetInstance()->BuildMainRecord(), SaveRecords::kProfileFileSize,
+                         Setting::ProfileKey);
 }
 void BM_MainLoad(benchmark::State& state) {
     setup();
@@ -85,7 +90,9 @@ void BM_SecondSave(benchmark::State& state) {
 }
 void BM_SecondSaveWithoutFsync(benchmark::State& state) {
     setup();
-    for (auto _ : state) saveWithoutFsync(ConfigData::GetInstance()->BuildSecondRecord(), SaveRecords::kProfileFileSize, Setting::ProfileKey);
+    for (auto _ : state)
+        saveWithoutFsync(ConfigData::GetInstance()->BuildSecondRecord(), SaveRecords::kProfileFileSize,
+                         Setting::ProfileKey);
 }
 void BM_SecondAndThirdLoad(benchmark::State& state) {
     setup();

@@ -20,6 +20,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -36,6 +37,7 @@ constexpr int kCell = 48;  // a frame of the sheet
 constexpr int kSide = 16;
 constexpr double kBudgetMs = 1000.0 / 60;
 constexpr int kFramesPerSample = 20;
+constexpr int kSamples = 3;
 const char* const kFrames[] = {"red.png", "green.png"};
 
 // Where sprite i is in frame f: the same walk for both renderers.
@@ -147,13 +149,18 @@ struct Contender {
     std::function<void()> frame;
 };
 
+// The best of a few samples: other processes on the machine only ever make a sample slower.
 double frameMs(const Contender& c, int n) {
     c.setCount(n);
     for (int i = 0; i < 3; ++i) c.frame();
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kFramesPerSample; ++i) c.frame();
-    std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / kFramesPerSample;
+    double best = 1e9;
+    for (int sample = 0; sample < kSamples; ++sample) {
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kFramesPerSample; ++i) c.frame();
+        std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        best = std::min(best, spent.count() / kFramesPerSample);
+    }
+    return best;
 }
 
 // Doubles until a frame takes longer than 1/60 s, then bisects to within 2 %.
@@ -209,7 +216,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("frame/") + c.name).c_str(), [&c](benchmark::State& state) {
             c.setCount(int(state.range(0)));
             for (auto _ : state) c.frame();
-        })->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
+        })->Arg(0)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();
 

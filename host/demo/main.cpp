@@ -106,7 +106,7 @@ int main() {
     director->end();
     director->mainLoop(1.0 / 60);
 
-    std::printf("frames: %d, drawn: %d, quads in the last frame: %d, tick notifications observed: %d\n",
-                frames, renderer.framesDrawn(), renderer.stats().quads, ticksSeen);
+    std::printf("frames stepped: %d, frames drawn: %d, tick notifications observed: %d\n", frames,
+                renderer.framesDrawn(), ticksSeen);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "DesktopHost.h"
 
+#include "DesktopServices.h"
+
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -42,6 +44,7 @@ bool DesktopHost::start() {
     if (!m_window) return false;
     m_renderer = std::make_unique<engine::GLES2Renderer>();
     Director::getInstance()->setRenderer(m_renderer.get());
+    installDesktopServices(files.writablePath());
     int width = 0, height = 0;
     m_window->drawableSize(width, height);
     if (!m_rendererInit(width, height)) return false;
@@ -97,11 +100,16 @@ void DesktopHost::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: m_quit = true; break;
         case SDL_WINDOWEVENT: handleWindow(event); break;
-        case SDL_KEYDOWN:
+        case SDL_KEYDOWN: {
+            const SDL_Keycode key = event.key.keysym.sym;
+            // Backspace and Return join the typed text (see engine/Ime.h); a held Backspace repeats.
+            if (key == SDLK_BACKSPACE) view().queueText("\b");
             if (event.key.repeat) break;
-            if (event.key.keysym.sym == SDLK_ESCAPE) view().queueKeyBack();
-            else if (event.key.keysym.sym == SDLK_F8) loseContext();
+            if (key == SDLK_RETURN || key == SDLK_KP_ENTER) view().queueText("\n");
+            else if (key == SDLK_ESCAPE) view().queueKeyBack();
+            else if (key == SDLK_F8) loseContext();
             break;
+        }
         case SDL_TEXTINPUT: view().queueText(event.text.text); break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || m_mouseDown) break;

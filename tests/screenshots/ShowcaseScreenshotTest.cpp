@@ -128,3 +128,21 @@ TEST_F(ShowcaseScreenshot, PixelsSurviveALostContext) {
     ASSERT_EQ(before.image().data().size(), after.image().data().size());
     EXPECT_TRUE(before.image().data() == after.image().data());
 }
+
+TEST(DesktopHostCommandLine, RefusesBadArgumentsAndExplainsItself) {
+    struct Case { const char* arguments; int status; };
+    const Case cases[] = {
+        {"--help", 0},
+        {"--size 12", 2},
+        {"--size 800x", 2},
+        {"--frames 0", 2},
+        {"--input 3:jump:1,2", 2},
+        {"--input 3:down", 2},
+        {"--bogus 1", 2},
+    };
+    for (const Case& c : cases) {
+        std::string command = std::string("'") + KORVATH_DESKTOP_HOST + "' " + c.arguments + " >/dev/null 2>&1";
+        int status = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.status) << c.arguments;
+    }
+}

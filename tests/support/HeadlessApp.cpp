@@ -80,6 +80,11 @@ void HeadlessApp::keyBack() {
     step();
 }
 
+void HeadlessApp::typeText(const std::string& text) {
+    director().getOpenGLView().queueText(text);
+    step();
+}
+
 engine::Node* HeadlessApp::findByTagPath(const std::string& path) const {
     engine::Node* node = director().getRunningScene();
     std::istringstream parts(path);

@@ -55,6 +55,8 @@ public:
     void tap(const engine::Vec2& point);
     void cancelAll();
     void keyBack();
+    // Keyboard text for the attached text field (delivered to the director's text-input sink).
+    void typeText(const std::string& text);
 
     // "1/2/4": child tagged 1 of the running scene, its child tagged 2, and so on; nullptr if any is missing.
     engine::Node* findByTagPath(const std::string& path) const;

@@ -1,3 +1,4 @@
+// Typing through the director's text input, one frame per key or text.
 #include "support/Typing.h"
 
 namespace testsupport {

@@ -18,8 +18,10 @@ void CommonDialog::Open() {
 void CommonDialog::Close() { openDialog().reset(); }
 
 void CommonDialog::UpdatePlayerMoney(int kind, int value) {
-    if (kind == UPDATE_GOLD) m_goldText = std::to_string(value);
-    else if (kind == UPDATE_SILVER) m_silverText = std::to_string(value);
+    if (kind == UPDATE_GOLD)
+        m_goldText = std::to_string(value);
+    else if (kind == UPDATE_SILVER)
+        m_silverText = std::to_string(value);
 }
 
 void CommonDialog::UpdateUpgrade(int id, int gold, int silver, int level, const CKrLevels* /*row*/, int /*topLevel*/) {

@@ -2,8 +2,6 @@
 
 #include "engine/Log.h"
 
-#include <cstdio>
-
 namespace {
 struct State {
     bool open = false;
@@ -20,13 +18,6 @@ void KRMessageBox::showMsgBox(int kind, const std::string& text, const std::stri
     engine::Log::info("message box %d: %s", kind, text.c_str());
     state().open = true;
     state().shown.push_back({kind, text, tag});
-}
-
-void KRMessageBox::showAssert(const char* source, const char* function, int line) {
-    char text[256];
-    std::snprintf(text, sizeof text, "%s function:%s line:%d", source, function, line);
-    engine::Log::error("Assert error: %s", text);
-    state().shown.push_back({0, text, "Assert error"});
 }
 
 void KRMessageBox::CloseMessageBox() { state().open = false; }

@@ -15,12 +15,10 @@ public:
 
     // Opens a box of kind 1-6 unless one is open.
     static void showMsgBox(int kind, const std::string& text, const std::string& tag);
-    // The "Assert error" box: "%s function:%s line:%d" of a source path, function and line.
-    static void showAssert(const char* source, const char* function, int line);
     static void CloseMessageBox();
     static bool isOpen();
 
-    // Every box opened so far (the assert box as kind 0), oldest first.
+    // Every box opened so far, oldest first.
     static const std::vector<Shown>& shown();
     static void clearShown();
 };

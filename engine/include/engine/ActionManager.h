@@ -1,6 +1,8 @@
 // Runs actions on nodes, one step per frame. Targets run in the order of their first action,
 // their actions in run order; actions started during a pass begin in the next one. Target and
-// action are retained during each step; between frames a target is held weakly.
+// action are retained during each step. Between frames the manager does not own its targets:
+// a node's destructor removes it (forgetTarget), and a node released during the frame is
+// skipped from then on.
 #pragma once
 
 #include "engine/Action.h"
@@ -8,7 +10,7 @@
 #include "engine/Ticks.h"
 
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +25,8 @@ public:
     // A stopped action counts as done.
     void removeAction(Action* action);
     void removeAllActionsFromTarget(Node* target);
+    // The node is being destroyed: its actions stop and its entry is dropped at once.
+    void forgetTarget(Node* target);
     // Every action of the target with this tag.
     void removeActionsByTag(int tag, Node* target);
     void removeAllActions();
@@ -42,22 +46,23 @@ private:
         uint64_t addedInPass;
     };
     struct Element {
-        WeakRef<Node> target;
+        Node* target = nullptr;  // null once forgotten
         const Node* key = nullptr;
         std::vector<Running> actions;
         bool paused = false;
     };
-    Element* element(const Node* target);
-    const Element* element(const Node* target) const;
+    Element* element(const Node* target) const;
+    // Finished actions and empty elements are dropped at the end of the next pass.
+    void changed();
     void compact();
-    std::map<uint64_t, Element>::iterator compactElement(std::map<uint64_t, Element>::iterator it);
-    void compactTarget(const Node* target);
 
-    std::map<uint64_t, Element> m_elements;
-    std::unordered_map<const Node*, uint64_t> m_order;
-    uint64_t m_nextOrder = 0;
+    // In order of each target's first action; unique_ptr keeps elements in place while the
+    // vector grows during a pass.
+    std::vector<std::unique_ptr<Element>> m_elements;
+    std::unordered_map<const Node*, Element*> m_byTarget;
     uint64_t m_pass = 0;
     bool m_inPass = false;
+    bool m_changed = false;
 };
 
 }  // namespace engine

@@ -69,8 +69,10 @@ public:
     // Text typed on the keyboard, delivered at step 2 (the text-input widgets set this).
     void setTextInputSink(std::function<void(const std::string&)> sink) { m_textSink = std::move(sink); }
 
-    // One frame of dt seconds (rounded to ticks); see the steps in the source.
+    // One frame of measured dt seconds (at most 0.1; one interval after startAnimation).
     void mainLoop(double dt);
+    // One frame of exactly `frameTicks` (headless): main-thread work, input, actions and timers
+    // (unless paused), scene changes, drawing, then the autorelease drain.
     void stepFrame(Ticks frameTicks);
     uint64_t getTotalFrames() const { return m_frames; }
 
@@ -96,6 +98,7 @@ private:
 
     bool m_paused = false;
     bool m_animating = true;
+    bool m_restarted = false;
     bool m_ended = false;
     bool m_endRequested = false;
     double m_interval = 1.0 / 60;

@@ -22,7 +22,9 @@ public:
     using Callback = std::function<void(float dt)>;
 
     // Every frame, ascending priority, ties in registration order. Replaces an existing one.
-    void scheduleUpdate(Ref* target, int priority, Callback callback);
+    // `selfUnscheduling`: the target calls unscheduleAllForTarget in its destructor (nodes do),
+    // so no weak handle is needed to notice its end.
+    void scheduleUpdate(Ref* target, int priority, Callback callback, bool selfUnscheduling = false);
     void unscheduleUpdate(Ref* target);
 
     // First call after `delay` if > 0, else after `interval`; repeat + 1 calls in all. A (target,
@@ -51,12 +53,18 @@ public:
 
 private:
     struct UpdateEntry {
-        WeakRef<Ref> target;
+        WeakRef<Ref> target;  // empty for self-unscheduling targets
         Ref* key;
         int priority;
         uint64_t order;
         Callback callback;
         bool removed = false;
+        bool selfUnscheduling = false;
+        // The target while it lives, or null.
+        Ref* live() const {
+            if (selfUnscheduling) return key->isZombie() ? nullptr : key;
+            return target.get();
+        }
     };
     struct Timer {
         std::string key;
@@ -87,9 +95,13 @@ private:
         m_dirty = true;
     }
     void compact();
+    void insertUpdate(UpdateEntry entry);
 
     std::vector<UpdateEntry> m_updates;
     std::vector<UpdateEntry> m_addedUpdates;
+    // Where each target's live update entry is: its index in m_updates, or kAdded.
+    static constexpr std::size_t kAdded = static_cast<std::size_t>(-1);
+    std::unordered_map<Ref*, std::size_t> m_updateIndex;
     // Timer targets in first-registration order.
     std::map<uint64_t, TimerTarget> m_timerTargets;
     std::unordered_map<Ref*, uint64_t> m_timerOrder;

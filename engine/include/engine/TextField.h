@@ -56,8 +56,10 @@ public:
     bool canDetachWithIme() override;
     void insertText(std::string_view text) override;
     void deleteBackward() override;
-    // The label's box, in world space.
+    // The label's box, or the touch area's, in world space.
     bool containsWorldPoint(const Vec2& world) const override;
+    // A node whose box also counts as the field for touches (an edit box's frame); held weakly.
+    void setTouchArea(Node* area) { m_touchArea.reset(area); }
 
     void onExit() override;
 
@@ -68,6 +70,7 @@ private:
     TextFieldDelegate* m_delegate = nullptr;
     std::string m_text;
     std::string m_placeholder;
+    WeakRef<Node> m_touchArea;
 };
 
 }  // namespace engine

@@ -7,32 +7,21 @@
 
 namespace engine {
 
-ActionManager::Element* ActionManager::element(const Node* target) {
-    auto it = m_order.find(target);
-    return it == m_order.end() ? nullptr : &m_elements.at(it->second);
-}
-
-const ActionManager::Element* ActionManager::element(const Node* target) const {
-    auto it = m_order.find(target);
-    return it == m_order.end() ? nullptr : &m_elements.at(it->second);
+ActionManager::Element* ActionManager::element(const Node* target) const {
+    auto it = m_byTarget.find(target);
+    return it == m_byTarget.end() ? nullptr : it->second;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     Element* e = element(target);
-    if (e && !e->target.get()) {
-        // A released node's address was reused: drop its leftovers.
-        for (auto& r : e->actions) r.action->stop();
-        e->actions.clear();
-        e->target.reset(target);
-    }
     if (!e) {
-        const uint64_t order = m_nextOrder++;
-        m_order[target] = order;
-        e = &m_elements[order];
-        e->target.reset(target);
+        m_elements.push_back(std::make_unique<Element>());
+        e = m_elements.back().get();
+        e->target = target;
         e->key = target;
         e->paused = paused;
+        m_byTarget[target] = e;
     }
     RefPtr<Action> keep(action);
     e->actions.push_back({keep, m_inPass ? m_pass : 0});
@@ -42,13 +31,12 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
     RefPtr<Action> keep(action);
-    Node* target = action->getTarget();
-    if (Element* e = element(target)) {
+    if (Element* e = element(action->getTarget())) {
         for (auto& r : e->actions) {
             if (r.action == action) action->stop();
         }
     }
-    compactTarget(target);
+    changed();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
@@ -56,7 +44,16 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (!e) return;
     auto actions = e->actions;
     for (auto& r : actions) r.action->stop();
-    compactTarget(target);
+    changed();
+}
+
+void ActionManager::forgetTarget(Node* target) {
+    Element* e = element(target);
+    if (!e) return;
+    for (auto& r : e->actions) r.action->stop();
+    e->target = nullptr;
+    m_byTarget.erase(target);
+    m_changed = true;
 }
 
 void ActionManager::removeActionsByTag(int tag, Node* target) {
@@ -66,20 +63,20 @@ void ActionManager::removeActionsByTag(int tag, Node* target) {
     for (auto& r : actions) {
         if (r.action->getTag() == tag) r.action->stop();
     }
-    compactTarget(target);
+    changed();
 }
 
 void ActionManager::removeAllActions() {
-    for (auto& [order, e] : m_elements) {
-        auto actions = e.actions;
+    for (std::size_t i = 0; i < m_elements.size(); ++i) {
+        auto actions = m_elements[i]->actions;
         for (auto& r : actions) r.action->stop();
     }
-    if (!m_inPass) compact();
+    changed();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     const Element* e = element(target);
-    if (!e || !e->target.get()) return nullptr;
+    if (!e) return nullptr;
     for (const auto& r : e->actions) {
         if (r.action->getTag() == tag && !r.action->isDone()) return r.action.get();
     }
@@ -88,7 +85,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 
 std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
     const Element* e = element(target);
-    if (!e || !e->target.get()) return 0;
+    if (!e) return 0;
     return static_cast<std::size_t>(
         std::count_if(e->actions.begin(), e->actions.end(), [](const Running& r) { return !r.action->isDone(); }));
 }
@@ -104,42 +101,41 @@ void ActionManager::resumeTarget(Node* target) {
 void ActionManager::update(Ticks frameTicks) {
     m_inPass = true;
     ++m_pass;
-    // std::map keeps iterators valid when targets are added meanwhile; erasure waits for compact().
-    for (auto& [order, e] : m_elements) {
-        if (e.paused) continue;
-        RefPtr<Node> target(e.target.get());
-        if (!target) continue;
-        // Index loop: actions run meanwhile are appended and skipped by their pass stamp.
+    // Index loops: targets and actions added meanwhile are appended (and skipped by their stamp).
+    for (std::size_t t = 0; t < m_elements.size(); ++t) {
+        Element& e = *m_elements[t];
+        if (e.paused || !e.target || e.target->isZombie()) continue;
+        RefPtr<Node> target(e.target);
         for (std::size_t i = 0; i < e.actions.size(); ++i) {
             if (e.paused) break;
             if (e.actions[i].addedInPass == m_pass) continue;
             RefPtr<Action> action = e.actions[i].action;
             if (action->isDone()) continue;
             action->step(frameTicks);
-            if (action->isDone() && action->getTarget()) action->stop();
+            if (action->isDone()) {
+                if (action->getTarget()) action->stop();
+                m_changed = true;
+            }
         }
     }
     m_inPass = false;
-    compact();
+    if (m_changed) compact();
+}
+
+void ActionManager::changed() {
+    // Compacting on every stop would make tearing down a big scene quadratic; the next pass does it.
+    m_changed = true;
 }
 
 void ActionManager::compact() {
-    for (auto it = m_elements.begin(); it != m_elements.end();) it = compactElement(it);
-}
-
-std::map<uint64_t, ActionManager::Element>::iterator ActionManager::compactElement(
-    std::map<uint64_t, Element>::iterator it) {
-    Element& e = it->second;
-    std::erase_if(e.actions, [](const Running& r) { return r.action->isDone(); });
-    if (!e.actions.empty() && e.target.get()) return std::next(it);
-    for (auto& r : e.actions) r.action->stop();
-    m_order.erase(e.key);
-    return m_elements.erase(it);
-}
-
-void ActionManager::compactTarget(const Node* target) {
-    if (m_inPass) return;
-    if (auto o = m_order.find(target); o != m_order.end()) compactElement(m_elements.find(o->second));
+    m_changed = false;
+    std::erase_if(m_elements, [this](std::unique_ptr<Element>& e) {
+        std::erase_if(e->actions, [](const Running& r) { return r.action->isDone(); });
+        if (!e->actions.empty() && e->target) return false;
+        for (auto& r : e->actions) r.action->stop();
+        if (e->target) m_byTarget.erase(e->key);
+        return true;
+    });
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 #include "engine/TransitionScene.h"
 #include "engine/UserDefault.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Director* Director::getInstance() {
@@ -49,7 +51,10 @@ void Director::pause() { m_paused = true; }
 
 void Director::resume() { m_paused = false; }
 
-void Director::startAnimation() { m_animating = true; }
+void Director::startAnimation() {
+    if (!m_animating) m_restarted = true;
+    m_animating = true;
+}
 
 void Director::end() { m_endRequested = true; }
 
@@ -61,7 +66,14 @@ void Director::purgeCachedData() {
 
 void Director::runOnMainThread(std::function<void()> work) { MainThread::post(std::move(work)); }
 
-void Director::mainLoop(double dt) { stepFrame(secondsToTicks(dt)); }
+void Director::mainLoop(double dt) {
+    // A measured dt is clamped so a stall does not jump the game ahead; the first frame after
+    // a stop runs one fixed step rather than the time spent stopped.
+    constexpr double kLongestStep = 0.1;
+    if (m_restarted) dt = m_interval;
+    m_restarted = false;
+    stepFrame(secondsToTicks(std::min(dt, kLongestStep)));
+}
 
 void Director::stepFrame(Ticks frameTicks) {
     if (!m_animating) return;

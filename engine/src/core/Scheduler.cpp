@@ -4,26 +4,42 @@
 
 namespace engine {
 
-void Scheduler::scheduleUpdate(Ref* target, int priority, Callback callback) {
+void Scheduler::scheduleUpdate(Ref* target, int priority, Callback callback, bool selfUnscheduling) {
     if (!target) return;
     unscheduleUpdate(target);
-    UpdateEntry entry{WeakRef<Ref>(target), target, priority, m_nextOrder++, std::move(callback)};
+    UpdateEntry entry{selfUnscheduling ? WeakRef<Ref>() : WeakRef<Ref>(target), target, priority, m_nextOrder++,
+                      std::move(callback)};
+    entry.selfUnscheduling = selfUnscheduling;
     if (m_inPass) {
         m_addedUpdates.push_back(std::move(entry));
+        m_updateIndex[target] = kAdded;
         return;
     }
+    insertUpdate(std::move(entry));
+}
+
+void Scheduler::insertUpdate(UpdateEntry entry) {
     auto at = std::upper_bound(m_updates.begin(), m_updates.end(), entry.priority,
                                [](int p, const UpdateEntry& e) { return p < e.priority; });
+    const auto from = static_cast<std::size_t>(at - m_updates.begin());
     m_updates.insert(at, std::move(entry));
+    // Usually appended (equal priorities), so only the new entry needs its index.
+    for (std::size_t i = from; i < m_updates.size(); ++i) {
+        if (!m_updates[i].removed) m_updateIndex[m_updates[i].key] = i;
+    }
 }
 
 void Scheduler::unscheduleUpdate(Ref* target) {
-    for (auto* list : {&m_updates, &m_addedUpdates}) {
-        for (auto& e : *list) {
+    auto it = m_updateIndex.find(target);
+    if (it == m_updateIndex.end()) return;
+    if (it->second == kAdded) {
+        for (auto& e : m_addedUpdates) {
             if (e.key == target) markRemoved(e);
         }
+    } else {
+        markRemoved(m_updates[it->second]);
     }
-    if (!m_inPass) compact();
+    m_updateIndex.erase(it);
 }
 
 Scheduler::TimerTarget* Scheduler::timerTarget(Ref* target) {
@@ -61,7 +77,6 @@ void Scheduler::schedule(Ref* target, const std::string& key, Callback callback,
     timer->addedInPass = m_inPass ? m_pass : 0;
     entry->timers.push_back(std::move(timer));
     if (paused) pauseTarget(target);
-    if (!m_inPass) compact();
 }
 
 void Scheduler::scheduleOnce(Ref* target, const std::string& key, Callback callback, float delay) {
@@ -74,7 +89,6 @@ void Scheduler::unschedule(Ref* target, const std::string& key) {
             if (t->key == key) markRemoved(*t);
         }
     }
-    if (!m_inPass) compact();
 }
 
 bool Scheduler::isScheduled(Ref* target, const std::string& key) const {
@@ -92,18 +106,17 @@ void Scheduler::unscheduleAllForTarget(Ref* target) {
         for (auto& t : m_timerTargets.at(it->second).timers) markRemoved(*t);
     }
     m_paused.erase(target);
-    if (!m_inPass) compact();
 }
 
 void Scheduler::unscheduleAll() {
     for (auto* list : {&m_updates, &m_addedUpdates}) {
         for (auto& e : *list) markRemoved(e);
     }
+    m_updateIndex.clear();
     for (auto& [order, entry] : m_timerTargets) {
         for (auto& t : entry.timers) markRemoved(*t);
     }
     m_paused.clear();
-    if (!m_inPass) compact();
 }
 
 void Scheduler::pauseTarget(Ref* target) {
@@ -115,6 +128,7 @@ void Scheduler::resumeTarget(Ref* target) { m_paused.erase(target); }
 bool Scheduler::isTargetPaused(Ref* target) const { return isPaused(target); }
 
 bool Scheduler::isPaused(Ref* raw) const {
+    if (m_paused.empty()) return false;
     auto it = m_paused.find(raw);
     if (it == m_paused.end()) return false;
     if (!it->second.target.get()) {
@@ -133,13 +147,14 @@ void Scheduler::update(Ticks frameTicks) {
     for (std::size_t i = 0; i < m_updates.size(); ++i) {
         UpdateEntry& e = m_updates[i];
         if (e.removed || isPaused(e.key)) continue;
-        RefPtr<Ref> keep(e.target.get());
+        RefPtr<Ref> keep(e.live());
         if (!keep) {
             markRemoved(e);
+            if (auto it = m_updateIndex.find(e.key); it != m_updateIndex.end() && it->second == i) m_updateIndex.erase(it);
             continue;
         }
-        Callback callback = e.callback;  // the entry may be replaced during the call
-        callback(dt);
+        // Safe by reference: entries are only marked during a pass, never moved or erased.
+        e.callback(dt);
     }
 
     // Timers: std::map insertions (new targets) keep iterators valid; erasure waits for compact().
@@ -194,6 +209,8 @@ void Scheduler::compact() {
         m_updates.insert(at, std::move(e));
     }
     m_addedUpdates.clear();
+    m_updateIndex.clear();
+    for (std::size_t i = 0; i < m_updates.size(); ++i) m_updateIndex[m_updates[i].key] = i;
     for (auto it = m_timerTargets.begin(); it != m_timerTargets.end();) {
         std::erase_if(it->second.timers, [](const auto& t) { return t->removed; });
         if (it->second.timers.empty() || !it->second.target.get()) {

@@ -26,7 +26,7 @@ Node::Node() = default;
 
 Node::~Node() {
     for (auto& child : m_children) child->m_parent = nullptr;
-    actions().removeAllActionsFromTarget(this);
+    actions().forgetTarget(this);
     scheduler().unscheduleAllForTarget(this);
 }
 
@@ -263,7 +263,7 @@ std::size_t Node::numberOfRunningActions() const { return actions().numberOfRunn
 // --- Scheduling -----------------------------------------------------------------------------
 
 void Node::scheduleUpdateWithPriority(int priority) {
-    scheduler().scheduleUpdate(this, priority, [this](float dt) { update(dt); });
+    scheduler().scheduleUpdate(this, priority, [this](float dt) { update(dt); }, true);
     if (!m_running) scheduler().pauseTarget(this);
 }
 

@@ -31,6 +31,7 @@ bool EditBox::init(const Size& size, Scale9Sprite* background) {
     m_field->setAnchorPoint(Vec2(0, 0.5f));
     m_field->setPosition(Vec2(kTextInset, size.height / 2));
     m_field->setDelegate(this);
+    m_field->setTouchArea(this);
     addChild(m_field.get());
     refreshColour();
     return true;

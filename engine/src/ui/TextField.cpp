@@ -88,8 +88,11 @@ void TextField::deleteBackward() {
 }
 
 bool TextField::containsWorldPoint(const Vec2& world) const {
-    const Vec2 local = convertToNodeSpace(world);
-    return Rect(Vec2(), getContentSize()).containsPoint(local);
+    const auto inside = [&world](const Node& node) {
+        return Rect(Vec2(), node.getContentSize()).containsPoint(node.convertToNodeSpace(world));
+    };
+    const Node* area = m_touchArea.get();
+    return inside(*this) || (area && inside(*area));
 }
 
 void TextField::onExit() {

@@ -30,6 +30,15 @@ constexpr engine::Vec2 kRenderTexture{850, 560};
 constexpr engine::Size kRenderTextureSize{160, 100};
 
 constexpr engine::Vec2 kFadingSprite{850, 360};
+
+// The controls corner: a table of rows, an edit box, a switch and a status line below them.
+constexpr engine::Vec2 kListOrigin{40, 120};
+constexpr engine::Size kListSize{260, 300};
+constexpr float kListRowHeight = 44;
+constexpr engine::Vec2 kEditBox{512, 120};
+constexpr engine::Size kEditBoxSize{300, 44};
+constexpr engine::Vec2 kSwitch{170, 80};
+constexpr engine::Vec2 kControlsStatus{170, 40};
 constexpr engine::Rect kClipWindow{790, 120, 120, 80};
 
 }  // namespace showcase

@@ -1,5 +1,6 @@
 #include "showcase/ShowcaseScene.h"
 
+#include "showcase/ShowcaseControls.h"
 #include "showcase/ShowcaseLayout.h"
 
 #include "engine/Actions.h"
@@ -61,6 +62,7 @@ bool ShowcaseScene::initWithSheet(const std::string& sheetPlist) {
     addProgressBar();
     addRenderTexture();
     addAnimatedCorner();
+    addChild(ShowcaseControls::create());
     scheduleUpdate();
     return true;
 }

@@ -1,7 +1,8 @@
 // The engine showcase the desktop host shows until the game's shell exists: sprites from a
 // sheet (one stored rotated, one flipped, one tinted), a CJK label in an outlined box, a menu
 // button, a progress bar, a render texture redrawn each frame, a clipped spinner and a fading
-// sprite. The button replays the scene through a fade.
+// sprite, and the controls corner (a list, an edit box, a switch). The button replays the scene
+// through a fade.
 #pragma once
 
 #include "engine/RenderTexture.h"

@@ -1,4 +1,5 @@
 #include "engine/Actions.h"
+#include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/MainThread.h"
@@ -180,4 +181,16 @@ TEST(GLView, NoBorderFitsAndMapsWindowPixels) {
         EXPECT_NEAR(p.x, c.point.x, 1e-2);
         EXPECT_NEAR(p.y, c.point.y, 1e-2);
     }
+}
+
+TEST(Director, MeasuredStepsAreClampedAndRestartRunsOneInterval) {
+    HeadlessApp app;
+    Clock& clock = Clock::getInstance();
+    const Ticks start = clock.frameTicks();
+    app.director().mainLoop(2.5);
+    EXPECT_EQ(clock.frameTicks() - start, secondsToTicks(0.1));
+    app.director().stopAnimation();
+    app.director().startAnimation();
+    app.director().mainLoop(30);
+    EXPECT_EQ(clock.frameTicks() - start, secondsToTicks(0.1) + 1000);
 }

@@ -156,3 +156,25 @@ TEST(Scheduler, NodeTimersWaitForTheStage) {
     app.step(6);
     EXPECT_EQ(calls.frames, std::vector<uint64_t>{16});
 }
+
+TEST(Scheduler, NodeRemovingItselfAndItsParentInsideItsTimer) {
+    HeadlessApp app;
+    Scene* scene = Scene::create();
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    scene->addChild(parent);
+    parent->addChild(child);
+    int calls = 0, sibling = 0;
+    child->schedule("leave", [&, child](float) {
+        ++calls;
+        child->removeFromParentAndCleanup(true);
+        parent->removeFromParentAndCleanup(true);
+        EXPECT_EQ(child->getParent(), nullptr) << "still readable inside the callback";
+    }, 0.05f);
+    parent->schedule("sibling", [&](float) { ++sibling; }, 0.05f);
+    app.director().runWithScene(scene);
+    app.step(20);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(sibling, 0) << "its parent's later timer in the same pass never runs";
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}

@@ -35,6 +35,31 @@ TEST(HeadlessApp, FindsNodesByTagPath) {
     EXPECT_EQ(app.findByTagPath("2/2"), nullptr);
 }
 
+TEST(HeadlessApp, InputArrivesInOrderAtStepTwo) {
+    HeadlessApp app;
+    std::vector<std::string> seen;
+    app.director().setTextInputSink([&](const std::string& text) { seen.push_back("text " + text); });
+    struct Claimer : Ref, TargetedTouchDelegate {
+        std::vector<std::string>* seen = nullptr;
+        bool init() { return true; }
+        bool ccTouchBegan(Touch* t) override {
+            seen->push_back("touch " + std::to_string(int(t->getLocation().x)));
+            return false;
+        }
+    };
+    auto* claimer = createAutoreleased<Claimer>();
+    claimer->seen = &seen;
+    app.director().getTouchDispatcher().addTargetedDelegate(claimer, 0, false);
+    GLView& view = app.director().getOpenGLView();
+    view.queueText("第一");
+    view.queueTouch(InputEvent::Kind::TouchBegan, 0, {7, 7});
+    view.queueText("b");
+    app.step();
+    EXPECT_EQ(seen, (std::vector<std::string>{"text 第一", "touch 7", "text b"}));
+    app.typeText("c");
+    EXPECT_EQ(seen.back(), "text c");
+}
+
 // A small seeded scenario: random moves, timers and posts. Returns its trace and a state hash.
 static std::pair<std::vector<std::string>, uint64_t> scriptedRun(uint64_t seed) {
     HeadlessApp::Options options;

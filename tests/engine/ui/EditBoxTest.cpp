@@ -53,6 +53,13 @@ TEST_F(EditBoxTest, ATapInsideOpensTheKeyboardAndReturnClosesIt) {
     EXPECT_EQ(events.events, (std::vector<std::string>{"begin", "changed:ab", "changed:a", "end", "return"}));
 }
 
+TEST_F(EditBoxTest, ATapOnTheFrameAroundTheTextKeepsTheKeyboard) {
+    app.tap(Vec2(512, 384));
+    app.tap(Vec2(512 + 145, 384 + 22));  // the frame's top-right corner, beside the text
+    EXPECT_TRUE(box->isEditing());
+    EXPECT_EQ(events.events, std::vector<std::string>{"begin"});
+}
+
 TEST_F(EditBoxTest, MaxLengthCountsCodePoints) {
     box->setMaxLength(4);
     box->openKeyboard();

@@ -1,7 +1,11 @@
 // ScrollView headless: which touches it takes, dragging within the bounce limits, flings.
+#include "engine/Menu.h"
+#include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "engine/ScrollView.h"
 #include "support/HeadlessApp.h"
+#include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +191,21 @@ TEST_F(ScrollViewTest, ClippingPushesTheViewRectWhileDrawing) {
     EXPECT_EQ(view->getViewRect().size, Size(kView.width * 2, kView.height * 2));
     app.step();
     EXPECT_EQ(app.renderer().scissorDepth(), 0) << "every push is popped";
+}
+
+TEST_F(ScrollViewTest, AMenuInsideIgnoresTouchesOnItsHiddenPart) {
+    app.resources().write("ui/row.png", testsupport::pngBytes(300, 100));
+    int activations = 0;
+    MenuItemSprite* item = MenuItemSprite::create(Sprite::create("ui/row.png"), nullptr, [&](Ref*) { ++activations; });
+    Menu* menu = Menu::create({item});
+    menu->setPosition(Vec2(150, 320));  // the item spans y 270..370 of the content: 270..300 shows
+    view->addChild(menu);
+    view->setContentOffset(Vec2());
+    app.step();
+    app.tap(kOrigin + Vec2(150, 340));  // above the view: clipped away
+    EXPECT_EQ(activations, 0);
+    app.tap(kOrigin + Vec2(150, 290));
+    EXPECT_EQ(activations, 1);
 }
 
 }  // namespace

@@ -114,6 +114,26 @@ TEST_F(TableViewTest, FillOrderDecidesWhereCellZeroSits) {
     }
 }
 
+TEST_F(TableViewTest, AHorizontalTableLaysCellsOutFromTheLeft) {
+    rows.count = 12;
+    rows.cell = Size(310, 100);
+    TableView* table = TableView::create(&rows, kViewSize);
+    table->setDirection(ScrollDirection::Horizontal);
+    table->setDelegate(&rows);
+    table->setPosition(kTablePosition);
+    scene->addChild(table);
+    table->reloadData();
+    app.step();
+    EXPECT_EQ(table->getContentSize(), Size(12 * 310, 100));
+    EXPECT_EQ(table->getContentOffset(), Vec2()) << "a new direction starts at the first cell";
+    table->setContentOffset(Vec2(-900, 0));
+    ASSERT_EQ(table->visibleCells().size(), 2u);  // x 900..1100 of the content: cells 2 and 3
+    EXPECT_EQ(table->visibleCells()[0]->getPosition(), Vec2(620, 0));
+    EXPECT_EQ(table->visibleCells()[1]->getPosition(), Vec2(930, 0));
+    app.tap(kTablePosition + Vec2(150, 50));  // content x 1050
+    EXPECT_EQ(rows.touched, std::vector<unsigned>{3});
+}
+
 TEST_F(TableViewTest, ATapFiresOnceAndAnyDragCancelsIt) {
     TableView* table = makeTable();
     table->setContentOffset(Vec2(0, -250));

@@ -20,7 +20,8 @@ namespace {
 
 SaveKey key(Setting setting) { return EncipheredFile::KeyFromText(GameSettings::get(setting)); }
 
-ByteRecord decode(const uint8_t* data, std::size_t size, std::size_t fileSize, std::size_t recordSize, Setting setting) {
+ByteRecord decode(const uint8_t* data, std::size_t size, std::size_t fileSize, std::size_t recordSize,
+                  Setting setting) {
     return EncipheredFile::Decode(data, size, fileSize, recordSize, key(setting));
 }
 
@@ -29,7 +30,8 @@ ByteRecord decode(const uint8_t* data, std::size_t size, std::size_t fileSize, s
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::setMinimumLevel(engine::LogLevel::Error);
     // With the content pack the upgrade entries go through the level-up table; without it they are kept raw.
-    if (const char* resources = std::getenv("KORVATH_RESOURCES")) engine::FileUtils::getInstance().setResourceRoot(resources);
+    const char* resources = std::getenv("KORVATH_RESOURCES");
+    engine::FileUtils::getInstance().setResourceRoot(resources ? resources : KORVATH_RESOURCES_DIR);
     CSingleton<CAllInfoData>::instance()->Load();
     return 0;
 }
@@ -46,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     case 4: {
         ConfigData profile;
         profile.ApplyMainRecord(choice == 0 ? ByteRecord(data, size, SaveRecords::Main::kSize)
-                                            : decode(data, size, SaveRecords::kProfileFileSize, SaveRecords::Main::kSize,
-                                                     Setting::ProfileKey));
+                                            : decode(data, size, SaveRecords::kProfileFileSize,
+                                                     SaveRecords::Main::kSize, Setting::ProfileKey));
         const ByteRecord saved = profile.BuildMainRecord();
         ConfigData reloaded;
         reloaded.ApplyMainRecord(saved);

@@ -2,6 +2,7 @@
 #include "KrdBytes.h"
 
 #include "engine/FileUtils.h"
+#include "engine/MessageBox.h"
 #include "krDataInfo/CAllInfoData.h"
 #include "krDataInfo/CKrAppStoreProductData.h"
 #include "krDataInfo/CKrBattleAndLevelInfo.h"
@@ -129,12 +130,13 @@ TEST_F(CatalogueFixture, LookupsByActLevelAndPosition) {
         const char* box;
     };
     for (const Case& c : {Case{2, "Anim(201) iActId(2) 錯誤!"}, Case{3, "Anim(201) iActId(3) 錯誤!"}}) {
-        testsupport::LogCapture log;
+        engine::MessageBoxes::clearRecords();
         name = "stale";
         EXPECT_FALSE(data->GetCharacterAnimation(201, c.act, name));
         EXPECT_EQ(name, "");
-        EXPECT_EQ(log.count(c.box), 1);
-        EXPECT_EQ(log.count("當機囉"), 1);
+        ASSERT_EQ(engine::MessageBoxes::records().size(), 1u);
+        EXPECT_EQ(engine::MessageBoxes::records()[0].title, "當機囉");
+        EXPECT_EQ(engine::MessageBoxes::records()[0].text, c.box);
     }
 
     for (int level : {0, 4, -1}) EXPECT_EQ(data->GetUpSkill(10001, level), nullptr);

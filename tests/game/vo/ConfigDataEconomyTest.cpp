@@ -44,7 +44,7 @@ TEST_F(ConfigDataEconomy, MoneySaturatesInsteadOfWrapping) {
 TEST_F(ConfigDataEconomy, HonourUnlocksEachItemOnceAndAnnouncesItAcrossAReload) {
     EXPECT_EQ(profile.GetUnlockState(1002), 0);
     EXPECT_EQ(profile.GetCurLevelByID(1002), 1);  // a locked item still has its entry
-    profile.AddHonor(45);  // crosses 1002 (20) and 10002 (40)
+    profile.AddHonor(45);                         // crosses 1002 (20) and 10002 (40)
     profile.AddHonor(0);
     EXPECT_EQ(std::count(profile.GetUnlockedIDs().begin(), profile.GetUnlockedIDs().end(), 1002), 1);
     EXPECT_EQ(profile.GetNewUnlockIDs(), (std::vector<int>{1002, 10002}));
@@ -69,8 +69,8 @@ TEST_F(ConfigDataEconomy, WarsAndChaptersAtTheirBoundaries) {
     struct Case {
         int level, war, chapter;
     } cases[] = {
-        {1, 1, 1},   {10, 1, 10}, {11, 2, 1},  {20, 2, 10}, {21, 3, 1}, {35, 3, 15},
-        {36, 4, 1},  {50, 4, 15}, {51, 5, 1},  {80, 5, 30}, {81, 6, 1}, {95, 6, 1},
+        {1, 1, 1},  {10, 1, 10}, {11, 2, 1}, {20, 2, 10}, {21, 3, 1}, {35, 3, 15},
+        {36, 4, 1}, {50, 4, 15}, {51, 5, 1}, {80, 5, 30}, {81, 6, 1}, {95, 6, 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ConfigData::GetWarId(c.level), c.war) << c.level;

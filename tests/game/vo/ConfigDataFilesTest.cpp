@@ -3,7 +3,7 @@
 #include "ProfileFixture.h"
 
 #include "support/LogCapture.h"
-#include "view/widget/KRMessageBox.h"
+#include "engine/MessageBox.h"
 #include "vo/ConfigData.h"
 #include "vo/EncipheredFile.h"
 #include "app/GameSettings.h"
@@ -85,7 +85,7 @@ class ConfigDataFiles : public ProfileFixture {
 protected:
     void SetUp() override {
         ProfileFixture::SetUp();
-        KRMessageBox::clearShown();
+        engine::MessageBoxes::clearRecords();
     }
 };
 
@@ -115,7 +115,8 @@ TEST_F(ConfigDataFiles, FirstStartWritesNewGameFiles) {
     ASSERT_EQ(entries.size(), profiletest::defaultItems().size());
     for (const auto& [id, levelState] : entries) {
         EXPECT_EQ(levelState.first, 1) << id;
-        const bool starter = id == 1001 || id == 1004 || id == 1005 || id == 9001 || id == 10001 || id == 3000;
+        const bool starter =
+            id == 1001 || id == 1003 || id == 1004 || id == 1005 || id == 9001 || id == 10001 || id == 3000;
         EXPECT_EQ(levelState.second, starter ? 2 : 0) << id;
     }
     EXPECT_EQ(profile.GetFileState(0), ConfigData::FileState::Created);
@@ -200,19 +201,17 @@ TEST_F(ConfigDataFiles, DamagedFilesNeverLoadOutOfRangeValues) {
     bad.setU8(M::kChapterOpen, 0);
     bad.setU8(M::kStars + 4, 0xFF);
     bad.setU8(M::kNewPlayer, 9);
-    bad.setU8(M::kUpgrades + 4, 0);   // the first entry at level 0
-    bad.setU8(M::kUpgrades + 12, 99); // the second above its top level
-    bad.setText(M::kNickName, M::kNickNameWidth, "ab\xe4\xb8\xad\xe6\x96\x87\xe5\x90\x8d\xe5\xad");  // cut mid-character
+    bad.setU8(M::kUpgrades + 4, 0);    // the first entry at level 0
+    bad.setU8(M::kUpgrades + 12, 99);  // the second above its top level
+    bad.setText(M::kNickName, M::kNickNameWidth,
+                "ab\xe4\xb8\xad\xe6\x96\x87\xe5\x90\x8d\xe5\xad");  // cut mid-character
 
     struct Case {
         const char* name;
         std::string bytes;
     } cases[] = {
-        {"empty", ""},
-        {"one byte", std::string(1, '\x01')},
-        {"2047 bytes", valid.substr(0, 2047)},
-        {"random bytes", noise},
-        {"fields out of range", fileImage(bad)},
+        {"empty", ""},           {"one byte", std::string(1, '\x01')},    {"2047 bytes", valid.substr(0, 2047)},
+        {"random bytes", noise}, {"fields out of range", fileImage(bad)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -281,9 +280,10 @@ TEST_F(ConfigDataFiles, UnwritableFolderShowsAssertBoxAndKeepsMemoryAndOldFile) 
     EXPECT_FALSE(profile.SaveConfig1());
     if (!root) ::chmod(m_writable.path().c_str(), 0700);
 
-    ASSERT_EQ(KRMessageBox::shown().size(), 2u);
-    EXPECT_EQ(KRMessageBox::shown()[0].text, "Classes/vo/ConfigData function:SaveConfig line:2039");
-    EXPECT_EQ(KRMessageBox::shown()[1].text, "Classes/vo/ConfigData function:SaveConfig1 line:2108");
+    ASSERT_EQ(engine::MessageBoxes::records().size(), 2u);
+    EXPECT_EQ(engine::MessageBoxes::records()[0].title, "Assert error");
+    EXPECT_EQ(engine::MessageBoxes::records()[0].text, "Classes/vo/ConfigData function:SaveConfig line:2039");
+    EXPECT_EQ(engine::MessageBoxes::records()[1].text, "Classes/vo/ConfigData function:SaveConfig1 line:2108");
     EXPECT_EQ(profile.getSilver(), 501u);
     EXPECT_EQ(readFile(savePath("qlt47")), before);
 }
@@ -291,8 +291,8 @@ TEST_F(ConfigDataFiles, UnwritableFolderShowsAssertBoxAndKeepsMemoryAndOldFile) 
 TEST_F(ConfigDataFiles, SaveBeforeLoadHasNoPathAndWritesNothing) {
     ConfigData profile;
     EXPECT_FALSE(profile.SaveConfig2());
-    ASSERT_EQ(KRMessageBox::shown().size(), 1u);
-    EXPECT_EQ(KRMessageBox::shown()[0].text, "Classes/vo/ConfigData function:SaveConfig2 line:2174");
+    ASSERT_EQ(engine::MessageBoxes::records().size(), 1u);
+    EXPECT_EQ(engine::MessageBoxes::records()[0].text, "Classes/vo/ConfigData function:SaveConfig2 line:2174");
     EXPECT_TRUE(std::filesystem::is_empty(m_writable.path()));
 }
 
@@ -360,7 +360,8 @@ TEST_F(ConfigDataFiles, RecordsHoldAtMostFiftyUpgradeEntriesAndUnlocks) {
 
     ByteRecord main = decipherFile(readFile(savePath("qlt47")), M::kSize);
     int written = 0;
-    for (std::size_t i = 0; i < M::kUpgradeCount; ++i) written += main.i32(M::kUpgrades + i * M::kUpgradeEntrySize) != 0;
+    for (std::size_t i = 0; i < M::kUpgradeCount; ++i)
+        written += main.i32(M::kUpgrades + i * M::kUpgradeEntrySize) != 0;
     EXPECT_EQ(written, 50);
     EXPECT_NE(main.i32(M::kUnlocked + 4 * 49), 0);
     EXPECT_EQ(main.i32(M::kLevelRushStage), 1);  // the 51st unlock did not spill into the next field

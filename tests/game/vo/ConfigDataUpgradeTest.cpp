@@ -2,6 +2,9 @@
 // purchases confirmed by the server.
 #include "ProfileFixture.h"
 
+#include "app/CSound.h"
+#include "engine/Scene.h"
+#include "support/HeadlessApp.h"
 #include "app/GameConfig.h"
 #include "model/GameModel.h"
 #include "net/JLoader.h"
@@ -9,6 +12,7 @@
 #include "net/Platform.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/ui/CommonDialog.h"
+#include "view/ui/LoadingLayer.h"
 #include "view/widget/KRMessageBox.h"
 #include "view/widget/ShowTip.h"
 #include "vo/ConfigData.h"
@@ -57,8 +61,10 @@ protected:
 
 TEST_F(ConfigDataUpgrade, SilverUpgradeWithExactlyEnoughSilverLeavesNone) {
     profile->SetSilver(100);
+    CSound::GetInstance()->clearPlayed();
     profile->SilverUpgrade(2000 + 1001);
     EXPECT_EQ(profile->GetCurLevelByID(1001), 2);
+    EXPECT_EQ(CSound::GetInstance()->played(), std::vector<CSndEnum>{1000003});
     EXPECT_EQ(profile->getSilver(), 0u);
     EXPECT_EQ(CommonDialog::GetInstance()->lastUpgradedLevel(), 2);
     EXPECT_EQ(CommonDialog::GetInstance()->silverText(), "0");
@@ -75,12 +81,8 @@ TEST_F(ConfigDataUpgrade, RefusedUpgradesChangeNothing) {
         uint32_t honour;
         bool dialogOpen;
     } cases[] = {
-        {"top level", 1001, 3, 1000, true},
-        {"no next row", 1004, 2, 1000, true},
-        {"honour short", 1002, 1, 20, true},
-        {"cost 0", 1005, 1, 1000, true},
-        {"no dialog", 1001, 1, 1000, false},
-        {"no entry", 4242, 1, 1000, true},
+        {"top level", 1001, 3, 1000, true}, {"no next row", 1004, 2, 1000, true}, {"honour short", 1002, 1, 20, true},
+        {"cost 0", 1005, 1, 1000, true},    {"no dialog", 1001, 1, 1000, false},  {"no entry", 4242, 1, 1000, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,6 +131,16 @@ TEST_F(ConfigDataUpgrade, SilverShortfallOffersTheFirstPackAboveIt) {
     KRMessageBox::clearShown();
     JLoader::GetInstance()->deliver(exchangeList({{2, 5000, 30}}));
     EXPECT_TRUE(KRMessageBox::shown().empty());
+}
+
+TEST_F(ConfigDataUpgrade, ThePackMustExceedTheShortfall) {
+    profile->SetSilver(0);
+    profile->SetGold(100);
+    profile->UpgradeJudge(1003, UPDATE_SILVER);  // costs 2000
+    JLoader::GetInstance()->deliver(exchangeList({{2, 2000, 10}, {2, 5000, 30}}));
+    ASSERT_EQ(KRMessageBox::shown().size(), 1u);
+    EXPECT_EQ(KRMessageBox::shown()[0].text, "你的银元不够，你是否同意花费30金条来兑换5000银元！");
+    EXPECT_EQ(profile->getSilverPackIndex(), 1);
 }
 
 TEST_F(ConfigDataUpgrade, ShortfallWithoutGoldOffersAGoldPackThenConvertsAfterPayment) {
@@ -232,4 +244,20 @@ TEST_F(ConfigDataUpgrade, TheTutorialCanBlockTheSilverButton) {
     EXPECT_EQ(profile->GetCurLevelByID(1001), 1);
     profile->SilverUpgrade(2000 + 1001);
     EXPECT_EQ(profile->GetCurLevelByID(1001), 2);
+}
+
+TEST_F(ConfigDataUpgrade, TheWaitingOverlayStaysOnTheSceneUntilTheListArrives) {
+    testsupport::HeadlessApp app;
+    app.director().runWithScene(engine::Scene::create());
+    app.step();
+    engine::Scene* scene = app.director().getRunningScene();
+    const std::size_t before = scene->getChildrenCount();
+    profile->SetSilver(0);
+    profile->UpgradeJudge(1001, UPDATE_SILVER);
+    app.step();
+    ASSERT_EQ(scene->getChildrenCount(), before + 1);
+    EXPECT_NE(dynamic_cast<LoadingLayer*>(scene->getChildren().back().get()), nullptr);
+    JLoader::GetInstance()->deliver(exchangeList({{2, 2000, 10}}));
+    app.step();
+    EXPECT_EQ(scene->getChildrenCount(), before);
 }

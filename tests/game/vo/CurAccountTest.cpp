@@ -2,6 +2,7 @@
 #include "ProfileFixture.h"
 
 #include "app/GameSettings.h"
+#include "engine/MessageBox.h"
 #include "vo/CurAccount.h"
 #include "vo/EncipheredFile.h"
 
@@ -55,4 +56,12 @@ TEST_F(AccountFile, TheSamePasswordIsSaltedDifferentlyEachTime) {
     const std::string before = a.GetCurPwd();
     a.SetCurPwd(std::string(40, 'p'));
     EXPECT_EQ(a.GetCurPwd(), before);
+}
+
+TEST_F(AccountFile, ASaveBeforeTheLoadShowsTheAssertBox) {
+    engine::MessageBoxes::clearRecords();
+    CurAccount account;
+    EXPECT_FALSE(account.SaveAccountFile());
+    ASSERT_EQ(engine::MessageBoxes::records().size(), 1u);
+    EXPECT_EQ(engine::MessageBoxes::records()[0].text, "Classes/vo/CurAccountFile function:SaveAccountFile line:114");
 }

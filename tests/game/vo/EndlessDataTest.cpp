@@ -4,7 +4,7 @@
 #include "app/GameSettings.h"
 #include "model/GameModel.h"
 #include "net/CMyUtils.h"
-#include "view/widget/KRMessageBox.h"
+#include "engine/MessageBox.h"
 #include "vo/EncipheredFile.h"
 #include "vo/EndlessData.h"
 
@@ -124,8 +124,8 @@ TEST_F(EndlessSnapshot, AtMostFiftyUnitsOfEachKindAreSaved) {
     EXPECT_EQ(record.i32(36 + 49 * 28 + 24), 50);  // the first fifty by unit id
 
     record.setU32(24, 1000);  // a damaged count
-    std::vector<uint8_t> image = EncipheredFile::Encode(record, 4096,
-                                                        EncipheredFile::KeyFromText(GameSettings::get(Setting::SnapshotKey)));
+    std::vector<uint8_t> image =
+        EncipheredFile::Encode(record, 4096, EncipheredFile::KeyFromText(GameSettings::get(Setting::SnapshotKey)));
     writeFile(snapshotPath(), std::string(image.begin(), image.end()));
     EndlessData reloaded;
     reloaded.InitLastFightData();
@@ -150,8 +150,8 @@ TEST_F(EndlessSnapshot, DamagedFilesGiveFiniteValues) {
     record.setF32(0, std::numeric_limits<float>::quiet_NaN());
     record.setF32(16, std::numeric_limits<float>::infinity());
     record.setU8(32, 7);
-    std::vector<uint8_t> image = EncipheredFile::Encode(record, 4096,
-                                                        EncipheredFile::KeyFromText(GameSettings::get(Setting::SnapshotKey)));
+    std::vector<uint8_t> image =
+        EncipheredFile::Encode(record, 4096, EncipheredFile::KeyFromText(GameSettings::get(Setting::SnapshotKey)));
     writeFile(snapshotPath(), std::string(image.begin(), image.end()).substr(0, 3000));
     EndlessData snapshot;
     snapshot.InitLastFightData();
@@ -162,10 +162,10 @@ TEST_F(EndlessSnapshot, DamagedFilesGiveFiniteValues) {
 }
 
 TEST_F(EndlessSnapshot, ASaveWithoutAPathShowsTheAssertBoxAndKeepsTheFlag) {
-    KRMessageBox::clearShown();
+    engine::MessageBoxes::clearRecords();
     EndlessData snapshot;
     EXPECT_FALSE(snapshot.SaveCurFightData());
     EXPECT_FALSE(snapshot.isSaved());
-    ASSERT_EQ(KRMessageBox::shown().size(), 1u);
-    EXPECT_EQ(KRMessageBox::shown()[0].text, "Classes/vo/EndlessModeData function:SaveCurFightData line:247");
+    ASSERT_EQ(engine::MessageBoxes::records().size(), 1u);
+    EXPECT_EQ(engine::MessageBoxes::records()[0].text, "Classes/vo/EndlessModeData function:SaveCurFightData line:247");
 }

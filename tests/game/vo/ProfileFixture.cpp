@@ -26,15 +26,18 @@ public:
     void row(const std::vector<int>& ints, const std::vector<std::string>& strings) {
         std::size_t i = 0, s = 0;
         for (const krd::Field& field : m_schema.fields) {
-            if (field.type == krd::FieldType::Int) integer(i < ints.size() ? ints[i++] : 0);
-            else text(s < strings.size() ? strings[s++] : "");
+            if (field.type == krd::FieldType::Int)
+                integer(i < ints.size() ? ints[i++] : 0);
+            else
+                text(s < strings.size() ? strings[s++] : "");
         }
     }
     const std::string& bytes() const { return m_bytes; }
 
 private:
     void integer(int32_t value) {
-        for (int k = 0; k < 4; ++k) m_bytes.push_back(static_cast<char>((static_cast<uint32_t>(value) >> (8 * k)) & 0xFF));
+        for (int k = 0; k < 4; ++k)
+            m_bytes.push_back(static_cast<char>((static_cast<uint32_t>(value) >> (8 * k)) & 0xFF));
     }
     void text(const std::string& value) {
         integer(static_cast<int32_t>(value.size()));
@@ -55,8 +58,9 @@ std::vector<Item> defaultItems() {
     return {
         {1001, {{0, 100, 0}, {10, 150, 0}, {30, 0, 0}}},
         {1002, {{20, 120, 5}, {50, 160, 0}, {90, 0, 0}}},
-        {1004, {{0, 100, 0}, {10, 0, 0}}, 1, {1, 3}},       // top level 3 with only two rows
-        {1005, {{0, 0, 0}, {0, 0, 0}}},                     // a row with no price
+        {1003, {{0, 2000, 0}, {0, 0, 0}}},
+        {1004, {{0, 100, 0}, {10, 0, 0}}, 1, {1, 3}},  // top level 3 with only two rows
+        {1005, {{0, 0, 0}, {0, 0, 0}}},                // a row with no price
         {9001, {{0, 200, 0}, {12, 0, 0}}, 2},
         {9002, {{190, 300, 0}, {202, 0, 0}}, 3},
         {10001, {{0, 300, 0}, {25, 0, 0}}},
@@ -80,8 +84,10 @@ void ProfileFixture::loadTables(const std::vector<Item>& items) {
             const int level = item.levelNumbers.empty() ? static_cast<int>(n) + 1 : item.levelNumbers[n];
             const auto& [honour, silver, gold] = item.rows[n];
             const int id = n == 0 ? item.id : 0;
-            levelUp.row({id, item.roleType, level, honour, 0, 0, silver, gold}, {"item", "icon" + std::to_string(item.id), "lv"});
-            // Unit rows: v2 call cooldown = 5 + level, v10 call cost = 10 * level; skill rows: p1 cooldown = 20 + level.
+            levelUp.row({id, item.roleType, level, honour, 0, 0, silver, gold},
+                        {"item", "icon" + std::to_string(item.id), "lv"});
+            // Unit rows: v2 call cooldown = 5 + level, v10 call cost = 10 * level; skill rows: p1 cooldown = 20 +
+            // level.
             if (kindOf(item.id) == 4) {
                 upSkill.row({id, 0, 0, static_cast<int>(n) + 1, 20 + static_cast<int>(n) + 1}, {"skill", "lv"});
             } else {

@@ -9,7 +9,6 @@
 
 #include <json/json.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
@@ -17,8 +16,7 @@
 namespace packsource {
 
 inline std::string tablesFolder() {
-    const char* source = std::getenv("KORVATH_SOURCE_DIR");
-    return std::string(source ? source : KORVATH_SOURCE_TREE) + "/content/tables";
+    return std::string(KORVATH_SOURCE_TREE) + "/content/tables";
 }
 
 inline std::map<const krd::TableSchema*, Json::Value> readDocuments(const std::string& folder = tablesFolder()) {

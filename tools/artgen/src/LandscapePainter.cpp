@@ -162,8 +162,8 @@ Canvas foreground(const Picture& pic) {
             c.fillEllipse({x, h - 6}, size * 0.7f, size * 0.45f, p.far.shade(-0.3f));
             break;
         default:  // sandbags
-            for (int k = 0; k < 3; ++k) c.fillEllipse({x + k * 22.0f, h - 10}, 13, 9, Colour{150, 130, 90, 255}.mix(p.grass, 0.3f));
-            c.fillEllipse({x + 11, h - 24}, 13, 9, Colour{160, 140, 100, 255}.mix(p.grass, 0.3f));
+            for (int k = 0; k < 3; ++k) c.fillEllipse({x + k * 22.0f, h - 10}, 13, 9, p.lane.shade(-0.15f));
+            c.fillEllipse({x + 11, h - 24}, 13, 9, p.lane.shade(-0.05f));
             break;
         }
     }
