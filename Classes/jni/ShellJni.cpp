@@ -9,7 +9,7 @@ static_assert(GameEntry::kJniVersion == JNI_VERSION_1_4);
 
 extern "C" {
 
-JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     engine::jni::setJavaVM(vm);
     TDCCTalkingDataGA::setJavaVM(vm);
     return GameEntry::kJniVersion;

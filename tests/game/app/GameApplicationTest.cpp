@@ -159,3 +159,12 @@ TEST_F(GameApplicationTest, ForegroundDuringAReloadWaitsForTheReloadScreen) {
     shell.app.step();
     EXPECT_EQ(director().getRunningScene()->getChildByTag(ReloadLayer::kTag), nullptr);
 }
+
+TEST(GameTeardown, DestroyingTheApplicationFreesTheSoundManager) {
+    ShellHarness shell;
+    shell.launch();
+    CSound::GetInstance()->SetMuteMusic(true);
+    GameEntry::destroyApplication();
+    EXPECT_EQ(engine::Application::getInstance(), nullptr);
+    EXPECT_FALSE(CSound::GetInstance()->IsMuteMusic()) << "a new manager with fresh switches";
+}

@@ -4,20 +4,11 @@
 
 #include <dlfcn.h>
 
-#include <cstdlib>
-#include <string>
-
-namespace {
-
-std::string libraryPath() {
-    const char* resources = std::getenv("KORVATH_RESOURCES");
-    return std::string(resources ? resources : "Resources") + "/../Classes/libkorvath.so";
-}
-
-}  // namespace
-
 TEST(JniLibrary, ExportsTheLoadHookAndTheRendererInit) {
-    void* library = dlopen(libraryPath().c_str(), RTLD_NOW | RTLD_LOCAL);
+#ifndef KORVATH_JNI_LIBRARY
+    GTEST_SKIP() << "built without a JDK: no JNI library";
+#else
+    void* library = dlopen(KORVATH_JNI_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
 
     using OnLoad = int (*)(void* vm, void* reserved);
@@ -31,4 +22,5 @@ TEST(JniLibrary, ExportsTheLoadHookAndTheRendererInit) {
     EXPECT_EQ(onLoad(nullptr, nullptr), 0x10004);
     // The library's own engine launches the game (no renderer: nothing is drawn).
     nativeInit(nullptr, nullptr, 1024, 768);
+#endif
 }
