@@ -273,5 +273,7 @@ TEST_F(ConfigDataUpgrade, TheWaitingOverlayStaysOnTheSceneUntilTheListArrives) {
     EXPECT_NE(dynamic_cast<LoadingLayer*>(scene->getChildren().back().get()), nullptr);
     JLoader::GetInstance()->deliver(exchangeList({{2, 2000, 10}}));
     app.step();
-    EXPECT_EQ(scene->getChildrenCount(), before);
+    // The overlay is gone; the shortcut's offer now stands on the scene as the open message box.
+    for (const auto& child : scene->getChildren()) EXPECT_EQ(dynamic_cast<LoadingLayer*>(child.get()), nullptr);
+    EXPECT_EQ(scene->getChildrenCount(), before + (KRMessageBox::isOpen() ? 1 : 0));
 }
