@@ -78,7 +78,8 @@ void JDragLayer::ccTouchMoved(engine::Touch* touch) {
 void JDragLayer::ccTouchEnded(engine::Touch* touch) {
     m_bTouching = false;
     CSound::GetInstance()->PlaySound(kReleaseSound);
-    if (m_mode != kDragHorizontal || !m_bFling || std::abs(int(m_startPoint.x - touch->getLocation().x)) <= kFlingThreshold) return;
+    const int swipe = std::abs(int(m_startPoint.x - touch->getLocation().x));
+    if (m_mode != kDragHorizontal || !m_bFling || swipe <= kFlingThreshold) return;
     const float x = getPositionX();
     const float target = m_direction == Direction::Left ? std::max(x - kFlingDistance, float(m_minX))
                                                          : std::min(x + kFlingDistance, float(m_maxX));

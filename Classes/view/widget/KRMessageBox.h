@@ -78,8 +78,8 @@ private:
     // Buttons that spend money carry this tag: a cancelled touch never fires them.
     static constexpr int kSpendingButtonTag = 7777;
 
-    void addButton(const char* normal, const char* selected, engine::Vec2 at, void (KRMessageBox::*handler)(engine::Ref*),
-                   bool spendsMoney);
+    void addButton(const char* normal, const char* selected, engine::Vec2 at,
+                   void (KRMessageBox::*handler)(engine::Ref*), bool spendsMoney);
     void addPaymentChoice();
     void addPaymentMethod(int tag, const char* text, engine::Vec2 at, float& nextX);
     // Price of the exchange-list entry the profile remembers as the current purchase; none when

@@ -177,7 +177,8 @@ void KRMessageBox::onCheckBoxClick(engine::Node* checkBox) {
                                            GameConfig::PAYMENT_TENPAY,  GameConfig::PAYMENT_SELF_RUN,
                                            GameConfig::PAYMENT_ALIPAY,  GameConfig::PAYMENT_TENPAY_SHORTCUT};
     const int tag = checkBox->getTag();
-    if (tag >= kFirstPaymentTag && tag <= kLastPaymentTag) GameConfig::CURRENT_PAYMENT = kMethods[tag - kFirstPaymentTag];
+    if (tag >= kFirstPaymentTag && tag <= kLastPaymentTag)
+        GameConfig::CURRENT_PAYMENT = kMethods[tag - kFirstPaymentTag];
     for (int other = kFirstPaymentTag; other <= kLastPaymentTag; ++other) {
         auto* box = dynamic_cast<CustomCheckBox*>(m_background->getChildByTag(other));
         if (box && box != checkBox) box->setUnSelected();

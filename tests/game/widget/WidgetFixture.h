@@ -20,7 +20,8 @@ namespace widgettest {
 class WidgetFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const auto& [name, size] : pictures()) app.resources().write(name + ".png", testsupport::pngBytes(size.first, size.second));
+        for (const auto& [name, size] : pictures())
+            app.resources().write(name + ".png", testsupport::pngBytes(size.first, size.second));
         scene = engine::Scene::create();
         app.director().runWithScene(scene);
         engine::NotificationCenter::getInstance().setTrace(true);
