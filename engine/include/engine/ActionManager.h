@@ -50,10 +50,12 @@ private:
         const Node* key = nullptr;
         std::vector<Running> actions;
         bool paused = false;
+        bool listedChanged = false;  // in m_changedElements
     };
     Element* element(const Node* target) const;
-    // Finished actions and empty elements are dropped at the end of the next pass.
-    void changed();
+    // The element's finished actions (and the element, once empty) are dropped at the end of
+    // the next pass; only changed elements are looked at.
+    void changed(Element* e);
     void compact();
 
     // In order of each target's first action; unique_ptr keeps elements in place while the
@@ -62,7 +64,7 @@ private:
     std::unordered_map<const Node*, Element*> m_byTarget;
     uint64_t m_pass = 0;
     bool m_inPass = false;
-    bool m_changed = false;
+    std::vector<Element*> m_changedElements;
 };
 
 }  // namespace engine

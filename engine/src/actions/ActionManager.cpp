@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -35,8 +36,8 @@ void ActionManager::removeAction(Action* action) {
         for (auto& r : e->actions) {
             if (r.action == action) action->stop();
         }
+        changed(e);
     }
-    changed();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
@@ -44,7 +45,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (!e) return;
     auto actions = e->actions;
     for (auto& r : actions) r.action->stop();
-    changed();
+    changed(e);
 }
 
 void ActionManager::forgetTarget(Node* target) {
@@ -53,7 +54,7 @@ void ActionManager::forgetTarget(Node* target) {
     for (auto& r : e->actions) r.action->stop();
     e->target = nullptr;
     m_byTarget.erase(target);
-    m_changed = true;
+    changed(e);
 }
 
 void ActionManager::removeActionsByTag(int tag, Node* target) {
@@ -63,15 +64,15 @@ void ActionManager::removeActionsByTag(int tag, Node* target) {
     for (auto& r : actions) {
         if (r.action->getTag() == tag) r.action->stop();
     }
-    changed();
+    changed(e);
 }
 
 void ActionManager::removeAllActions() {
     for (std::size_t i = 0; i < m_elements.size(); ++i) {
         auto actions = m_elements[i]->actions;
         for (auto& r : actions) r.action->stop();
+        changed(m_elements[i].get());
     }
-    changed();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -114,28 +115,37 @@ void ActionManager::update(Ticks frameTicks) {
             action->step(frameTicks);
             if (action->isDone()) {
                 if (action->getTarget()) action->stop();
-                m_changed = true;
+                changed(&e);
             }
         }
     }
     m_inPass = false;
-    if (m_changed) compact();
+    if (!m_changedElements.empty()) compact();
 }
 
-void ActionManager::changed() {
+void ActionManager::changed(Element* e) {
     // Compacting on every stop would make tearing down a big scene quadratic; the next pass does it.
-    m_changed = true;
+    if (e->listedChanged) return;
+    e->listedChanged = true;
+    m_changedElements.push_back(e);
 }
 
 void ActionManager::compact() {
-    m_changed = false;
-    std::erase_if(m_elements, [this](std::unique_ptr<Element>& e) {
+    bool emptied = false;
+    for (Element* e : std::exchange(m_changedElements, {})) {
+        e->listedChanged = false;
         std::erase_if(e->actions, [](const Running& r) { return r.action->isDone(); });
-        if (!e->actions.empty() && e->target) return false;
-        for (auto& r : e->actions) r.action->stop();
-        if (e->target) m_byTarget.erase(e->key);
-        return true;
-    });
+        if (e->actions.empty() || !e->target) {
+            for (auto& r : e->actions) r.action->stop();
+            if (e->target) m_byTarget.erase(e->key);
+            e->target = nullptr;
+            e->actions.clear();
+            emptied = true;
+        }
+    }
+    if (emptied) {
+        std::erase_if(m_elements, [](const std::unique_ptr<Element>& e) { return !e->target; });
+    }
 }
 
 }  // namespace engine

@@ -15,9 +15,9 @@ inline uint8_t lerp(uint8_t from, uint8_t to, float t) {
     return static_cast<uint8_t>(std::lround(from + (static_cast<float>(to) - from) * t));
 }
 
-// The position inside a run of `duration` ticks at fraction t.
+// The position inside a run of `duration` ticks at fraction t (0..1), rounded.
 inline Ticks ticksAt(float t, Ticks duration) {
-    return static_cast<Ticks>(std::llround(static_cast<double>(t) * static_cast<double>(duration)));
+    return static_cast<Ticks>(static_cast<double>(t) * static_cast<double>(duration) + 0.5);
 }
 
 // part / whole in 0..1; a zero-length whole is complete.

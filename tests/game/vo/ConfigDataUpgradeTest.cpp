@@ -2,7 +2,8 @@
 // purchases confirmed by the server.
 #include "ProfileFixture.h"
 
-#include "app/CSound.h"
+#include "engine/Audio.h"
+#include "engine/NullAudio.h"
 #include "engine/Scene.h"
 #include "support/HeadlessApp.h"
 #include "app/GameConfig.h"
@@ -46,6 +47,9 @@ class ConfigDataUpgrade : public ProfileFixture {
 protected:
     void SetUp() override {
         ProfileFixture::SetUp();
+        auto backend = std::make_unique<engine::NullAudio>();
+        audio = backend.get();
+        engine::Audio::getInstance().setBackend(std::move(backend));
         profile = ConfigData::GetInstance();
         profile->InitConfig();
         profile->AddHonor(10);  // level 2 of 1001 needs honour 10
@@ -56,15 +60,25 @@ protected:
         CommonDialog::Close();
         ProfileFixture::TearDown();
     }
+    // Files of the effects started since the last call.
+    std::vector<std::string> effectsPlayed() {
+        std::vector<std::string> files;
+        for (const auto& call : audio->calls())
+            if (call.op == "startEffect") files.push_back(call.path.substr(call.path.rfind('/') + 1));
+        audio->clear();
+        return files;
+    }
+
     ConfigData* profile = nullptr;
+    engine::NullAudio* audio = nullptr;
 };
 
 TEST_F(ConfigDataUpgrade, SilverUpgradeWithExactlyEnoughSilverLeavesNone) {
     profile->SetSilver(100);
-    CSound::GetInstance()->clearPlayed();
+    effectsPlayed();
     profile->SilverUpgrade(2000 + 1001);
     EXPECT_EQ(profile->GetCurLevelByID(1001), 2);
-    EXPECT_EQ(CSound::GetInstance()->played(), std::vector<CSndEnum>{1000003});
+    EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"upgraded.wav"});
     EXPECT_EQ(profile->getSilver(), 0u);
     EXPECT_EQ(CommonDialog::GetInstance()->lastUpgradedLevel(), 2);
     EXPECT_EQ(CommonDialog::GetInstance()->silverText(), "0");

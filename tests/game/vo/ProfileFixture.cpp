@@ -96,6 +96,13 @@ void ProfileFixture::loadTables(const std::vector<Item>& items) {
             }
         }
     }
+    // The two upgrade-card sounds, so effects asked for by id can be seen playing.
+    KrdWriter sound(krd::kSound);
+    sound.row({1000003}, {"upgraded", "sound/upgraded.wav"});
+    sound.row({1000004}, {"refused", "sound/refused.wav"});
+    m_resources.write("data/Sound.KRD", sound.bytes());
+    m_resources.write("sound/upgraded.wav", "RIFF");
+    m_resources.write("sound/refused.wav", "RIFF");
     m_resources.write("data/LevelUpInfo.KRD", levelUp.bytes());
     m_resources.write("data/UpCharacter.KRD", upCharacter.bytes());
     m_resources.write("data/UpSkill.KRD", upSkill.bytes());
