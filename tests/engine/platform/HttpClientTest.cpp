@@ -209,6 +209,35 @@ TEST_F(HttpClientTest, PostCarriesBodyAndHeadersAndTheLogKeepsThemOut) {
     EXPECT_EQ(log.count("/game.php?m=&a= tag 'post': 200"), 1);
 }
 
+TEST_F(HttpClientTest, DestroyingTheClientAbandonsTheTransferInProgress) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool arrived = false, release = false;
+    LoopbackServer server([&](httplib::Server& s) {
+        s.Get("/stall", [&](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(mutex);
+            arrived = true;
+            changed.notify_all();
+            changed.wait_for(lock, kBound, [&] { return release; });
+            res.set_content("late", "text/plain");
+        });
+    });
+    {
+        HttpClient client(std::make_shared<CurlHttpTransport>());
+        client.send(requester->request(server.url("/stall"), "stall").get());
+        client.send(requester->request(server.url("/stall"), "queued").get());
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, kBound, [&] { return arrived; }));
+    }  // cancels both: the transfer in progress gives up, the queued one never starts
+    {
+        std::lock_guard lock(mutex);
+        release = true;
+    }
+    changed.notify_all();
+    MainThread::drain();
+    EXPECT_TRUE(requester->replies.empty());
+}
+
 // The fake answers only when told, so cancellation is tested at exact points.
 class FakeHttpClientTest : public HttpClientTest {
 protected:

@@ -6,47 +6,40 @@
 #include "engine/Scene.h"
 #include "krDataInfo/CAllInfoData.h"
 #include "krDataInfo/KrdSchema.h"
+#include "KrdWriter.h"  // krdpack's table encoder
 #include "net/CMyUtils.h"
 
 #include <cstdint>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 namespace profiletest {
 
 namespace {
 
-class KrdWriter {
+// Builds one table row by row in field order; string fields take `strings` in turn.
+class TableBuilder {
 public:
-    explicit KrdWriter(const krd::TableSchema& schema) : m_schema(schema) {
-        m_bytes.append(krd::kMagic, sizeof krd::kMagic);
-        integer(krd::kHeaderInteger);
-        text(std::string(schema.table));
-    }
-    // One row: the values in field order; string fields take `strings` in turn.
+    explicit TableBuilder(const krd::TableSchema& schema) { m_table.schema = &schema; }
     void row(const std::vector<int>& ints, const std::vector<std::string>& strings) {
+        krdpack::Row row;
+        row.fields.resize(1);  // fields are numbered from 1
         std::size_t i = 0, s = 0;
-        for (const krd::Field& field : m_schema.fields) {
-            if (field.type == krd::FieldType::Int)
-                integer(i < ints.size() ? ints[i++] : 0);
-            else
-                text(s < strings.size() ? strings[s++] : "");
+        for (const krd::Field& field : m_table.schema->fields) {
+            krdpack::Value value;
+            if (field.type == krd::FieldType::Int) value.integer = i < ints.size() ? ints[i++] : 0;
+            else value.text = s < strings.size() ? strings[s++] : "";
+            row.fields.push_back(value);
         }
+        m_table.rows.push_back(std::move(row));
     }
-    const std::string& bytes() const { return m_bytes; }
+    std::string bytes() const {
+        const std::vector<uint8_t> encoded = krdpack::encodeTable(m_table);
+        return std::string(encoded.begin(), encoded.end());
+    }
 
 private:
-    void integer(int32_t value) {
-        for (int k = 0; k < 4; ++k)
-            m_bytes.push_back(static_cast<char>((static_cast<uint32_t>(value) >> (8 * k)) & 0xFF));
-    }
-    void text(const std::string& value) {
-        integer(static_cast<int32_t>(value.size()));
-        m_bytes += value;
-    }
-    const krd::TableSchema& m_schema;
-    std::string m_bytes;
+    krdpack::Table m_table;
 };
 
 int kindOf(int id) {
@@ -82,7 +75,7 @@ void ProfileFixture::SetUp() {
 void ProfileFixture::TearDown() { CSingleton<CAllInfoData>::instance()->Unload(); }
 
 void ProfileFixture::loadTables(const std::vector<Item>& items) {
-    KrdWriter levelUp(krd::kLevelUp), upCharacter(krd::kUpCharacter), upSkill(krd::kUpSkill);
+    TableBuilder levelUp(krd::kLevelUp), upCharacter(krd::kUpCharacter), upSkill(krd::kUpSkill);
     for (const Item& item : items) {
         for (std::size_t n = 0; n < item.rows.size(); ++n) {
             const int level = item.levelNumbers.empty() ? static_cast<int>(n) + 1 : item.levelNumbers[n];
@@ -101,7 +94,7 @@ void ProfileFixture::loadTables(const std::vector<Item>& items) {
         }
     }
     // The two upgrade-card sounds, so effects asked for by id can be seen playing.
-    KrdWriter sound(krd::kSound);
+    TableBuilder sound(krd::kSound);
     sound.row({1000003}, {"upgraded", "sound/upgraded.wav"});
     sound.row({1000004}, {"refused", "sound/refused.wav"});
     m_resources.write("data/Sound.KRD", sound.bytes());

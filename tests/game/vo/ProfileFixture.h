@@ -1,5 +1,5 @@
 // A small in-memory content pack for profile tests: level-up, up-character and up-skill tables
-// written as table files into a temporary resource root and loaded into the catalogue, and a
+// (and two sounds) written as table files into a temporary resource root and loaded into the catalogue, and a
 // temporary writable folder for the save files.
 #pragma once
 
