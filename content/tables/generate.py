@@ -537,11 +537,11 @@ def level_one():
 
 
 def campaign_groups(n):
-    spec = CAMPAIGN[n]
-    kind, _night, _endx, group_count, enemy_count, (low, high) = spec[:6]
+    plan = CAMPAIGN[n]
+    kind, _night, _endx, group_count, enemy_count, (low, high) = plan[:6]
     kinds = [k for k in roster_until(n) if k not in BUILDINGS]
-    new = spec[8] if isinstance(spec[8], int) else None
-    boss = spec[8] if isinstance(spec[8], tuple) else None
+    new = plan[8] if isinstance(plan[8], int) else None
+    boss = plan[8] if isinstance(plan[8], tuple) else None
     if kind == "A":
         return attack_groups(n, enemy_count, (low, high))
     if boss:
@@ -563,7 +563,7 @@ def campaign_groups(n):
             enemies.append({"unit": unit, "level": low if (pick % 3) else high})
         groups.append({"id": t, "enemies": enemies})
     if kind == "W":
-        warned, lead = spec[9], spec[10]
+        warned, lead = plan[9], plan[10]
         wave = groups[group_count // 2]
         for e in wave["enemies"][:3]:
             e["unit"] = lead
@@ -607,8 +607,8 @@ def distinct_units(groups):
 
 
 def campaign_level(n):
-    spec = CAMPAIGN[n]
-    kind, night, endx = spec[0], spec[1], spec[2]
+    plan = CAMPAIGN[n]
+    kind, night, endx = plan[0], plan[1], plan[2]
     groups = level_one() if n == 1 else campaign_groups(n)
     count = sum(len(g["enemies"]) for g in groups)
     units = distinct_units(groups)
@@ -619,13 +619,13 @@ def campaign_level(n):
              "rewards": [{"key": 1, "amount": 300 + 60 * (n - 1)}], "show": units[:9], "preload": units,
              "groups": groups}
     if kind == "A":
-        level["attackTime"] = spec[9]
+        level["attackTime"] = plan[9]
     if endx:
         level["mapEndX"] = endx
-    if spec[6]:
-        level["beginStory"] = spec[6]
-    if spec[7]:
-        level["endStory"] = spec[7]
+    if plan[6]:
+        level["beginStory"] = plan[6]
+    if plan[7]:
+        level["endStory"] = plan[7]
     return level
 
 
