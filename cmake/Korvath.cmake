@@ -28,3 +28,13 @@ function(korvath_test_suite)
     PROPERTIES ENVIRONMENT "KORVATH_RESOURCES=${KORVATH_RESOURCES_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# Adds every immediate subfolder of the current source folder that has a CMakeLists.txt.
+function(korvath_add_subfolders)
+  file(GLOB entries LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(entry ${entries})
+    if(IS_DIRECTORY ${entry} AND EXISTS ${entry}/CMakeLists.txt)
+      add_subdirectory(${entry})
+    endif()
+  endforeach()
+endfunction()
