@@ -46,6 +46,9 @@ public:
     void resumeTarget(Ref* target);
     bool isTargetPaused(Ref* target) const;
 
+    // Opens step 3 before the action manager runs, so what its callbacks schedule also waits for
+    // the next pass. update() opens it itself when nobody did.
+    void beginPass();
     // One frame of step 3 after the action manager: updates by priority, then timers by their
     // target's first registration, then scheduling order. Entries added during the pass start
     // in the next one.

@@ -87,6 +87,7 @@ void Director::stepFrame(Ticks frameTicks) {
     dispatchInput();
     // 3. Actions, then updates and timers; frozen while paused.
     if (!m_paused) {
+        m_scheduler.beginPass();
         m_actions.update(frameTicks);
         m_scheduler.update(frameTicks);
     }

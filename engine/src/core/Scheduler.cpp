@@ -138,9 +138,14 @@ bool Scheduler::isPaused(Ref* raw) const {
     return true;
 }
 
-void Scheduler::update(Ticks frameTicks) {
+void Scheduler::beginPass() {
+    if (m_inPass) return;
     m_inPass = true;
     ++m_pass;
+}
+
+void Scheduler::update(Ticks frameTicks) {
+    beginPass();
     const float dt = ticksToSeconds(frameTicks);
 
     // Updates: indices stay valid because additions wait in m_addedUpdates.

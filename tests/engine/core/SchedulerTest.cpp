@@ -1,6 +1,7 @@
 #include "engine/Containers.h"
 #include "engine/Scheduler.h"
 
+#include "engine/CallFunc.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 
@@ -95,6 +96,28 @@ TEST(Scheduler, ScheduleOnceFromAnUpdateRunsNextFrame) {
     });
     app.step(10);
     EXPECT_EQ(calls.frames, std::vector<uint64_t>{4});
+}
+
+TEST(Scheduler, EntriesFromAnActionCallbackStartNextFrame) {
+    // Actions open step 3: what their callbacks schedule waits for the next pass, as from an update.
+    HeadlessApp app;
+    RefPtr<Node> node(Node::create());
+    app.director().runWithScene(Scene::create());
+    app.director().getRunningScene()->addChild(node.get());
+    Scheduler& s = app.director().getScheduler();
+    Calls once, interval, updates;
+    app.step(2);
+    node->runAction(CallFunc::create([&] {
+        s.scheduleOnce(node.get(), "once", recorder(app, once), 0);
+        s.schedule(node.get(), "interval", recorder(app, interval), 0.1f, 0);
+        s.scheduleUpdate(node.get(), 0, recorder(app, updates));
+    }));
+    app.step(10);
+    EXPECT_EQ(once.frames, std::vector<uint64_t>{4}) << "the action fired in frame 3";
+    EXPECT_EQ(interval.frames, std::vector<uint64_t>{9});
+    ASSERT_FALSE(updates.frames.empty());
+    EXPECT_EQ(updates.frames.front(), 4u);
+    s.unscheduleAllForTarget(node.get());
 }
 
 TEST(Scheduler, UnscheduleInsideAPass) {
