@@ -67,6 +67,17 @@ TEST_F(SpriteTest, TrimmedFrameUsesUntrimmedSizeAndOffset) {
     expectUv(q[3], 20.f / 64, 0);
 }
 
+TEST_F(SpriteTest, ALoadedSheetIsNotLoadedAgain) {
+    auto& frames = SpriteFrameCache::getInstance();
+    SpriteFrame* knight = frames.spriteFrameByName("knight.png");
+    ASSERT_EQ(frames.frameCount(), 2u);
+    frames.addSpriteFramesWithFile("sheets/units.plist");
+    frames.addSpriteFramesWithFile("sheets/units.plist", "sheets/units.png");
+    frames.addSpriteFramesWithFile("sheets/units.plist", TextureCache::getInstance().addImage("ui/btn.png"));
+    EXPECT_EQ(frames.frameCount(), 2u);
+    EXPECT_EQ(frames.spriteFrameByName("knight.png"), knight) << "frames in use keep their identity";
+}
+
 TEST_F(SpriteTest, RotatedFrameMapsCornersBack) {
     Sprite* archer = Sprite::createWithSpriteFrameName("archer.png");
     ASSERT_TRUE(archer);
