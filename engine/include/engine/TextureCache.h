@@ -26,8 +26,10 @@ public:
     // Replaces any entry under `key`.
     Texture2D* addImage(Image* image, const std::string& key);
     // Decodes on a worker thread; the texture is made and `done` called on the main thread at
-    // the start of a frame, in request order (null on failure).
-    void addImageAsync(std::string_view path, std::function<void(Texture2D*)> done, bool addExtension = false);
+    // the start of a frame, in request order (null on failure). A `target` is held weakly: once it
+    // is gone `done` is skipped; during the call it is retained.
+    void addImageAsync(std::string_view path, std::function<void(Texture2D*)> done, bool addExtension = false,
+                       Ref* target = nullptr);
 
     Texture2D* textureForKey(std::string_view key) const;
     void removeTexture(Texture2D* texture);

@@ -32,6 +32,8 @@ struct TextureCache::AsyncLoader {
         std::string name;
         std::string fullPath;  // "" when the file is missing
         std::function<void(Texture2D*)> done;
+        WeakRef<Ref> target;  // touched on the main thread only
+        bool hasTarget = false;
     };
 
     explicit AsyncLoader(TextureCache& cache) : cache(cache), worker([this] { run(); }) {}
@@ -74,6 +76,8 @@ struct TextureCache::AsyncLoader {
             }
             MainThread::post([cache = &cache, job = std::move(job), image]() mutable {
                 RefPtr<Image> decoded = RefPtr<Image>::adopt(image);
+                const RefPtr<Ref> keepTarget(job.target.get());
+                if (job.hasTarget && !keepTarget) job.done = nullptr;
                 cache->finishAsync(job.fullPath, decoded.get(), job.done);
             });
         }
@@ -127,11 +131,12 @@ Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
     return texture.get();
 }
 
-void TextureCache::addImageAsync(std::string_view path, std::function<void(Texture2D*)> done, bool addExtension) {
+void TextureCache::addImageAsync(std::string_view path, std::function<void(Texture2D*)> done, bool addExtension,
+                                 Ref* target) {
     std::string name = withExtension(path, addExtension);
     std::string fullPath = FileUtils::getInstance().fullPathForFilename(name);
     if (!m_async) m_async = std::make_unique<AsyncLoader>(*this);
-    m_async->push({name, fullPath, std::move(done)});
+    m_async->push({name, fullPath, std::move(done), WeakRef<Ref>(target), target != nullptr});
 }
 
 void TextureCache::finishAsync(const std::string& fullPath, const Image* decoded,

@@ -131,3 +131,29 @@ TEST_F(TextureCacheTest, AsyncCallbacksArriveInRequestOrderOnTheMainThread) {
     EXPECT_EQ(order, (std::vector<std::string>{"ui/icon+", "ui/none-", "ui/btn+"}));
     EXPECT_TRUE(cache.textureForKey(root.path() + "ui/btn.png"));
 }
+
+TEST_F(TextureCacheTest, AsyncCallbackOfAReleasedTargetIsSkipped) {
+    struct Owner : Ref {
+        int calls = 0;
+        bool init() { return true; }
+    };
+    std::vector<std::string> order;
+    RefPtr<Owner> kept(createAutoreleased<Owner>());
+    auto* dropped = new Owner();
+    int droppedCalls = 0;
+    cache.addImageAsync("ui/icon.png", [&droppedCalls](Texture2D*) { ++droppedCalls; }, false, dropped);
+    cache.addImageAsync("ui/btn.png", [&, owner = kept.get()](Texture2D* t) {
+        ++owner->calls;
+        EXPECT_GT(owner->referenceCount(), 1u) << "retained during the call";
+        order.push_back(t ? "btn+" : "btn-");
+    }, false, kept.get());
+    dropped->release();
+    for (int spin = 0; spin < 20000 && order.empty(); ++spin) {
+        MainThread::drain();
+        if (order.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(order, std::vector<std::string>{"btn+"});
+    EXPECT_EQ(kept->calls, 1);
+    EXPECT_EQ(droppedCalls, 0);
+    EXPECT_TRUE(cache.textureForKey(root.path() + "ui/icon.png")) << "the texture is still cached";
+}
