@@ -2,9 +2,11 @@
 
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
+#include "engine/MenuItem.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 
 #include <cmath>
 #include <sstream>
@@ -94,6 +96,39 @@ engine::Node* HeadlessApp::findByTagPath(const std::string& path) const {
         node = node->getChildByTag(std::stoi(part));
     }
     return node;
+}
+
+namespace {
+std::string_view withoutPng(std::string_view name) {
+    return name.ends_with(".png") ? name.substr(0, name.size() - 4) : name;
+}
+
+engine::Node* findPicture(engine::Node* node, std::string_view wanted) {
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(node); sprite && withoutPng(sprite->sourceName()) == wanted)
+        return sprite;
+    for (const auto& child : node->getChildren()) {
+        if (engine::Node* found = findPicture(child.get(), wanted)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+engine::Node* HeadlessApp::findByPicture(const std::string& name) const {
+    engine::Node* scene = director().getRunningScene();
+    return scene ? findPicture(scene, withoutPng(name)) : nullptr;
+}
+
+engine::Vec2 HeadlessApp::worldCenter(const engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    return node->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+bool HeadlessApp::isTappable(const engine::Node* node) {
+    if (!node || !node->isVisibleInHierarchy() || !node->clipRectContains(worldCenter(node))) return false;
+    for (const engine::Node* n = node; n; n = n->getParent()) {
+        if (auto* item = dynamic_cast<const engine::MenuItem*>(n)) return item->isEnabled();
+    }
+    return true;
 }
 
 const std::vector<engine::MessageBoxRecord>& HeadlessApp::messageBoxes() const {

@@ -60,6 +60,14 @@ public:
 
     // "1/2/4": child tagged 1 of the running scene, its child tagged 2, and so on; nullptr if any is missing.
     engine::Node* findByTagPath(const std::string& path) const;
+    // The first sprite, depth first in child order from the running scene, made from the picture
+    // or frame `name` (".png" optional on either side); nullptr if none.
+    engine::Node* findByPicture(const std::string& name) const;
+    // The centre of a node's box in world (design) points.
+    static engine::Vec2 worldCenter(const engine::Node* node);
+    // What a player could tap: visible in the hierarchy, its centre inside every clipping ancestor,
+    // and enabled when it is, or lies inside, a menu item.
+    static bool isTappable(const engine::Node* node);
 
     // Names of every notification posted since start.
     const std::vector<std::string>& notifications() const;

@@ -163,3 +163,27 @@ TEST_F(MenuTest, CallbackMayRemoveTheMenu) {
     EXPECT_EQ(fired, std::vector<std::string>{"go"});
     EXPECT_EQ(layer->getChildrenCount(), 0u);
 }
+
+TEST_F(MenuTest, HarnessTapsAnItemFoundByItsPicture) {
+    Menu* menu = Menu::create();
+    menu->addChild(item("play", {-200, 0}));
+    MenuItemImage* off = item("off", {200, 0});
+    off->setEnabled(false);
+    menu->addChild(off);
+    layer->addChild(menu);
+    app.step();
+
+    Node* picture = app.findByPicture("btn_n.png");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(app.findByPicture("btn_n"), picture) << "the extension is optional";
+    EXPECT_EQ(app.findByPicture("missing"), nullptr);
+    EXPECT_EQ(HeadlessApp::worldCenter(picture), Vec2(312, 384));
+    EXPECT_TRUE(HeadlessApp::isTappable(picture));
+    app.tap(HeadlessApp::worldCenter(picture));
+    EXPECT_EQ(fired, std::vector<std::string>{"play"});
+
+    EXPECT_FALSE(HeadlessApp::isTappable(off)) << "disabled";
+    off->setEnabled(true);
+    layer->setVisible(false);
+    EXPECT_FALSE(HeadlessApp::isTappable(off)) << "inside a hidden layer";
+}
