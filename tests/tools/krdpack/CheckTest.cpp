@@ -96,6 +96,15 @@ TEST(Check, EachBrokenPackFails) {
          "attack quotas above 255"},
         {"level without a group", [](Documents& d) { level(d, 1, 2)["groups"] = Json::Value(Json::arrayValue); },
          "first row must open its first group"},
+        {"last battle's id used again by a battle without levels",
+         [](Documents& d) {
+             Json::Value& battles = d[&krd::kBattleAndLevel]["battles"];
+             Json::Value again(Json::objectValue);
+             again["id"] = battles[battles.size() - 1]["id"];
+             again["name"] = "again";
+             battles.append(again);
+         },
+         "opening id 10 used twice"},
         {"missing begin story", [](Documents& d) { level(d, 0, 1)["beginStory"] = 77; }, "story 77 does not exist"},
         {"missing fail story",
          [](Documents& d) {
