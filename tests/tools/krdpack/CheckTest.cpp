@@ -105,6 +105,20 @@ TEST(Check, EachBrokenPackFails) {
              battles.append(again);
          },
          "opening id 10 used twice"},
+        {"starter call cost too large to double",
+         [](Documents& d) {
+             for (Json::Value& entry : d[&krd::kUpCharacter]["entries"]) {
+                 if (entry["id"] == 1001) entry["levels"][0]["v10"] = INT_MAX;
+             }
+         },
+         "level 1 must start with two calls of 1001"},
+        {"burst cooldown too large to count in milliseconds",
+         [](Documents& d) {
+             for (Json::Value& entry : d[&krd::kUpSkill]["entries"]) {
+                 if (entry["id"] == 10001) entry["levels"][0]["p1"] = INT_MAX;
+             }
+         },
+         "second wave must come after the burst shot's cooldown"},
         {"missing begin story", [](Documents& d) { level(d, 0, 1)["beginStory"] = 77; }, "story 77 does not exist"},
         {"missing fail story",
          [](Documents& d) {
