@@ -119,6 +119,13 @@ TEST(Check, EachBrokenPackFails) {
              }
          },
          "second wave must come after the burst shot's cooldown"},
+        {"attack act too long to count in milliseconds",
+         [](Documents& d) {
+             for (Json::Value& row : d[&krd::kTexture]["rows"]) {
+                 if (row["id"] == 10103) row["frames"] = INT_MAX;
+             }
+         },
+         "at least the attack act's 171798691760 ms"},
         {"missing begin story", [](Documents& d) { level(d, 0, 1)["beginStory"] = 77; }, "story 77 does not exist"},
         {"missing fail story",
          [](Documents& d) {
