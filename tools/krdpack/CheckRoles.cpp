@@ -114,7 +114,7 @@ void Checker::roles() {
         const int bulletRow = m_pack.row(krd::kBullet, id);
         for (int r : entry.levelRows) {
             const Row& row = at(u, r);
-            if (bulletRow >= 0 && at(krd::kBullet, bulletRow).i(3) < 0 && -at(krd::kBullet, bulletRow).i(3) < row.i(14)) {
+            if (bulletRow >= 0 && at(krd::kBullet, bulletRow).i(3) < 0 && -std::int64_t{at(krd::kBullet, bulletRow).i(3)} < row.i(14)) {
                 error(krd::kBullet, bulletRow, 3, "the front area's reach is shorter than the unit's range");
                 break;
             }

@@ -126,6 +126,7 @@ TEST(Check, EachBrokenPackFails) {
              }
          },
          "at least the attack act's 171798691760 ms"},
+        {"INT_MIN bullet area", [](Documents& d) { firstRowOf(d, krd::kBullet)["area"] = INT_MIN; }, "INT_MIN"},
         {"missing begin story", [](Documents& d) { level(d, 0, 1)["beginStory"] = 77; }, "story 77 does not exist"},
         {"missing fail story",
          [](Documents& d) {
