@@ -1,6 +1,7 @@
 // What the code of units, special roles and skills expects of their rows.
 #include "PackChecker.h"
 
+#include <cstdint>
 #include <set>
 
 namespace krdpack {
@@ -49,7 +50,7 @@ void Checker::roles() {
             if (attacker && !isSpecial(id) && c >= 0) {
                 const Row& character = at(krd::kCharacter, c);
                 const int t = m_pack.row(krd::kTexture, character.i(13));
-                const int length = t < 0 ? 0 : at(krd::kTexture, t).i(4) * kFrameMs;
+                const std::int64_t length = t < 0 ? 0 : std::int64_t{at(krd::kTexture, t).i(4)} * kFrameMs;
                 if (row.i(12) <= 0 || row.i(12) < length) {
                     error(u, r, 12, "attack interval must be above 0 and at least the attack act's " +
                                         std::to_string(length) + " ms");
@@ -113,7 +114,7 @@ void Checker::roles() {
         const int bulletRow = m_pack.row(krd::kBullet, id);
         for (int r : entry.levelRows) {
             const Row& row = at(u, r);
-            if (bulletRow >= 0 && at(krd::kBullet, bulletRow).i(3) < 0 && -at(krd::kBullet, bulletRow).i(3) < row.i(14)) {
+            if (bulletRow >= 0 && at(krd::kBullet, bulletRow).i(3) < 0 && -std::int64_t{at(krd::kBullet, bulletRow).i(3)} < row.i(14)) {
                 error(krd::kBullet, bulletRow, 3, "the front area's reach is shorter than the unit's range");
                 break;
             }

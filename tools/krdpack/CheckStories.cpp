@@ -1,6 +1,7 @@
 // Stories, tutorial texts, items and the gameplay constraints of a new game.
 #include "PackChecker.h"
 
+#include <cstdint>
 #include <set>
 
 namespace krdpack {
@@ -118,13 +119,13 @@ void Checker::stories() {
         // The battle tutorial pauses at waves 1-4 and needs a fifth.
         if (first.groups.size() < 5) error(krd::kBattleAndLevel, first.row, 20, "level 1 needs at least 5 groups");
         const Row* burst = levelRow(krd::kUpSkill, kBurstSkill, 1);
-        if (burst && first.groups.size() >= 2 && first.groups[1].id < (burst->i(7) + 2) * 1000) {
+        if (burst && first.groups.size() >= 2 && first.groups[1].id < (std::int64_t{burst->i(7)} + 2) * 1000) {
             error(krd::kBattleAndLevel, first.groups[1].row, 20,
                   "level 1's second wave must come after the burst shot's cooldown + 2 s");
         }
         const Row& head = at(krd::kBattleAndLevel, first.row);
         const Row* starterUnit = levelRow(krd::kUpCharacter, kStarterSoldier, 1);
-        if (starterUnit && head.i(15) < 2 * starterUnit->i(16)) {
+        if (starterUnit && head.i(15) < 2 * std::int64_t{starterUnit->i(16)}) {
             error(krd::kBattleAndLevel, first.row, 15, "level 1 must start with two calls of 1001 (points do not "
                                                        "refill while the tutorial pauses)");
         }

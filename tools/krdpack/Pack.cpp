@@ -2,6 +2,7 @@
 #include "Pack.h"
 
 #include <climits>
+#include <list>
 
 namespace krdpack {
 namespace {
@@ -43,10 +44,17 @@ void Pack::index() {
     Battle* battle = nullptr;
     CampaignLevel* level = nullptr;
     CampaignGroup* group = nullptr;
+    // A battle filed again under its id is replaced, but its current level still takes the rows
+    // that follow (as in the game), so its levels stay alive until the walk ends.
+    std::list<std::vector<CampaignLevel>> replaced;
     for (std::size_t index = 0; index < campaign.rows.size(); ++index) {
         const Row& row = campaign.rows[index];
         const int r = static_cast<int>(index);
-        if (row.i(1) != 0) battle = &(m_battles[row.i(1)] = Battle{r, row.i(1), {}});
+        if (row.i(1) != 0) {
+            Battle& slot = m_battles[row.i(1)];
+            replaced.push_back(std::move(slot.levels));
+            battle = &(slot = Battle{r, row.i(1), {}});
+        }
         if (!battle) continue;
         if (row.i(3) != 0) {
             battle->levels.push_back(CampaignLevel{r, {}, {}, {}});

@@ -96,6 +96,37 @@ TEST(Check, EachBrokenPackFails) {
          "attack quotas above 255"},
         {"level without a group", [](Documents& d) { level(d, 1, 2)["groups"] = Json::Value(Json::arrayValue); },
          "first row must open its first group"},
+        {"last battle's id used again by a battle without levels",
+         [](Documents& d) {
+             Json::Value& battles = d[&krd::kBattleAndLevel]["battles"];
+             Json::Value again(Json::objectValue);
+             again["id"] = battles[battles.size() - 1]["id"];
+             again["name"] = "again";
+             battles.append(again);
+         },
+         "opening id 10 used twice"},
+        {"starter call cost too large to double",
+         [](Documents& d) {
+             for (Json::Value& entry : d[&krd::kUpCharacter]["entries"]) {
+                 if (entry["id"] == 1001) entry["levels"][0]["v10"] = INT_MAX;
+             }
+         },
+         "level 1 must start with two calls of 1001"},
+        {"burst cooldown too large to count in milliseconds",
+         [](Documents& d) {
+             for (Json::Value& entry : d[&krd::kUpSkill]["entries"]) {
+                 if (entry["id"] == 10001) entry["levels"][0]["p1"] = INT_MAX;
+             }
+         },
+         "second wave must come after the burst shot's cooldown"},
+        {"attack act too long to count in milliseconds",
+         [](Documents& d) {
+             for (Json::Value& row : d[&krd::kTexture]["rows"]) {
+                 if (row["id"] == 10103) row["frames"] = INT_MAX;
+             }
+         },
+         "at least the attack act's 171798691760 ms"},
+        {"INT_MIN bullet area", [](Documents& d) { firstRowOf(d, krd::kBullet)["area"] = INT_MIN; }, "INT_MIN"},
         {"missing begin story", [](Documents& d) { level(d, 0, 1)["beginStory"] = 77; }, "story 77 does not exist"},
         {"missing fail story",
          [](Documents& d) {
