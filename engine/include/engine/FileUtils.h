@@ -21,7 +21,7 @@ class FileUtils {
 public:
     static FileUtils& getInstance();
 
-    // The resource root; a trailing "/" is added. Default: $KORVATH_RESOURCES, else <exe dir>/Resources/.
+    // The resource root, made absolute with a trailing "/". Default: $KORVATH_RESOURCES, else <exe dir>/Resources/.
     void setResourceRoot(std::string root);
     const std::string& resourceRoot() const { return m_resourceRoot; }
     // Extra folders below the root searched in order before the root itself (e.g. "hd/").

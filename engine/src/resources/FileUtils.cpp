@@ -22,8 +22,16 @@ std::string withSlash(std::string path) {
     return path;
 }
 
+// Full paths handed out are read back as paths, so the roots must not depend on the working folder.
+std::string absoluteFolder(std::string path) {
+    if (path.empty()) return path;
+    std::error_code ec;
+    fs::path absolute = fs::absolute(path, ec);
+    return withSlash(ec ? std::move(path) : absolute.lexically_normal().string());
+}
+
 std::string defaultResourceRoot() {
-    if (const char* env = std::getenv("KORVATH_RESOURCES"); env && *env) return withSlash(env);
+    if (const char* env = std::getenv("KORVATH_RESOURCES"); env && *env) return absoluteFolder(env);
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return "Resources/";
@@ -43,7 +51,7 @@ FileUtils& FileUtils::getInstance() {
 
 FileUtils::FileUtils() : m_resourceRoot(defaultResourceRoot()) {}
 
-void FileUtils::setResourceRoot(std::string root) { m_resourceRoot = withSlash(std::move(root)); }
+void FileUtils::setResourceRoot(std::string root) { m_resourceRoot = absoluteFolder(std::move(root)); }
 
 void FileUtils::setSearchPaths(std::vector<std::string> relativeFolders) {
     m_searchPaths.clear();
@@ -66,7 +74,7 @@ bool FileUtils::isSafeRelativeName(std::string_view name) {
 }
 
 void FileUtils::setWritablePath(std::string path) {
-    m_writablePath = withSlash(std::move(path));
+    m_writablePath = absoluteFolder(std::move(path));
     std::error_code ec;
     fs::create_directories(m_writablePath, ec);
     if (ec) Log::warn("FileUtils: cannot create the writable folder %s", m_writablePath.c_str());

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace engine;
 
 TEST(FileUtils, BinaryReadKeepsExactSize) {
@@ -46,4 +48,17 @@ TEST(FileUtils, WritableCopyWinsOnlyWhenPresent) {
     EXPECT_EQ(files.getStringFromFile(files.resolveWritableFirst("w.txt")), "resource");
     ASSERT_TRUE(FileUtils::writeFileAtomically(writable.path() + "w.txt", "patched", 7));
     EXPECT_EQ(files.getStringFromFile(files.resolveWritableFirst("w.txt")), "patched");
+}
+
+TEST(FileUtils, RelativeRootGivesFullPathsThatReadBack) {
+    testsupport::TempDir root;
+    root.write("ui/a.txt", "x");
+    std::filesystem::path folder = std::filesystem::path(root.path()).parent_path();
+    std::filesystem::current_path(folder.parent_path());
+    auto& files = FileUtils::getInstance();
+    files.setResourceRoot(folder.filename().string());
+    std::string full = files.fullPathForFilename("ui/a.txt");
+    ASSERT_FALSE(full.empty());
+    EXPECT_EQ(full.front(), '/');
+    EXPECT_TRUE(files.getFileData(full).ok) << "a full path handed out must read back as it is";
 }
