@@ -174,8 +174,13 @@ public:
 private:
     void insertChild(Node* child);
     void detachChild(Node* child, bool cleanup);
+    // Called before every change of m_children: a visit walking them in place keeps the list as it began.
+    void childrenWillChange();
 
     std::vector<RefPtr<Node>> m_children;
+    // A visit walks m_children in place and copies them only if they change under it.
+    bool m_visitingChildren = false;
+    std::optional<std::vector<RefPtr<Node>>> m_visitedChildren;
     Node* m_parent = nullptr;
     int m_z = 0;
     int m_tag = kNoTag;

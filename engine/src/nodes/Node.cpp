@@ -55,7 +55,12 @@ void Node::addChild(Node* child, int z, int tag) {
     }
 }
 
+void Node::childrenWillChange() {
+    if (m_visitingChildren && !m_visitedChildren) m_visitedChildren = m_children;
+}
+
 void Node::insertChild(Node* child) {
+    childrenWillChange();
     child->m_arrival = ++g_arrival;
     auto at = std::upper_bound(m_children.begin(), m_children.end(), child->m_z,
                                [](int z, const RefPtr<Node>& c) { return z < c->m_z; });
@@ -82,6 +87,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     auto it = std::find(m_children.begin(), m_children.end(), keep);
     if (it == m_children.end()) return;
     child->m_parent = nullptr;
+    childrenWillChange();
     m_children.erase(it);
 }
 
@@ -101,6 +107,7 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 void Node::reorderChild(Node* child, int z) {
     if (!child || child->m_parent != this) return;
     RefPtr<Node> keep(child);
+    childrenWillChange();
     m_children.erase(std::find(m_children.begin(), m_children.end(), keep));
     child->m_z = z;
     insertChild(child);
@@ -233,11 +240,24 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!m_visible) return;
     RefPtr<Node> keep(this);
     const AffineTransform world = parentToWorld * nodeToParentTransform();
-    auto snapshot = m_children;
-    std::size_t i = 0;
-    for (; i < snapshot.size() && snapshot[i]->m_z < 0; ++i) snapshot[i]->visit(renderer, world);
-    draw(renderer, world);
-    for (; i < snapshot.size(); ++i) snapshot[i]->visit(renderer, world);
+    // `children()` is re-read after each child, since a child's visit may swap it for a copy.
+    auto walk = [&](auto children) {
+        std::size_t i = 0;
+        for (; i < children().size() && children()[i]->m_z < 0; ++i) children()[i]->visit(renderer, world);
+        draw(renderer, world);
+        for (; i < children().size(); ++i) children()[i]->visit(renderer, world);
+    };
+    if (m_visitingChildren) {
+        // Visited again from inside its own visit: this inner walk takes a copy of its own.
+        const auto snapshot = m_children;
+        walk([&]() -> const std::vector<RefPtr<Node>>& { return snapshot; });
+        return;
+    }
+    // The children as the walk began: m_children until they change, then the copy taken just before.
+    m_visitingChildren = true;
+    walk([this]() -> const std::vector<RefPtr<Node>>& { return m_visitedChildren ? *m_visitedChildren : m_children; });
+    m_visitingChildren = false;
+    m_visitedChildren.reset();
 }
 
 void Node::draw(Renderer&, const AffineTransform&) {}

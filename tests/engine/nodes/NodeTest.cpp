@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace engine;
 using namespace testsupport;
 
@@ -193,6 +198,46 @@ TEST(Node, DrawHookMayAddAChildAndRemoveASibling) {
     app.step(2);
     EXPECT_EQ(scene->getChildrenCount(), 2u);
     EXPECT_EQ(scene->getChildren()[0].get(), meddler);
+}
+
+// A frame's walk draws the children as they stood when it began; changes show from the next frame.
+TEST(Node, ChildrenChangedDuringAVisitShowFromTheNextFrame) {
+    std::vector<std::string> log;  // outlives the app, whose last frame still draws
+    HeadlessApp app;
+    struct Drawn : Node {
+        std::vector<std::string>* log = nullptr;
+        std::string name;
+        std::function<void()> onDraw;
+        void draw(Renderer&, const AffineTransform&) override {
+            log->push_back(name);
+            if (auto once = std::exchange(onDraw, nullptr)) once();
+        }
+    };
+    auto drawn = [&](std::string name) {
+        auto* node = createAutoreleased<Drawn>();
+        node->log = &log;
+        node->name = std::move(name);
+        return node;
+    };
+    Scene* scene = Scene::create();
+    Drawn* a = drawn("a");
+    Drawn* b = drawn("b");
+    Drawn* c = drawn("c");
+    RefPtr<Drawn> d(drawn("d"));
+    scene->addChild(a);
+    scene->addChild(b);
+    scene->addChild(c);
+    a->onDraw = [&] {
+        scene->reorderChild(c, -1);
+        b->removeFromParent();
+        scene->addChild(d.get());
+    };
+    app.director().runWithScene(scene);
+    app.step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
+    log.clear();
+    app.step();
+    EXPECT_EQ(log, (std::vector<std::string>{"c", "a", "d"}));
 }
 
 TEST(Node, ChildAddedToARunningParentEntersAtOnce) {
