@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <unordered_map>
 
 namespace engine {
@@ -149,6 +150,7 @@ struct GLES2Renderer::State {
     std::vector<Vertex> batch;
     TextureId batchTexture = 0;
     BlendFunc batchBlend;
+    bool batchBottomUp = false;
     RendererStats frame, last;
 
     void ensureReady() {
@@ -166,6 +168,7 @@ struct GLES2Renderer::State {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * 2), indices.data(), GL_STATIC_DRAW);
         glGenBuffers(1, &vertexBuffer);
+        batch.reserve(std::size_t(kMaxQuads) * 4);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
     }
@@ -298,21 +301,23 @@ void GLES2Renderer::endFrame() {
 
 void GLES2Renderer::drawQuad(TextureId texture, const Vertex (&quad)[4], BlendFunc blend) {
     State& s = *m_state;
-    const State::Texture* entry = nullptr;
-    if (texture) {
-        auto it = s.textures.find(texture);
-        if (it == s.textures.end()) return;  // lost with the context and not reloaded yet
-        entry = &it->second;
-    }
+    // Only a quad that starts a batch looks its texture up: a destroyed texture flushes its batch first.
     if (s.batch.empty() || s.batchTexture != texture || !(s.batchBlend == blend) ||
         s.batch.size() >= std::size_t(kMaxQuads) * 4) {
+        bool bottomUp = false;
+        if (texture) {
+            auto it = s.textures.find(texture);
+            if (it == s.textures.end()) return;  // lost with the context and not reloaded yet
+            bottomUp = it->second.bottomUp;
+        }
         s.flush();
         s.batchTexture = texture;
         s.batchBlend = blend;
+        s.batchBottomUp = bottomUp;
     }
-    for (const Vertex& v : quad) {
-        s.batch.push_back(v);
-        if (entry && entry->bottomUp) s.batch.back().uv.y = 1 - v.uv.y;
+    s.batch.insert(s.batch.end(), std::begin(quad), std::end(quad));
+    if (s.batchBottomUp) {
+        for (auto v = s.batch.end() - 4; v != s.batch.end(); ++v) v->uv.y = 1 - v->uv.y;
     }
     ++s.frame.quads;
 }
