@@ -42,6 +42,14 @@ void loadAll(ConfigData& profile) {
     profile.InitConfig2();
 }
 
+// Saves a profile whose item `id` is upgraded to `level`, for reloads under a changed table.
+void saveUpgradeLevel(int id, int level) {
+    ConfigData seed;
+    loadAll(seed);
+    seed.SetCurLevelByID(id, level);
+    seed.SaveConfig();
+}
+
 // Gives every saved field a value other than its new-profile value.
 void fillEveryField(ConfigData& p) {
     p.setUID(4000000001u);
@@ -374,10 +382,7 @@ TEST_F(ConfigDataFiles, RecordsHoldAtMostFiftyUpgradeEntriesAndUnlocks) {
 }
 
 TEST_F(ConfigDataFiles, LoadBackFillsItemsMissingFromTheSave) {
-    ConfigData seed;
-    loadAll(seed);
-    seed.SetCurLevelByID(1001, 3);
-    seed.SaveConfig();
+    saveUpgradeLevel(1001, 3);
     auto items = profiletest::defaultItems();
     items.push_back({1006, {{0, 10, 0}, {5, 0, 0}}});
     loadTables(items);
@@ -388,10 +393,7 @@ TEST_F(ConfigDataFiles, LoadBackFillsItemsMissingFromTheSave) {
 }
 
 TEST_F(ConfigDataFiles, AnEmptyLevelUpTableKeepsTheSavedUpgradeLevels) {
-    ConfigData seed;
-    loadAll(seed);
-    seed.SetCurLevelByID(1001, 3);
-    seed.SaveConfig();
+    saveUpgradeLevel(1001, 3);
     loadTables({});
     ConfigData profile;
     profile.InitConfig();
@@ -404,10 +406,7 @@ TEST_F(ConfigDataFiles, AnEmptyLevelUpTableKeepsTheSavedUpgradeLevels) {
 }
 
 TEST_F(ConfigDataFiles, AnEntryNoLongerInTheTableIsDroppedAndTheRestStillLoad) {
-    ConfigData seed;
-    loadAll(seed);
-    seed.SetCurLevelByID(10002, 2);
-    seed.SaveConfig();
+    saveUpgradeLevel(10002, 2);
     auto items = profiletest::defaultItems();
     std::erase_if(items, [](const profiletest::Item& item) { return item.id == 1002; });
     loadTables(items);
