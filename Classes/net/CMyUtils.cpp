@@ -11,8 +11,6 @@ CMyUtils* CMyUtils::Instance() {
     return &s_instance;
 }
 
-CMyUtils::CMyUtils() : m_writablePath(engine::FileUtils::getInstance().writablePath()) {}
-
 std::string CMyUtils::md5hashfile(std::string_view text) {
     MD5_CTX context;
     MD5Init(&context);
@@ -28,7 +26,7 @@ std::string CMyUtils::md5hashfile(std::string_view text) {
 }
 
 std::string CMyUtils::getFullPathFromWritablePathForGame(std::string_view name) const {
-    return m_writablePath + std::string(name);
+    return engine::FileUtils::getInstance().writablePath() + std::string(name);
 }
 
 bool CMyUtils::isFileExist(const std::string& path) {

@@ -1,5 +1,5 @@
 // Utility singleton of the server link: save-file names and writable-folder paths.
-// Holds the writable folder as it was when the singleton was created.
+// Paths follow the writable folder in force at each call.
 #pragma once
 
 #include <string>
@@ -16,6 +16,5 @@ public:
     static bool isFileExist(const std::string& path);
 
 private:
-    CMyUtils();
-    std::string m_writablePath;
+    CMyUtils() = default;
 };

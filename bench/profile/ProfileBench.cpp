@@ -7,7 +7,6 @@
 #include "krDataInfo/CAllInfoData.h"
 #include "app/GameSettings.h"
 #include "model/GameModel.h"
-#include "net/CMyUtils.h"
 #include "vo/ConfigData.h"
 #include "vo/EncipheredFile.h"
 #include "vo/EndlessData.h"
@@ -30,7 +29,6 @@ struct Setup {
         folder = ::mkdtemp(pattern.data()) ? pattern + "/" : std::string("./");
         engine::FileUtils::getInstance().setWritablePath(folder);
         engine::FileUtils::getInstance().setResourceRoot(KORVATH_RESOURCES_DIR);
-        CMyUtils::Instance();
         CSingleton<CAllInfoData>::instance()->Load();
         ConfigData* profile = ConfigData::GetInstance();
         profile->InitConfig();

@@ -29,7 +29,10 @@ protected:
         sound = CSound::GetInstance();
         audio->clear();
     }
-    void TearDown() override { CSound::Destroy(); }
+    void TearDown() override {
+        CSound::Destroy();
+        CSingleton<CAllInfoData>::instance()->Unload();
+    }
 
     void loadTable() { ASSERT_TRUE(CSingleton<CAllInfoData>::instance()->Load()); }
     int count(const std::string& op) const {

@@ -24,7 +24,10 @@ public:
 
 class ReloadLayerTest : public ::testing::Test {
 protected:
-    void SetUp() override { app.director().runWithScene(engine::Scene::create()); }
+    void SetUp() override {
+        engine::TextureCache::getInstance().removeAllTextures();  // left by earlier tests of the run
+        app.director().runWithScene(engine::Scene::create());
+    }
 
     // In-memory textures the cache can re-create.
     void makeTextures(int n) {

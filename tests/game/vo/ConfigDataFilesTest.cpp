@@ -3,7 +3,9 @@
 #include "ProfileFixture.h"
 
 #include "support/LogCapture.h"
+#include "engine/FileUtils.h"
 #include "engine/MessageBox.h"
+#include "net/CMyUtils.h"
 #include "vo/ConfigData.h"
 #include "vo/EncipheredFile.h"
 #include "app/GameSettings.h"
@@ -443,4 +445,17 @@ TEST_F(ConfigDataFiles, ResetKeepsUpgradesAndUnlocksAndGivesTwoHundredSilver) {
     reloaded.InitConfig();
     EXPECT_EQ(reloaded.getSilver(), 200u);
     EXPECT_EQ(reloaded.GetCurLevelByID(1001), 3);
+}
+
+TEST_F(ConfigDataFiles, SaveFilesFollowTheWritableFolderInForceAtEachLoad) {
+    testsupport::TempDir other;
+    ConfigData first;
+    first.InitConfig();  // the fixture's folder
+    engine::FileUtils::getInstance().setWritablePath(other.path());
+    ConfigData second;
+    second.InitConfig();
+    EXPECT_EQ(CMyUtils::Instance()->getFullPathFromWritablePathForGame("x"), other.path() + "x");
+    EXPECT_TRUE(CMyUtils::isFileExist(other.path() + CMyUtils::md5hashfile("qlt47")));
+    EXPECT_TRUE(CMyUtils::isFileExist(savePath("qlt47")));
+    engine::FileUtils::getInstance().setWritablePath(m_writable.path());
 }

@@ -66,7 +66,6 @@ std::vector<Item> defaultItems() {
 
 void ProfileFixture::SetUp() {
     engine::FileUtils::getInstance().setWritablePath(m_writable.path());
-    CMyUtils::Instance();  // takes the writable folder now
     // The message boxes the profile shows need a running scene to open on.
     engine::Director::getInstance()->runWithScene(engine::Scene::create());
     loadTables(defaultItems());
