@@ -17,18 +17,19 @@ void MsgReqRes::ReqChangeGold(int change, ChangeGoldType reason, int value, int 
 
 void MsgReqRes::OnChangeGoldReply(bool accepted, int gold) {
     ConfigData* profile = ConfigData::GetInstance();
+    const auto reason = static_cast<ChangeGoldType>(m_last.reason);
     if (!accepted) {
-        profile->ChangeGoldFailed();
+        profile->ChangeGoldFailed(reason);
         return;
     }
     if (m_last.reason == REVIVE_GOLD) {
         profile->SetGold(static_cast<uint32_t>(gold < 0 ? 0 : gold));
         profile->SaveConfig();
         engine::NotificationCenter::getInstance().postNotification("useGoldToReviveSuccess");
-    } else if (profile->getBuyGoldForRevive()) {
+    } else if (reason != BUY_SILVER && profile->getBuyGoldForRevive()) {
         profile->setBuyGoldForRevive(false);
         engine::NotificationCenter::getInstance().postNotification("onBuyGoldSuccess");
     } else {
-        profile->ChangeGoldACK(gold);
+        profile->ChangeGoldACK(gold, reason);
     }
 }

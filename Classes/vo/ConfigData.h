@@ -5,6 +5,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
+#include "net/MsgReqRes.h"
 #include "net/RankInfo.h"
 #include "vo/ByteRecord.h"
 #include "vo/SBaseInfo.h"
@@ -208,16 +209,19 @@ public:
     void GoldUpgrade(int buttonId);
     // Buys exchange-list entry `index`; an index outside the list buys nothing.
     void ShopBuy(int index);
-    // The server confirmed a gold change of kind 1 or 2 and reports its balance.
-    void ChangeGoldACK(int gold);
-    // The server refused or failed a gold change: a pending exchange is given up.
-    void ChangeGoldFailed();
+    // The server confirmed a gold change of kind 1 or 2 and reports its balance. The pending
+    // silver is credited only by the confirmation of its own exchange (kind 1), and the
+    // follow-up exchange is bought only after a payment (kind 2).
+    void ChangeGoldACK(int gold, ChangeGoldType confirmed);
+    // The server refused a gold change, or it was given up: a failed exchange releases the
+    // pending silver so that later exchanges may start.
+    void ChangeGoldFailed(ChangeGoldType failed);
     void UpdateServerMoney(int gold);
     // Observer of "exchangeXmlOnLoad" while an upgrade shortcut waits for the exchange list.
     void shortcutBuy(engine::Ref* object);
     int getCurIndex() const { return m_curIndex; }
     void setCurIndex(int index) { m_curIndex = index; }
-    // After the next confirmed gold change, buy the silver pack chosen for the shortfall.
+    // After the next confirmed payment, buy the silver pack chosen for the shortfall.
     void setExchangeAfterPay(bool on) { m_bExchangeAfterPay = on; }
     bool getExchangeAfterPay() const { return m_bExchangeAfterPay; }
     // Set by the revive panel while a gold pack for a revive is being paid.
@@ -225,6 +229,9 @@ public:
     bool getBuyGoldForRevive() const { return m_bBuyGoldForRevive; }
     int getSilverShortfall() const { return m_iSilverShortfall; }
     int getSilverPackIndex() const { return m_iSilverPackIndex; }
+    void setSilverPackIndex(int index) { m_iSilverPackIndex = index; }
+    // The index of a pack the shortcut could not choose, or has already bought.
+    static constexpr int kNoPack = -1;
 
 private:
     std::vector<SBaseInfo>* ListForClass(int itemClass);
@@ -283,7 +290,7 @@ private:
     int m_iSilverShortfall = 0;
     int m_curIndex = 0;
     int m_iGoldPackPrice = 0;
-    int m_iSilverPackIndex = 0;
+    int m_iSilverPackIndex = 0;  // kNoPack once used or when no pack fits
     bool m_bExchangeAfterPay = false;
     bool m_bBuyGoldForRevive = false;
     uint8_t m_ucLastNewWar = 0;

@@ -159,26 +159,35 @@ void ConfigData::ShopBuy(int index) {
     }
 }
 
-void ConfigData::ChangeGoldACK(int gold) {
+void ConfigData::ChangeGoldACK(int gold, ChangeGoldType confirmed) {
     SetGold(static_cast<uint32_t>(gold < 0 ? 0 : gold));
     CommonDialog* dialog = CommonDialog::GetInstance();
     if (dialog) dialog->UpdatePlayerMoney(UPDATE_GOLD, static_cast<int>(m_uGold));
-    if (m_iAddCoin != 0) {
+    if (confirmed == BUY_SILVER && m_iAddCoin != 0) {
         KRMessageBox::showMsgBox(1, "兑换成功！", "");
         AddCoin(m_iAddCoin, "");
         if (dialog) dialog->UpdatePlayerMoney(UPDATE_SILVER, static_cast<int>(m_uSilver));
         m_iAddCoin = 0;
     }
     SaveConfig();
-    if (m_bExchangeAfterPay) {
-        ShopBuy(m_iSilverPackIndex);
+    if (confirmed == PAY_GOLD && m_bExchangeAfterPay) {
+        // The pack is bought once: a later payment must not buy it again.
+        const int pack = m_iSilverPackIndex;
         m_bExchangeAfterPay = false;
+        m_iSilverPackIndex = kNoPack;
+        ShopBuy(pack);
     }
 }
 
-void ConfigData::ChangeGoldFailed() {
-    if (m_iAddCoin != 0) engine::Log::warn("gold change refused: the exchange for %d silver is given up", m_iAddCoin);
-    m_iAddCoin = 0;
+void ConfigData::ChangeGoldFailed(ChangeGoldType failed) {
+    if (failed == BUY_SILVER) {
+        if (m_iAddCoin != 0) engine::Log::warn("gold change failed: the exchange for %d silver is given up", m_iAddCoin);
+        m_iAddCoin = 0;
+    } else if (failed == PAY_GOLD) {
+        // The exchange that was to follow this payment is given up with it.
+        m_bExchangeAfterPay = false;
+        m_iSilverPackIndex = kNoPack;
+    }
 }
 
 void ConfigData::UpdateServerMoney(int gold) {
@@ -194,14 +203,15 @@ void ConfigData::shortcutBuy(engine::Ref* /*object*/) {
     auto entryAt = [list](std::size_t i) { return dynamic_cast<ExchangeVO*>(list->at(i)); };
 
     const int shortfall = m_iSilverShortfall;
-    ExchangeVO* silverPack = nullptr;
-    for (std::size_t i = 0; i < count && !silverPack; ++i) {
-        ExchangeVO* e = entryAt(i);
-        if (e && e->getType() == EXCHANGE_SILVER_FOR_GOLD && e->getNumLeft() > shortfall) {
-            silverPack = e;
-            m_iSilverPackIndex = static_cast<int>(i);
+    auto firstPack = [&](int type, auto fits) {
+        for (std::size_t i = 0; i < count; ++i) {
+            ExchangeVO* e = entryAt(i);
+            if (e && e->getType() == type && fits(e)) return static_cast<int>(i);
         }
-    }
+        return kNoPack;
+    };
+    m_iSilverPackIndex = firstPack(EXCHANGE_SILVER_FOR_GOLD, [&](ExchangeVO* e) { return e->getNumLeft() > shortfall; });
+    ExchangeVO* silverPack = m_iSilverPackIndex == kNoPack ? nullptr : entryAt(static_cast<std::size_t>(m_iSilverPackIndex));
     if (silverPack && static_cast<int64_t>(m_uGold) >= silverPack->getNumRight()) {
         KRMessageBox::showMsgBox(5,
                                  tools::formatString("你的银元不够，你是否同意花费%d金条来兑换%d银元！",
@@ -210,32 +220,31 @@ void ConfigData::shortcutBuy(engine::Ref* /*object*/) {
         return;
     }
 
-    // Without a large enough silver pack nothing is bought: the offer keeps the last remembered price.
-    int packGold = 0;
-    const int missing = silverPack ? silverPack->getNumRight() - static_cast<int>(m_uGold) : 0;
-    for (std::size_t i = 0; silverPack && i < count; ++i) {
-        ExchangeVO* e = entryAt(i);
-        if (e && e->getType() == EXCHANGE_GOLD_FOR_MONEY && e->getNumLeft() >= missing) {
-            m_curIndex = static_cast<int>(i);
-            m_iGoldPackPrice = e->getNumRight();
-            packGold = e->getNumLeft();
-            break;
-        }
-    }
-    if (std::strcmp(GameConfig::CURRENT_PAYMENT, GameConfig::PAYMENT_MM) == 0 && m_iGoldPackPrice > kMobilePayLimit) {
+    const int64_t missing = silverPack ? silverPack->getNumRight() - static_cast<int64_t>(m_uGold) : 0;
+    int goldPack = silverPack ? firstPack(EXCHANGE_GOLD_FOR_MONEY, [&](ExchangeVO* e) { return e->getNumLeft() >= missing; })
+                              : kNoPack;
+    if (goldPack != kNoPack && std::strcmp(GameConfig::CURRENT_PAYMENT, GameConfig::PAYMENT_MM) == 0 &&
+        entryAt(static_cast<std::size_t>(goldPack))->getNumRight() > kMobilePayLimit) {
         for (std::size_t i = count; i-- > 0;) {
             ExchangeVO* e = entryAt(i);
             if (e && e->getType() == EXCHANGE_GOLD_FOR_MONEY && e->getNumRight() <= kMobilePayLimit) {
-                m_curIndex = static_cast<int>(i);
-                m_iGoldPackPrice = e->getNumRight();
-                packGold = e->getNumLeft();
+                goldPack = static_cast<int>(i);
                 break;
             }
         }
     }
+    if (goldPack == kNoPack) {
+        // No pack covers the shortfall: nothing is offered, and nothing stale can be bought later.
+        m_iSilverPackIndex = kNoPack;
+        KRMessageBox::showMsgBox(1, "升级失败！银币不够.", "");
+        return;
+    }
+    ExchangeVO* pack = entryAt(static_cast<std::size_t>(goldPack));
+    m_curIndex = goldPack;
+    m_iGoldPackPrice = pack->getNumRight();
     engine::Log::info("m_curIndex=%d", m_curIndex);
     KRMessageBox::showMsgBox(3,
                              tools::formatString("您现在差%d银元才可进行升级,需要消费￥%d来购买%d金条,并兑换所需银元!",
-                                                 shortfall, m_iGoldPackPrice, packGold),
+                                                 shortfall, m_iGoldPackPrice, pack->getNumLeft()),
                              "");
 }

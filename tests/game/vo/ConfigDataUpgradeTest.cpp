@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using profiletest::ProfileFixture;
 
 namespace {
@@ -52,11 +54,17 @@ protected:
         engine::Audio::getInstance().setBackend(std::move(backend));
         profile = ConfigData::GetInstance();
         profile->InitConfig();
-        profile->AddHonor(10);  // level 2 of 1001 needs honour 10
+        // The run's profile outlives each test: every test starts from the same purse and levels.
+        profile->SetSilver(0);
+        profile->SetGold(0);
+        profile->AddHonor(10 - static_cast<int>(profile->getHonor()));  // level 2 of 1001 needs honour 10
+        for (const auto& item : profiletest::defaultItems()) profile->SetCurLevelByID(item.id, 1);
         CommonDialog::Open();
         KRMessageBox::clearShown();
     }
     void TearDown() override {
+        // Whatever a test left waiting for the server is refused, as a lost reply would be.
+        for (ChangeGoldType kind : {BUY_SILVER, PAY_GOLD}) profile->ChangeGoldFailed(kind);
         CommonDialog::Close();
         ProfileFixture::TearDown();
     }
@@ -176,12 +184,126 @@ TEST_F(ConfigDataUpgrade, ShortfallWithoutGoldOffersAGoldPackThenConvertsAfterPa
     EXPECT_EQ(Platform::payRequests().back().price, "6");
     EXPECT_EQ(profile->getGold(), 4u);
 
-    // The server confirms the payment (gold 64): the silver pack is bought at once.
+    // The host reports the payment and the server confirms it (gold 64): the silver pack is bought at once.
+    MsgReqRes::GetInstance()->ReqChangeGold(60, PAY_GOLD, 11, 0);
     MsgReqRes::GetInstance()->OnChangeGoldReply(true, 64);
     EXPECT_EQ(profile->getGold(), 64u);
     EXPECT_EQ(MsgReqRes::GetInstance()->lastGoldChange().change, -10);
     EXPECT_EQ(MsgReqRes::GetInstance()->lastGoldChange().amount, 2000);
     EXPECT_TRUE(KRMessageBox::shown().empty());  // a pure payment shows no "兑换成功！"
+    EXPECT_EQ(profile->getSilverPackIndex(), ConfigData::kNoPack) << "the pack is bought once";
+
+    // The exchange is confirmed in its turn.
+    MsgReqRes::GetInstance()->OnChangeGoldReply(true, 54);
+    EXPECT_EQ(profile->getSilver(), 2000u);
+    ASSERT_EQ(KRMessageBox::shown().size(), 1u);
+    EXPECT_EQ(KRMessageBox::shown()[0].text, "兑换成功！");
+}
+
+TEST_F(ConfigDataUpgrade, WhenNoPackFitsNothingIsOfferedAndNothingStaleIsBought) {
+    struct Case {
+        const char* name;
+        uint32_t gold;
+        std::initializer_list<std::array<int, 3>> list;
+    } cases[] = {
+        {"no silver pack above the shortfall", 100, {{1, 60, 6}, {2, 100, 5}, {2, 50, 1}}},
+        {"no gold pack for the missing gold", 0, {{1, 5, 1}, {2, 2000, 10}, {1, 9, 2}}},
+        {"only the panels' entries", 100, {{3, 1, 10}, {5, 1, 30}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // An earlier shortcut chose packs 1 and 0 of another list.
+        profile->setCurIndex(1);
+        profile->SetSilver(0);
+        profile->SetGold(c.gold);
+        profile->UpgradeJudge(1001, UPDATE_SILVER);  // costs 100
+        KRMessageBox::clearShown();
+        JLoader::GetInstance()->deliver(exchangeList(c.list));
+        ASSERT_EQ(KRMessageBox::shown().size(), 1u);
+        EXPECT_EQ(KRMessageBox::shown()[0].kind, 1);
+        EXPECT_EQ(KRMessageBox::shown()[0].text, "升级失败！银币不够.");
+        EXPECT_EQ(profile->getSilverPackIndex(), ConfigData::kNoPack);
+
+        // Even with the follow-up flag set, a later payment buys no remembered pack.
+        const int requests = MsgReqRes::GetInstance()->goldChangeCount();
+        profile->setExchangeAfterPay(true);
+        profile->ChangeGoldACK(500, PAY_GOLD);
+        EXPECT_EQ(MsgReqRes::GetInstance()->goldChangeCount(), requests);
+        EXPECT_EQ(profile->GetAddCoin(), 0);
+        KRMessageBox::clearShown();
+    }
+}
+
+TEST_F(ConfigDataUpgrade, OnlyTheExchangesOwnConfirmationCreditsItsSilver) {
+    GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}}));
+    profile->SetGold(100);
+    profile->ShopBuy(0);
+    ASSERT_EQ(profile->GetAddCoin(), 2000);
+
+    // A payment confirmed meanwhile (from the shop, a web page, another device) is no exchange.
+    profile->ChangeGoldACK(160, PAY_GOLD);
+    EXPECT_EQ(profile->getGold(), 160u);
+    EXPECT_EQ(profile->getSilver(), 0u);
+    EXPECT_EQ(profile->GetAddCoin(), 2000);
+    EXPECT_TRUE(KRMessageBox::shown().empty());
+
+    profile->ChangeGoldACK(150, BUY_SILVER);
+    EXPECT_EQ(profile->getSilver(), 2000u);
+    EXPECT_EQ(profile->GetAddCoin(), 0);
+    ASSERT_EQ(KRMessageBox::shown().size(), 1u);
+    EXPECT_EQ(KRMessageBox::shown()[0].text, "兑换成功！");
+}
+
+TEST_F(ConfigDataUpgrade, EveryFailureReleasesThePendingExchange) {
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        uint32_t silverAfter;
+    } cases[] = {
+        {"the server refuses", [] { MsgReqRes::GetInstance()->OnChangeGoldReply(false, 0); }, 0},
+        {"the request is given up", [this] { profile->ChangeGoldFailed(BUY_SILVER); }, 0},
+        // The exchange's own confirmation while a revive's gold is being paid still credits it.
+        {"confirmed during a revive purchase",
+         [this] {
+             profile->setBuyGoldForRevive(true);
+             MsgReqRes::GetInstance()->OnChangeGoldReply(true, 90);
+         },
+         2000},
+    };
+    GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        profile->SetSilver(0);
+        profile->SetGold(100);
+        profile->ShopBuy(0);
+        ASSERT_EQ(profile->GetAddCoin(), 2000);
+        c.fail();
+        EXPECT_EQ(profile->GetAddCoin(), 0);
+        EXPECT_EQ(profile->getSilver(), c.silverAfter);
+        profile->setBuyGoldForRevive(false);
+
+        const int requests = MsgReqRes::GetInstance()->goldChangeCount();
+        profile->SetGold(100);
+        profile->ShopBuy(0);
+        EXPECT_EQ(MsgReqRes::GetInstance()->goldChangeCount(), requests + 1) << "the next exchange starts";
+        profile->ChangeGoldFailed(BUY_SILVER);
+    }
+}
+
+TEST_F(ConfigDataUpgrade, AFailedPaymentDropsTheExchangeThatWasToFollowIt) {
+    GameModel::GetInstance()->setExchangeList(exchangeList({{1, 60, 6}, {2, 2000, 10}}));
+    profile->SetSilver(0);
+    profile->UpgradeJudge(1001, UPDATE_SILVER);
+    JLoader::GetInstance()->deliver(exchangeList({{1, 60, 6}, {2, 2000, 10}}));
+    ASSERT_EQ(profile->getSilverPackIndex(), 1);
+    profile->setExchangeAfterPay(true);
+    profile->ChangeGoldFailed(PAY_GOLD);
+    EXPECT_FALSE(profile->getExchangeAfterPay());
+
+    const int requests = MsgReqRes::GetInstance()->goldChangeCount();
+    profile->ChangeGoldACK(60, PAY_GOLD);  // a later, unrelated payment
+    EXPECT_EQ(MsgReqRes::GetInstance()->goldChangeCount(), requests);
+    EXPECT_EQ(profile->GetAddCoin(), 0);
 }
 
 TEST_F(ConfigDataUpgrade, ASecondExchangeWaitsUntilTheFirstIsAnswered) {

@@ -35,6 +35,7 @@ void setStore(const std::vector<std::pair<int, int>>& entries, int currentIndex 
     }
     GameModel::GetInstance()->setExchangeList(list);
     ConfigData::GetInstance()->setCurIndex(currentIndex);
+    ConfigData::GetInstance()->setSilverPackIndex(currentIndex);
 }
 
 Vec2 centreOf(const Node* node, Size size) { return node->convertToWorldSpace({size.width / 2, size.height / 2}); }
