@@ -226,22 +226,33 @@ void ConfigData::SaveSelectItem() {
 
 // ---- Save files -----------------------------------------------------------------------------
 
-bool ConfigData::ReadSaveFile(int record, const char* number, std::size_t recordSize, ByteRecord& plain) {
-    std::string& path = m_paths[static_cast<std::size_t>(record)];
-    path = CMyUtils::Instance()->getFullPathFromWritablePathForGame(CMyUtils::md5hashfile(number));
+bool ConfigData::ReadSaveFile(int record, const char* number, std::size_t recordSize, ByteRecord& plain,
+                              const char* function) {
+    const auto index = static_cast<std::size_t>(record);
+    m_paths[index] = CMyUtils::Instance()->getFullPathFromWritablePathForGame(CMyUtils::md5hashfile(number));
     plain = ByteRecord(recordSize);
-    switch (EncipheredFile::Read(path, SaveRecords::kProfileFileSize, profileKey(), plain)) {
-    case EncipheredFile::Status::Loaded: m_fileState[static_cast<std::size_t>(record)] = FileState::Loaded; return true;
-    case EncipheredFile::Status::Missing:
-        m_fileState[static_cast<std::size_t>(record)] = FileState::Created;
+    switch (EncipheredFile::Read(m_paths[index], SaveRecords::kProfileFileSize, profileKey(), plain)) {
+    case EncipheredFile::Status::Loaded: m_fileState[index] = FileState::Loaded; return true;
+    case EncipheredFile::Status::Missing: m_fileState[index] = FileState::Created; return false;
+    case EncipheredFile::Status::SetAside:
+        // The damaged file is kept under another name; this record starts afresh and is saved again.
+        m_fileState[index] = FileState::SetAside;
+        ShowAssertBox("Classes/vo/ConfigData", function, __LINE__);
         return false;
     case EncipheredFile::Status::Unreadable:
-        m_fileState[static_cast<std::size_t>(record)] = FileState::Unreadable;
+        m_fileState[index] = FileState::Unreadable;
         engine::Log::error("profile file %s exists but cannot be read: playing on defaults and not saving over it",
                            number);
+        ShowAssertBox("Classes/vo/ConfigData", function, __LINE__);
         return false;
     }
     return false;
+}
+
+bool ConfigData::GetIsNewPlayer() const {
+    // A player whose file cannot be read has an account in it: registering again would make a
+    // second account whose uid this run could never save.
+    return m_bNewPlayer && m_fileState[MAIN] != FileState::Unreadable;
 }
 
 bool ConfigData::WriteSaveFile(int record, const ByteRecord& plain, const char* function, int line) {
@@ -261,9 +272,9 @@ bool ConfigData::WriteSaveFile(int record, const ByteRecord& plain, const char* 
 bool ConfigData::InitConfig() {
     engine::Log::info("InitConfig---");
     ByteRecord plain(SaveRecords::Main::kSize);
-    if (!ReadSaveFile(MAIN, "qlt47", SaveRecords::Main::kSize, plain)) {
+    if (!ReadSaveFile(MAIN, "qlt47", SaveRecords::Main::kSize, plain, "InitConfig")) {
         GameInit();
-        if (m_fileState[MAIN] == FileState::Created) SaveConfig();
+        if (m_fileState[MAIN] != FileState::Unreadable) SaveConfig();
         return false;
     }
     ApplyMainRecord(plain);
@@ -277,17 +288,17 @@ bool ConfigData::InitConfig() {
 
 void ConfigData::InitConfig1() {
     ByteRecord plain(SaveRecords::Second::kSize);
-    if (ReadSaveFile(SECOND, "qlt48", SaveRecords::Second::kSize, plain))
+    if (ReadSaveFile(SECOND, "qlt48", SaveRecords::Second::kSize, plain, "InitConfig1"))
         ApplySecondRecord(plain);
-    else if (m_fileState[SECOND] == FileState::Created)
+    else if (m_fileState[SECOND] != FileState::Unreadable)
         SaveConfig1();
 }
 
 void ConfigData::InitConfig2() {
     ByteRecord plain(SaveRecords::Third::kSize);
-    if (ReadSaveFile(THIRD, "qlt49", SaveRecords::Third::kSize, plain))
+    if (ReadSaveFile(THIRD, "qlt49", SaveRecords::Third::kSize, plain, "InitConfig2"))
         ApplyThirdRecord(plain);
-    else if (m_fileState[THIRD] == FileState::Created)
+    else if (m_fileState[THIRD] != FileState::Unreadable)
         SaveConfig2();
 }
 

@@ -32,8 +32,10 @@ public:
         ID_FORTIFICATION = 5,
         ID_OTHER = 6
     };
-    // What the last read of a save file found.
-    enum class FileState { NotLoaded, Loaded, Created, Unreadable };
+    // What the last read of a save file found. SetAside: the file was damaged, kept under another
+    // name, and the record started afresh (like Created). Unreadable: the file is left as it is
+    // and never saved over this run.
+    enum class FileState { NotLoaded, Loaded, Created, SetAside, Unreadable };
 
     // The run's profile, built with new-profile values on first use and never freed.
     static ConfigData* GetInstance();
@@ -42,9 +44,10 @@ public:
     ~ConfigData() override;
 
     // ---- Save files -------------------------------------------------------------------------
-    // Loads the main file. A missing file becomes a new game written at once; a file that exists
-    // but cannot be read leaves the profile on new-game values and is never saved over this run.
-    // True only after a successful read.
+    // Loads the main file. A missing file becomes a new game written at once, and so does a
+    // damaged one (wrong size, other key), after it is set aside; a file that exists but cannot be
+    // read leaves the profile on new-game values and is never saved over this run. Both failures
+    // show the "Assert error" box. True only after a successful read.
     bool InitConfig();
     // Load the second and third files, or write them from the current values when missing.
     void InitConfig1();
@@ -189,7 +192,8 @@ public:
     // ---- Identity and views -----------------------------------------------------------------
     uint32_t getUID() const { return m_uUid; }
     void setUID(uint32_t uid) { m_uUid = uid; }
-    bool GetIsNewPlayer() const { return m_bNewPlayer; }
+    // False while the main file cannot be read, so no second account is registered.
+    bool GetIsNewPlayer() const;
     void SetIsFirstFalse() { m_bNewPlayer = false; }
     const std::string& GetName() const { return m_strNickName; }
     // Names longer than 12 bytes are refused (the nickname stays as it was).
@@ -241,7 +245,8 @@ private:
     bool BackFillUpgradeEntries();
     void AddUnlockedID(int id);
     // Reads one save file into `plain`; records the file's state.
-    bool ReadSaveFile(int record, const char* number, std::size_t recordSize, ByteRecord& plain);
+    bool ReadSaveFile(int record, const char* number, std::size_t recordSize, ByteRecord& plain,
+                      const char* function);
     bool WriteSaveFile(int record, const ByteRecord& plain, const char* function, int line);
 
     // Saved, main record.

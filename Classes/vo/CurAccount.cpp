@@ -81,9 +81,13 @@ void CurAccount::InitAccountFile() {
     m_strPath = CMyUtils::Instance()->getFullPathFromWritablePathForGame("UserAccountData");
     ByteRecord plain(kRecordSize);
     switch (EncipheredFile::Read(m_strPath, kFileSize, accountKey(), plain)) {
+    case EncipheredFile::Status::SetAside:
+        ShowAssertBox("Classes/vo/CurAccountFile", "InitAccountFile", __LINE__);
+        [[fallthrough]];
     case EncipheredFile::Status::Missing: SaveAccountFile(); return;
     case EncipheredFile::Status::Unreadable:
         engine::Log::error("account file exists but cannot be read: not saving over it");
+        ShowAssertBox("Classes/vo/CurAccountFile", "InitAccountFile", __LINE__);
         m_bUnreadable = true;
         return;
     case EncipheredFile::Status::Loaded: break;

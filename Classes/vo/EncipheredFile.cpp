@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 SaveKey EncipheredFile::KeyFromText(std::string_view text) {
@@ -40,6 +41,28 @@ ByteRecord EncipheredFile::Decode(const uint8_t* data, std::size_t size, std::si
     return ByteRecord(output.data(), output.size(), recordSize);
 }
 
+bool EncipheredFile::Intact(const uint8_t* data, std::size_t size, std::size_t fileSize, std::size_t recordSize,
+                            const SaveKey& key) {
+    const std::size_t cipherSize = (recordSize + 15) / 16 * 16 + 16;
+    if (size != fileSize || cipherSize > fileSize) return false;
+    if (std::any_of(data + cipherSize, data + size, [](uint8_t b) { return b != 0; })) return false;
+    std::vector<uint8_t> output(cipherSize, 0);
+    TAesClass aes;
+    aes.InitializePrivateKey(static_cast<unsigned>(key.size()), key.data());
+    // Under another key, or damaged, the trailer block deciphers to noise: its length word and
+    // twelve zero bytes hold by chance once in 2^128.
+    if (aes.OnAesUncrypt(data, static_cast<unsigned>(cipherSize), output.data()) != static_cast<int>(recordSize))
+        return false;
+    return std::all_of(output.end() - 12, output.end(), [](uint8_t b) { return b == 0; });
+}
+
+std::string EncipheredFile::SetAsideName(const std::string& path) {
+    std::string name = path + ".damaged";
+    for (int n = 1; std::filesystem::symlink_status(name).type() != std::filesystem::file_type::not_found; ++n)
+        name = path + ".damaged" + std::to_string(n);
+    return name;
+}
+
 EncipheredFile::Status EncipheredFile::Read(const std::string& path, std::size_t fileSize, const SaveKey& key,
                                             ByteRecord& plain) {
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
@@ -48,14 +71,24 @@ EncipheredFile::Status EncipheredFile::Read(const std::string& path, std::size_t
         engine::Log::error("save file %s cannot be opened: %s", path.c_str(), std::strerror(errno));
         return Status::Unreadable;
     }
-    std::vector<uint8_t> image(fileSize, 0);
-    std::size_t got = std::fread(image.data(), 1, fileSize, file.get());
+    // One byte more than the file should hold tells a long file from a whole one.
+    std::vector<uint8_t> image(fileSize + 1, 0);
+    const std::size_t got = std::fread(image.data(), 1, image.size(), file.get());
     if (std::ferror(file.get())) {
         engine::Log::error("save file %s cannot be read: %s", path.c_str(), std::strerror(errno));
         return Status::Unreadable;
     }
-    if (got < fileSize)
-        engine::Log::warn("save file %s holds %zu of %zu bytes; the rest reads as zero", path.c_str(), got, fileSize);
+    file.reset();
+    if (!Intact(image.data(), got, fileSize, plain.size(), key)) {
+        const std::string kept = SetAsideName(path);
+        if (std::rename(path.c_str(), kept.c_str()) != 0) {
+            engine::Log::error("save file %s is damaged and cannot be set aside: %s", path.c_str(),
+                               std::strerror(errno));
+            return Status::Unreadable;
+        }
+        engine::Log::error("save file %s is damaged (%zu bytes); kept as %s", path.c_str(), got, kept.c_str());
+        return Status::SetAside;
+    }
     plain = Decode(image.data(), got, fileSize, plain.size(), key);
     return Status::Loaded;
 }

@@ -140,12 +140,16 @@ void EndlessData::InitLastFightData() {
     m_strPath = CMyUtils::Instance()->getFullPathFromWritablePathForGame(CMyUtils::md5hashfile("qlt40"));
     ByteRecord plain(kRecordSize);
     switch (EncipheredFile::Read(m_strPath, kFileSize, snapshotKey(), plain)) {
+    case EncipheredFile::Status::SetAside:
+        ShowAssertBox("Classes/vo/EndlessModeData", "InitLastFightData", __LINE__);
+        [[fallthrough]];
     case EncipheredFile::Status::Missing:
         SaveCurFightData();
         m_bSaved = false;
         return;
     case EncipheredFile::Status::Unreadable:
         engine::Log::error("endless snapshot exists but cannot be read: starting afresh and not saving over it");
+        ShowAssertBox("Classes/vo/EndlessModeData", "InitLastFightData", __LINE__);
         m_bUnreadable = true;
         m_bSaved = false;
         return;
