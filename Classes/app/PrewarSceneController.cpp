@@ -5,6 +5,7 @@
 #include "app/commands/ChangeToTownSceneCmd.h"
 #include "app/commands/TouchSkillConBtnCmd.h"
 #include "app/commands/TouchSoldiderConBtnCmd.h"
+#include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "view/scene/PrewarSceneEvent.h"
 
@@ -17,6 +18,7 @@ PrewarSceneController* PrewarSceneController::GetInstance() {
 PrewarSceneController* PrewarSceneController::create() { return engine::createAutoreleased<PrewarSceneController>(); }
 
 bool PrewarSceneController::init() {
+    engine::Log::info("singleton PrewarSceneController created");
     registerCmd(PrewarSceneEvent::TOUCH_BACK_BTN);
     registerCmd(PrewarSceneEvent::TOUCH_SOLDIER_CONTINUE_BTN);
     registerCmd(PrewarSceneEvent::TOUCH_SKILL_CONTINUE_BTN);

@@ -17,6 +17,7 @@ TownSceneController* TownSceneController::GetInstance() {
 TownSceneController* TownSceneController::create() { return engine::createAutoreleased<TownSceneController>(); }
 
 bool TownSceneController::init() {
+    engine::Log::info("singleton TownSceneController created");
     registerCommand(TownSceneEvent::TOUCH_ATTACK_BTN, &TownSceneController::excuteCommand);
     registerCommand(TownSceneEvent::TOUCH_DEFENCE_BTN, &TownSceneController::excuteCommand);
     registerCommand(FightSceneEvent::CHANGE_TO_WARSELECT, &TownSceneController::excuteCommand1);

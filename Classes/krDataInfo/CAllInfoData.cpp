@@ -3,6 +3,7 @@
 
 #include "app/GameConfig.h"
 #include "app/KrInteger.h"
+#include "engine/Log.h"
 #include "engine/MessageBox.h"
 #include "krDataInfo/CKrAppStoreProductData.h"
 #include "krDataInfo/CKrBattleAndLevelData.h"
@@ -38,7 +39,7 @@ T* Nth(const engine::Array* array, int n) {
 
 }  // namespace
 
-CAllInfoData::CAllInfoData() = default;
+CAllInfoData::CAllInfoData() { engine::Log::info("singleton CAllInfoData created"); }
 CAllInfoData::~CAllInfoData() = default;
 
 template <class Table>

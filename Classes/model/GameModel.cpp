@@ -10,7 +10,9 @@ GameModel* GameModel::GetInstance() {
     return s_instance;
 }
 
-GameModel::GameModel() : m_pSoldierSelItems(engine::Array::create()), m_pSkillSelItems(engine::Array::create()) {}
+GameModel::GameModel() : m_pSoldierSelItems(engine::Array::create()), m_pSkillSelItems(engine::Array::create()) {
+    engine::Log::info("singleton GameModel created");
+}
 
 void GameModel::addSoliderSelItem(SoldierIconVO* item) {
     m_pSoldierSelItems->add(item);

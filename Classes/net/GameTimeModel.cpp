@@ -1,5 +1,9 @@
 #include "net/GameTimeModel.h"
 
+#include "engine/Log.h"
+
+GameTimeModel::GameTimeModel() { engine::Log::info("singleton GameTimeModel created"); }
+
 GameTimeModel* GameTimeModel::GetInstance() {
     static GameTimeModel s_instance;
     return &s_instance;

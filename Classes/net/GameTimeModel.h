@@ -5,6 +5,7 @@
 class GameTimeModel {
 public:
     static GameTimeModel* GetInstance();
+    GameTimeModel();
     void onUpdate();
     // Minutes counted this run.
     int countedMinutes() const { return m_minutes; }

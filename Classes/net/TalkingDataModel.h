@@ -7,5 +7,5 @@ public:
     static TalkingDataModel* GetInstance();
 
 private:
-    TalkingDataModel() = default;
+    TalkingDataModel();
 };

@@ -49,6 +49,7 @@ ConfigData* ConfigData::GetInstance() {
 }
 
 ConfigData::ConfigData() {
+    engine::Log::info("singleton ConfigData created");
     if (GameConfig::Debug) {
         m_uSilver = 5000000;
         m_uHonor = 5000;

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "app/CSingleton.h"
+#include "engine/Log.h"
 
 class CTeachingMgr : public CSingleton<CTeachingMgr> {
 public:
+    CTeachingMgr() { engine::Log::info("singleton CTeachingMgr created"); }
     // True while the battle-tutorial step is 1..8.
     bool IsFightingSceneTutorialProgress() const { return m_iFightTutorialStep >= 1 && m_iFightTutorialStep <= 8; }
     // True when the tutorial blocks the action `value` of the barracks selection panel.

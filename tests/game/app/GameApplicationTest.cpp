@@ -19,6 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 using shelltest::ShellHarness;
 
 namespace {
@@ -44,19 +49,42 @@ protected:
 
 }  // namespace
 
-TEST(GameLaunch, CreatesTheSingletonsInOrderAndRunsTheBootScene) {
+// The order in which the singletons come into being (their constructors' trace); in a fresh
+// process, so that none was built before the launch.
+std::vector<std::string> singletonsCreatedByTheLaunch() {
     testsupport::LogCapture log;
+    ShellHarness shell;
+    shell.launch();
+    std::vector<std::string> created;
+    const std::string prefix = "singleton ";
+    for (const std::string& line : log.lines()) {
+        const std::size_t at = line.find(prefix);
+        const std::size_t end = line.find(" created");
+        if (at != std::string::npos && end != std::string::npos)
+            created.push_back(line.substr(at + prefix.size(), end - at - prefix.size()));
+    }
+    return created;
+}
+
+TEST(GameLaunch, CreatesTheSingletonsInOrder) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // re-runs the test binary: no singleton exists yet
+    const std::vector<std::string> order = {"TownSceneController", "PrewarSceneController", "CAllInfoData",
+                                            "GameModel",           "CTeachingMgr",          "ConfigData",
+                                            "GameTimeModel",       "TalkingDataModel"};
+    EXPECT_EXIT(
+        {
+            const std::vector<std::string> created = singletonsCreatedByTheLaunch();
+            std::string seen;
+            for (const std::string& name : created) seen += name + " ";
+            std::fprintf(stderr, "created: %s\n", seen.c_str());
+            std::exit(created == order ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "created: ");
+}
+
+TEST(GameLaunch, RunsTheBootSceneAtTheDesignSize) {
     ShellHarness shell({1920, 1080});
     shell.launch();
-
-    const char* order[] = {"TownSceneController", "PrewarSceneController", "CAllInfoData", "GameModel",
-                           "CTeachingMgr",        "ConfigData",            "GameTimeModel", "TalkingDataModel"};
-    std::size_t at = 0;
-    for (const std::string& line : log.lines()) {
-        if (at < std::size(order) && line.find(std::string("launch: ") + order[at] + " ready") != std::string::npos) ++at;
-    }
-    EXPECT_EQ(at, std::size(order)) << "singleton " << (at < std::size(order) ? order[at] : "") << " missing or out of order";
-
     EXPECT_NE(runningLayer<PatchScene>(), nullptr);
     engine::Director& director = shell.app.director();
     EXPECT_FLOAT_EQ(director.getWinSize().width, 1365);

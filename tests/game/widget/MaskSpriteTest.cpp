@@ -1,6 +1,7 @@
 // The mask operations' output sizes, texture names, pixel format and the caller's render texture.
 #include "WidgetFixture.h"
 
+#include "engine/Clock.h"
 #include "engine/Texture2D.h"
 #include "view/widget/CMaskSprite.h"
 
@@ -54,9 +55,21 @@ TEST_F(MaskSpriteTest, TheCallersRenderTextureIsOnlyRead) {
     EXPECT_GE(texture->referenceCount(), 1u);
 }
 
-TEST_F(MaskSpriteTest, TheMillisecondClockCountsTheWallClock) {
-    const int32_t before = millisecondNow();
-    app.advance(1);
-    const int32_t elapsed = millisecondNow() - before;
-    EXPECT_GE(elapsed, 0);
+TEST_F(MaskSpriteTest, TheMillisecondClockIsTheWallClockWrappedToThirtyTwoBits) {
+    struct Case {
+        int64_t wallMs;
+        int32_t before;
+        int32_t after;  // one second later
+    } cases[] = {
+        {1767225600000, 1994041344, 1994042344},
+        {2147483000, 2147483000, -2147483296},  // wraps past the largest int32
+        {4294967000, -296, 704},                 // and past 2^32
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wallMs);
+        Clock::getInstance().useVirtualWallClock(c.wallMs);
+        EXPECT_EQ(millisecondNow(), c.before);
+        app.advance(1);
+        EXPECT_EQ(millisecondNow(), c.after);
+    }
 }
