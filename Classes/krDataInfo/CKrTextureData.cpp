@@ -3,6 +3,12 @@
 
 #include "krDataInfo/KrdRow.h"
 
+bool CKrTextureData::Load() {
+    if (!CKrTableData::Load()) return false;
+    if (!m_pIds) m_pIds = KrNew<engine::IntDictionary>();
+    return true;
+}
+
 void CKrTextureData::Unload() {
     CKrTableData::Unload();
     m_pIds.reset();

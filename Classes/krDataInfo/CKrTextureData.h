@@ -10,6 +10,8 @@ public:
     CKrTextureData() : CKrTableData(krd::kTexture) {}
     ~CKrTextureData() override { Unload(); }
 
+    // A successful load always leaves an id dictionary, empty when no row was kept.
+    bool Load() override;
     void Unload() override;
     CKrTextureInfo* GetInfo(int id) const { return Find<CKrTextureInfo>(id); }
     // Texture id to an engine::Integer holding the same id; null before Load.

@@ -31,5 +31,5 @@ std::string CMyUtils::getFullPathFromWritablePathForGame(std::string_view name) 
 
 bool CMyUtils::isFileExist(const std::string& path) {
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0;
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }

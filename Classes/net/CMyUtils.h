@@ -13,6 +13,7 @@ public:
     static std::string md5hashfile(std::string_view text);
     // The writable folder followed directly by the name (no separator added).
     std::string getFullPathFromWritablePathForGame(std::string_view name) const;
+    // True for a regular file (a folder of that name is no file).
     static bool isFileExist(const std::string& path);
 
 private:

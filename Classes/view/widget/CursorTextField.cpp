@@ -88,6 +88,8 @@ void CursorTextField::onEnter() {
 
 void CursorTextField::onExit() {
     detachWithIME();
+    // Paused timers resume on re-entry: a field re-entered without the keyboard must not blink.
+    unscheduleUpdateLabel();
     engine::TextField::onExit();
     setAnchorPoint({0, 1});
     engine::Director::getInstance()->getTouchDispatcher().removeDelegate(this);

@@ -33,26 +33,25 @@ void post(const char* name, engine::Ref* object = nullptr) {
 
 void KRMessageBox::showMsgBox(int kind, const std::string& text, const std::string& tag) {
     if (isOpen()) return;
-    if (kind < MSG_TYPE_TIP || kind > MSG_TYPE_SHOP_GOLD) {
-        engine::Log::warn("KRMessageBox: kind %d dropped", kind);
-        return;
-    }
     engine::Director* director = engine::Director::getInstance();
     engine::Scene* scene = director->getRunningScene();
     if (!scene) {
         engine::Log::warn("KRMessageBox: no running scene, box dropped: %s", text.c_str());
         return;
     }
-    auto* box = new KRMessageBox();
-    box->init(kind, text, tag);
-    box->autorelease();
-    m_MsgBoxInstance().reset(box);
+    auto box = engine::RefPtr<KRMessageBox>::adopt(new KRMessageBox());
+    if (!box->init(kind, text, tag)) {
+        // An unknown kind, or a layer that could not be built: nothing is shown or claimed.
+        engine::Log::warn("KRMessageBox: kind %d could not be built, box dropped: %s", kind, text.c_str());
+        return;
+    }
+    m_MsgBoxInstance().reset(box.get());
     box->ignoreAnchorPointForPosition(false);
     box->setAnchorPoint({0, 0});
     const engine::Size win = director->getWinSize();
     box->setPosition(win.width / 2, win.height / 2);
-    scene->addChild(box, kZOrder);
-    director->getTouchDispatcher().addTargetedDelegate(box, kTouchPriority, true);
+    scene->addChild(box.get(), kZOrder);
+    director->getTouchDispatcher().addTargetedDelegate(box.get(), kTouchPriority, true);
     record().push_back({kind, text, tag});
     post("RemoveEditBox");
     engine::Log::info("ShowBox Sucess");

@@ -2,6 +2,7 @@
 #include "app/CSingleton.h"
 #include "app/CSound.h"
 #include "krDataInfo/CAllInfoData.h"
+#include "net/CMyUtils.h"
 #include "support/HeadlessApp.h"
 
 #include "engine/Audio.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -130,6 +132,22 @@ TEST_F(CSoundTest, EffectsByIdGoThroughTheSoundTable) {
     sound->PlaySound(1234567);
     EXPECT_EQ(count("startEffect"), 1);
     EXPECT_NE(lastPath("startEffect").find("sound/click.wav"), std::string::npos);
+}
+
+TEST_F(CSoundTest, AFolderInTheWritablePlaceIsNoCopy) {
+    std::filesystem::create_directories(app.writable().path() + "Music/TownSceneBg001.mp3");
+    sound->PlayMusic("Music/TownSceneBg001.mp3");
+    EXPECT_EQ(lastPath("loadMusic").rfind(app.resources().path(), 0), 0u) << lastPath("loadMusic");
+
+    struct Case {
+        std::string path;
+        bool exists;
+    } cases[] = {
+        {app.writable().write("a/file.wav", "RIFF"), true},
+        {app.writable().path() + "a", false},
+        {app.writable().path() + "a/missing.wav", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CMyUtils::isFileExist(c.path), c.exists) << c.path;
 }
 
 TEST_F(CSoundTest, WritableCopyIsPreferred) {

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 // A resource root with a few small tables; every other table file is missing.
@@ -108,6 +110,28 @@ TEST_F(CatalogueFixture, MissingFilesLoadEmptyTablesAndTheLoadSucceeds) {
     EXPECT_EQ(data->GetAppStoreProductDataInfo(1), nullptr);
     EXPECT_NE(data->GetStoryData(), nullptr);
     EXPECT_NE(data->GetLevelUpData(), nullptr);
+}
+
+TEST_F(CatalogueFixture, TheTextureIdsAreAnEmptyDictionaryWhenNoRowIsKept) {
+    struct Case {
+        const char* name;
+        std::string bytes;  // empty: no file
+    } cases[] = {
+        {"no file", ""},
+        {"header only", KrdBytes::withHeader().text()},
+        {"only rows without an id", KrdBytes::withHeader().row(krd::kTexture, {{1, 0}}, {{2, "a"}}).text()},
+    };
+    CAllInfoData* data = CAllInfoData::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(m_root.path() + std::string(krd::kTexture.file));
+        if (!c.bytes.empty()) m_root.write(std::string(krd::kTexture.file), c.bytes);
+        ASSERT_TRUE(data->Load());
+        ASSERT_NE(data->GetAllTextureID(), nullptr);
+        EXPECT_EQ(data->GetAllTextureID()->count(), 0u);
+        data->Unload();
+        EXPECT_EQ(data->GetAllTextureID(), nullptr);
+    }
 }
 
 TEST_F(CatalogueFixture, LookupsByActLevelAndPosition) {

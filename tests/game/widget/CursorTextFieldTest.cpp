@@ -6,6 +6,8 @@
 #include "support/Typing.h"
 #include "view/widget/CursorTextField.h"
 
+#include <set>
+
 using namespace engine;
 using widgettest::WidgetFixture;
 
@@ -49,6 +51,28 @@ TEST_F(CursorTextFieldTest, ATapOutsideClosesTheKeyboardAndStopsTheBlink) {
     const std::string shown = overlay();
     app.advance(1);
     EXPECT_EQ(overlay(), shown) << "no more blinking";
+}
+
+TEST_F(CursorTextFieldTest, AFieldThatLeavesWithTheKeyboardOpenComesBackStill) {
+    field->openIME();
+    app.advance(0.2);
+    ASSERT_EQ(overlay(), "|");
+    RefPtr<CursorTextField> keep(field);
+    field->removeFromParentAndCleanup(false);
+    EXPECT_FALSE(attached());
+    scene->addChild(field);
+    EXPECT_FALSE(attached());
+    const std::string shown = overlay();
+    EXPECT_EQ(shown, "") << "no cursor is left standing";
+    app.advance(1);
+    EXPECT_EQ(overlay(), shown) << "no blinking without the keyboard";
+    field->openIME();
+    std::set<std::string> blinks;
+    for (int i = 0; i < 2; ++i) {
+        app.advance(0.2);
+        blinks.insert(overlay());
+    }
+    EXPECT_EQ(blinks, (std::set<std::string>{"", "|"})) << "opening the keyboard again blinks again";
 }
 
 TEST_F(CursorTextFieldTest, TheCursorBlinksEveryFifthOfASecond) {

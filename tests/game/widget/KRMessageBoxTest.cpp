@@ -117,11 +117,18 @@ TEST_F(KRMessageBoxTest, ASecondRequestWhileOneIsOpenIsDropped) {
     EXPECT_EQ(boxes, 1);
 }
 
-TEST_F(KRMessageBoxTest, KindsOutsideOneToSixAreDropped) {
-    KRMessageBox::showMsgBox(0, "zero");
-    KRMessageBox::showMsgBox(7, "seven");
-    EXPECT_FALSE(box());
+TEST_F(KRMessageBoxTest, ABoxThatCannotBeBuiltShowsAndClaimsNothing) {
+    const std::size_t children = scene->getChildrenCount();
+    for (int kind : {-1, 0, 7, 1000}) {
+        KRMessageBox::showMsgBox(kind, "unknown");
+        EXPECT_FALSE(box()) << kind;
+        EXPECT_EQ(scene->getChildrenCount(), children) << kind;
+    }
     EXPECT_TRUE(KRMessageBox::shown().empty());
+    EXPECT_EQ(postCount("RemoveEditBox"), 0);
+    KRMessageBox::showMsgBox(1, "tip");
+    ASSERT_TRUE(box()) << "a failed box leaves no open box behind";
+    EXPECT_TRUE(Director::getInstance()->getTouchDispatcher().isRegistered(box()));
 }
 
 TEST_F(KRMessageBoxTest, KindFourReportsItsButtonsWithTheCallersTag) {

@@ -4,6 +4,7 @@
 #include "engine/Clock.h"
 #include "engine/Texture2D.h"
 #include "view/widget/CMaskSprite.h"
+#include "view/widget/ViewScaleTool.h"
 
 using namespace engine;
 using widgettest::WidgetFixture;
@@ -71,5 +72,27 @@ TEST_F(MaskSpriteTest, TheMillisecondClockIsTheWallClockWrappedToThirtyTwoBits) 
         EXPECT_EQ(millisecondNow(), c.before);
         app.advance(1);
         EXPECT_EQ(millisecondNow(), c.after);
+    }
+}
+
+TEST_F(MaskSpriteTest, ViewScalingFitsTheWindowAndLeavesAnEmptySpriteAlone) {
+    struct Case {
+        const char* name;
+        void (*scale)(Sprite*);
+        float expected;  // for the 200 x 100 base on the 1024 x 768 window
+    } cases[] = {
+        {"by height", &ViewScaleTool::FullScreenByHeight, 768.0f / 100},
+        {"by width", &ViewScaleTool::FullScreenByWidth, 1024.0f / 200},
+        {"to 50 units high", [](Sprite* s) { ViewScaleTool::SetScaleByHeight(s, 50); }, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sprite* sprite = base();
+        c.scale(sprite);
+        EXPECT_FLOAT_EQ(sprite->getScale(), c.expected);
+        Sprite* empty = Sprite::create();
+        ASSERT_EQ(empty->getContentSize(), Size(0, 0));
+        c.scale(empty);
+        EXPECT_FLOAT_EQ(empty->getScale(), 1.0f);
     }
 }
