@@ -3,9 +3,10 @@
 formulas below. The committed JSON is the source of truth that krdpack builds; rerun this script
 after changing a roster or a formula, and commit both.
 
-    content/tables/generate.py [--mini OUT_DIR]
+    content/tables/generate.py [--out OUT_DIR | --mini OUT_DIR]
 
---mini writes the small fixture set for headless flow tests (a subset of the same pack), with
+--out writes the tables into another folder (the check that the committed JSON is what this
+script writes compares the two). --mini writes the small fixture set for headless flow tests (a subset of the same pack), with
 variants/Endless.json, an endless entry of one enemy kind."""
 
 import json
@@ -922,5 +923,9 @@ if __name__ == "__main__":
         one_kind = json.loads(json.dumps(mini["Endless"]))
         one_kind["entries"][0]["enemies"] = one_kind["entries"][0]["enemies"][:1]
         write({"Endless": one_kind}, os.path.join(sys.argv[2], "variants"))
-    else:
+    elif len(sys.argv) == 3 and sys.argv[1] == "--out":
+        write(pack(), sys.argv[2])
+    elif len(sys.argv) == 1:
         write(pack(), HERE)
+    else:
+        sys.exit(__doc__)
