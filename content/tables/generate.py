@@ -652,7 +652,8 @@ def rush_levels():
             pool = [k for k in roster if not (g == 4 and k in SPECIALS)]
             enemies = []
             for _ in range(size):
-                enemies.append({"unit": pool[(pick * 3 + index) % len(pool)], "level": low if pick % 2 else high})
+                # Walks the whole pool in turn (from a stage's own offset), so every kind takes the field.
+                enemies.append({"unit": pool[(pick + index) % len(pool)], "level": low if pick % 2 else high})
                 pick += 1
             groups.append({"id": 3000 + g * 10000, "enemies": enemies})
         if index == len(RUSH) - 1:

@@ -8,6 +8,8 @@
 #include "krDataInfo/CKrAppStoreProductData.h"
 #include "krDataInfo/CKrBattleAndLevelInfo.h"
 #include "krDataInfo/CKrCharacterInfo.h"
+#include "krDataInfo/CKrEnemyAndBossCharInfo.h"
+#include "krDataInfo/CKrEnemyAndBossInfo.h"
 #include "krDataInfo/CKrEndlessInfo.h"
 #include "krDataInfo/CKrEventInfo.h"
 #include "krDataInfo/CKrFarAttackBulletInfo.h"
@@ -26,6 +28,9 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -108,6 +113,37 @@ TEST(RoundTrip, TheWholePackLoadsThroughTheCatalogue) {
     CKrAppStoreProductData store;
     ASSERT_TRUE(store.Load());
     EXPECT_NE(store.GetInfo(1), nullptr);
+    data->Unload();
+}
+
+TEST(RoundTrip, EveryRushStageFieldsItsWholeRoster) {
+    krdpack::Diagnostics diagnostics;
+    const krdpack::Pack pack = packsource::buildPack(packsource::readDocuments(), diagnostics);
+    ASSERT_FALSE(diagnostics.failed());
+    testsupport::TempDir root;
+    for (const auto& [schema, table] : pack.tables)
+        ASSERT_TRUE(krdpack::writeTable(table, root.path() + std::string(schema->file)));
+    engine::FileUtils::getInstance().setResourceRoot(root.path());
+    CAllInfoData* data = CAllInfoData::instance();
+    ASSERT_TRUE(data->Load());
+
+    // Each stage brings its kinds to the rush roster; the last one ends with the boss 2025.
+    const std::vector<std::vector<int>> added = {{2001, 2002, 2004}, {2003}, {2005, 2017}, {2006, 2018}, {2009},
+                                                 {2010, 2019},       {2011, 2013}, {2012},   {2014},       {2015}};
+    std::set<int> roster;
+    for (std::size_t stage = 1; stage <= added.size(); ++stage) {
+        SCOPED_TRACE(stage);
+        roster.insert(added[stage - 1].begin(), added[stage - 1].end());
+        const CKrLevelInfo* level = data->GetBattleLevelDataInfo(10, static_cast<int>(stage));
+        ASSERT_NE(level, nullptr);
+        std::set<int> fielded;
+        for (engine::Ref* group : *level->m_pGroups)
+            for (engine::Ref* enemy : *static_cast<CKrEnemyAndBossInfo*>(group)->m_pEnemies)
+                fielded.insert(static_cast<CKrEnemyAndBossCharInfo*>(enemy)->m_iUnitId);
+        std::set<int> expected = roster;
+        if (stage == added.size()) expected.insert(2025);
+        EXPECT_EQ(fielded, expected);
+    }
     data->Unload();
 }
 
