@@ -3,6 +3,8 @@
 #include "support/LogCapture.h"
 #include "tools/DirtyWordFilter.h"
 
+#include "engine/FileUtils.h"
+
 #include <gtest/gtest.h>
 
 using Words = std::vector<std::string>;
@@ -49,4 +51,17 @@ TEST(DirtyWordFilter, AMissingFileLetsEveryNamePass) {
     DirtyWordFilter::preLoad();
     EXPECT_TRUE(DirtyWordFilter::m_wordList.empty());
     EXPECT_FALSE(DirtyWordFilter::filter("fuck"));
+}
+
+TEST(DirtyWordFilter, TheShippedListIsInstalledAndLoadedWordForWord) {
+    testsupport::HeadlessApp app;
+    engine::FileUtils::getInstance().setResourceRoot(KORVATH_RESOURCES_DIR);
+    DirtyWordFilter::m_wordList.clear();
+    DirtyWordFilter::preLoad();
+    EXPECT_EQ(DirtyWordFilter::m_wordList, (Words{"fuck", "shit", "bitch", "傻逼", "操你", "妈的", "admin", "GM",
+                                                  "管理员", "客服", "官方", "系统"}));
+    struct Case { const char* name; bool banned; };
+    const Case cases[] = {{"官方客服小王", true}, {"GMaster", true}, {"gm", false}, {"小明", false}, {"Admiral", false}};
+    for (const Case& c : cases) EXPECT_EQ(DirtyWordFilter::filter(c.name), c.banned) << c.name;
+    DirtyWordFilter::m_wordList.clear();
 }
