@@ -34,17 +34,23 @@
 
 namespace {
 
-TEST(RoundTrip, TheWholePackLoadsThroughTheCatalogue) {
+// Writes the authored pack's table files into `root` and loads them into the catalogue.
+void loadWholePack(const testsupport::TempDir& root, krdpack::Pack& pack) {
     krdpack::Diagnostics diagnostics;
-    const krdpack::Pack pack = packsource::buildPack(packsource::readDocuments(), diagnostics);
+    pack = packsource::buildPack(packsource::readDocuments(), diagnostics);
     ASSERT_FALSE(diagnostics.failed());
-    testsupport::TempDir root;
     for (const auto& [schema, table] : pack.tables) {
         ASSERT_TRUE(krdpack::writeTable(table, root.path() + std::string(schema->file)));
     }
     engine::FileUtils::getInstance().setResourceRoot(root.path());
+    ASSERT_TRUE(CAllInfoData::instance()->Load());
+}
+
+TEST(RoundTrip, TheWholePackLoadsThroughTheCatalogue) {
+    testsupport::TempDir root;
+    krdpack::Pack pack;
+    ASSERT_NO_FATAL_FAILURE(loadWholePack(root, pack));
     CAllInfoData* data = CAllInfoData::instance();
-    ASSERT_TRUE(data->Load());
 
     // Character and texture: the hero's thirteen acts and its melee animation.
     const CKrCharacterInfo* hero = data->GetCharacterDataInfo(1);
@@ -117,15 +123,10 @@ TEST(RoundTrip, TheWholePackLoadsThroughTheCatalogue) {
 }
 
 TEST(RoundTrip, EveryRushStageFieldsItsWholeRoster) {
-    krdpack::Diagnostics diagnostics;
-    const krdpack::Pack pack = packsource::buildPack(packsource::readDocuments(), diagnostics);
-    ASSERT_FALSE(diagnostics.failed());
     testsupport::TempDir root;
-    for (const auto& [schema, table] : pack.tables)
-        ASSERT_TRUE(krdpack::writeTable(table, root.path() + std::string(schema->file)));
-    engine::FileUtils::getInstance().setResourceRoot(root.path());
+    krdpack::Pack pack;
+    ASSERT_NO_FATAL_FAILURE(loadWholePack(root, pack));
     CAllInfoData* data = CAllInfoData::instance();
-    ASSERT_TRUE(data->Load());
 
     // Each stage brings its kinds to the rush roster; the last one ends with the boss 2025.
     const std::vector<std::vector<int>> added = {{2001, 2002, 2004}, {2003}, {2005, 2017}, {2006, 2018}, {2009},
