@@ -181,7 +181,8 @@ void ConfigData::ChangeGoldACK(int gold, ChangeGoldType confirmed) {
 
 void ConfigData::ChangeGoldFailed(ChangeGoldType failed) {
     if (failed == BUY_SILVER) {
-        if (m_iAddCoin != 0) engine::Log::warn("gold change failed: the exchange for %d silver is given up", m_iAddCoin);
+        if (m_iAddCoin != 0)
+            engine::Log::warn("gold change failed: the exchange for %d silver is given up", m_iAddCoin);
         m_iAddCoin = 0;
     } else if (failed == PAY_GOLD) {
         // The exchange that was to follow this payment is given up with it.
@@ -210,8 +211,10 @@ void ConfigData::shortcutBuy(engine::Ref* /*object*/) {
         }
         return kNoPack;
     };
-    m_iSilverPackIndex = firstPack(EXCHANGE_SILVER_FOR_GOLD, [&](ExchangeVO* e) { return e->getNumLeft() > shortfall; });
-    ExchangeVO* silverPack = m_iSilverPackIndex == kNoPack ? nullptr : entryAt(static_cast<std::size_t>(m_iSilverPackIndex));
+    m_iSilverPackIndex =
+        firstPack(EXCHANGE_SILVER_FOR_GOLD, [&](ExchangeVO* e) { return e->getNumLeft() > shortfall; });
+    ExchangeVO* silverPack =
+        m_iSilverPackIndex == kNoPack ? nullptr : entryAt(static_cast<std::size_t>(m_iSilverPackIndex));
     if (silverPack && static_cast<int64_t>(m_uGold) >= silverPack->getNumRight()) {
         KRMessageBox::showMsgBox(5,
                                  tools::formatString("你的银元不够，你是否同意花费%d金条来兑换%d银元！",
@@ -221,8 +224,9 @@ void ConfigData::shortcutBuy(engine::Ref* /*object*/) {
     }
 
     const int64_t missing = silverPack ? silverPack->getNumRight() - static_cast<int64_t>(m_uGold) : 0;
-    int goldPack = silverPack ? firstPack(EXCHANGE_GOLD_FOR_MONEY, [&](ExchangeVO* e) { return e->getNumLeft() >= missing; })
-                              : kNoPack;
+    int goldPack = kNoPack;
+    if (silverPack)
+        goldPack = firstPack(EXCHANGE_GOLD_FOR_MONEY, [&](ExchangeVO* e) { return e->getNumLeft() >= missing; });
     if (goldPack != kNoPack && std::strcmp(GameConfig::CURRENT_PAYMENT, GameConfig::PAYMENT_MM) == 0 &&
         entryAt(static_cast<std::size_t>(goldPack))->getNumRight() > kMobilePayLimit) {
         for (std::size_t i = count; i-- > 0;) {
