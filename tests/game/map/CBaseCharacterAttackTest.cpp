@@ -250,7 +250,7 @@ TEST_F(CBaseCharacterAttackTest, ShotsAreNeverFiredBackwards) {
         EXPECT_EQ(CBaseEntity::m_pBullets->count() - before, c.shot ? 1u : 0u);
         EXPECT_EQ(shooter->IsAttackCDing(), c.shot) << "an abandoned shot starts no cooldown";
         if (c.shot) {
-            auto* bullet = static_cast<CLinearBullet*>(CBaseEntity::m_pBullets->last());
+            const engine::RefPtr<CLinearBullet> bullet(static_cast<CLinearBullet*>(CBaseEntity::m_pBullets->last()));
             app().advance(0.2);
             EXPECT_NEAR(bullet->getPositionX(), c.aimFloor, 1);
         }

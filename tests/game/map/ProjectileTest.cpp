@@ -123,6 +123,8 @@ TEST_F(ProjectileTest, TheHitEffectPlaysWhereTheProjectileLands) {
 }
 
 TEST_F(ProjectileTest, ALandingHitsEvenWhenTheLauncherHasLeftAndTheEndOfTheBattleStopsAFlight) {
+    // Held here too: the end of the battle releases the lists and the field.
+    const engine::RefPtr<CBaseCharacter> shooter(m_shooter), target(m_target);
     fire<CLinearBullet>(2000, 20121, {100, 300}, {600, 300});
     CBaseEntity::RemoveMilitary(m_shooter);
     app().advance(0.3);
