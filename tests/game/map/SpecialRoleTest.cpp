@@ -111,6 +111,17 @@ TEST_F(SpecialRoleTest, AnExplodedBomberLeavesWithoutDyingAndHurtsEveryoneInRang
     EXPECT_EQ(CBaseEntity::m_pEffects->count(), 0u);
 }
 
+TEST_F(SpecialRoleTest, ABlastThatKillsSeveralUnitsWalksOnWhileTheyLeave) {
+    const int& removed = removeTheDead();
+    GanSiDui* bomber = role<GanSiDui>(2017, 1000);
+    bomber->SetAttackRange(50);
+    for (float x : {960.f, 980.f, 1000.f, 1020.f}) spawn(1001, x, 320, S::SIDE_SOLDIER)->SetBlood(100);
+    bomber->Update(0);
+    EXPECT_EQ(removed, 4);
+    EXPECT_EQ(CBaseEntity::m_pMilitary->count(), 0u);
+    app().advance(1.2);
+}
+
 TEST_F(SpecialRoleTest, TheRidersChargeEndsAtTheBaseLineAndHitsEachUnitItPassedOnce) {
     const engine::RefPtr<MoTuoBing> rider(role<MoTuoBing>(2018, 600));  // held past its leaving
     CBaseCharacter* a = spawn(1001, 550, 320, S::SIDE_SOLDIER);
