@@ -44,7 +44,8 @@ public:
     // After a lost context: re-create every live texture at once, or one per call.
     void reloadAllTextures();
     void initReload();
-    // Re-creates the entry at the cursor and advances; false once all are done.
+    // Re-creates the entry at the cursor and advances; false once all are done. Textures created
+    // after initReload that are not on the current renderer join the queue before it ends.
     bool reloadOneByOne();
     int reloadCount() const { return int(m_reloadQueue.size()); }
     int reloadCursor() const { return m_reloadCursor; }
@@ -54,12 +55,14 @@ private:
     TextureCache();
     struct AsyncLoader;
     Texture2D* insertFile(const std::string& fullPath, const Image* decoded);
+    void queueTexturesCreatedDuringReload();
     void finishAsync(const std::string& fullPath, const Image* decoded, const std::function<void(Texture2D*)>& done);
 
     std::map<std::string, RefPtr<Texture2D>, std::less<>> m_textures;
     std::unique_ptr<AsyncLoader> m_async;
     std::vector<WeakRef<Texture2D>> m_reloadQueue;
     int m_reloadCursor = 0;
+    bool m_reloadStarted = false;
 };
 
 }  // namespace engine

@@ -75,6 +75,8 @@ bool Texture2D::initAsRenderTarget(int width, int height) {
     return load();
 }
 
+bool Texture2D::isOnCurrentRenderer() const { return m_renderer == currentRenderer(); }
+
 TextureId Texture2D::name() const { return m_renderer == currentRenderer() ? m_texture : 0; }
 
 std::size_t Texture2D::memoryBytes() const {

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <mutex>
 #include <thread>
+#include <unordered_set>
 
 namespace engine {
 
@@ -187,10 +188,27 @@ void TextureCache::initReload() {
     m_reloadQueue.clear();
     for (Texture2D* texture : Texture2D::liveTextures()) m_reloadQueue.emplace_back(texture);
     m_reloadCursor = 0;
+    m_reloadStarted = true;
+}
+
+void TextureCache::queueTexturesCreatedDuringReload() {
+    std::unordered_set<const Texture2D*> queued;
+    for (const WeakRef<Texture2D>& entry : m_reloadQueue) {
+        if (const Texture2D* texture = entry.get()) queued.insert(texture);
+    }
+    for (Texture2D* texture : Texture2D::liveTextures()) {
+        if (!queued.contains(texture) && !texture->isOnCurrentRenderer()) m_reloadQueue.emplace_back(texture);
+    }
 }
 
 bool TextureCache::reloadOneByOne() {
-    if (!isReloading()) return false;
+    // Textures made while the reload runs join it when they missed the current renderer (made
+    // while none was attached), so none is left without its picture.
+    if (m_reloadStarted && !isReloading()) queueTexturesCreatedDuringReload();
+    if (!isReloading()) {
+        m_reloadStarted = false;
+        return false;
+    }
     if (Texture2D* texture = m_reloadQueue[std::size_t(m_reloadCursor)].get()) {
         if (!texture->reload()) Log::warn("TextureCache: reload failed for %s", texture->sourcePath().c_str());
     }
