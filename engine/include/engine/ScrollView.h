@@ -102,6 +102,8 @@ public:
     void ccTouchMoved(Touch* touch) override;
     void ccTouchEnded(Touch* touch) override;
     void ccTouchCancelled(Touch* touch) override;
+    // Unregistered with fingers down: forgets them (no fling), so it claims again once re-registered.
+    void touchClaimsDropped() override;
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
     std::optional<Rect> worldClipRect() const override;
     void onExit() override;
@@ -119,6 +121,7 @@ protected:
 
 private:
     void releaseTouch(Touch* touch);
+    void forgetTouches();
     void startFling();
     void stepFling(float dt);
     void stopFling();

@@ -284,11 +284,17 @@ void ScrollView::visit(Renderer& renderer, const AffineTransform& parentToWorld)
     if (clip) renderer.popScissor();
 }
 
-void ScrollView::onExit() {
-    // The dispatcher forgets our touches when we unregister: so do we.
+void ScrollView::forgetTouches() {
     m_touches.clear();
     m_dragging = false;
     m_touchMoved = false;
+}
+
+void ScrollView::touchClaimsDropped() { forgetTouches(); }
+
+void ScrollView::onExit() {
+    // The dispatcher forgets our touches when we unregister: so do we.
+    forgetTouches();
     Layer::onExit();
 }
 

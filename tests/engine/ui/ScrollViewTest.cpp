@@ -209,3 +209,20 @@ TEST_F(ScrollViewTest, AMenuInsideIgnoresTouchesOnItsHiddenPart) {
 }
 
 }  // namespace
+
+TEST_F(ScrollViewTest, UnregisteredMidDragTheViewClaimsAgainOnceBack) {
+    const Vec2 start = kOrigin + Vec2(150, 150);
+    app.touchDown(0, start);
+    app.touchMove(0, start + Vec2(0, -20));
+    ASSERT_TRUE(view->isTouchMoved());
+    view->setTouchEnabled(false);
+    EXPECT_FALSE(view->isDragging());
+    EXPECT_FALSE(view->isTouchMoved());
+    app.touchUp(0, start + Vec2(0, -20));
+    view->setTouchEnabled(true);
+    app.touchDown(1, start);
+    EXPECT_TRUE(view->isDragging()) << "claims a new touch";
+    app.touchMove(1, start + Vec2(0, -50));
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, -70));
+    app.touchUp(1, start + Vec2(0, -50));
+}
