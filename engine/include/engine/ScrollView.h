@@ -15,6 +15,7 @@
 #pragma once
 
 #include "engine/Layer.h"
+#include "engine/WeakDelegate.h"
 
 #include <vector>
 
@@ -83,8 +84,9 @@ public:
     bool isBounceable() const { return m_bounceable; }
     void setClippingToBounds(bool clipping) { m_clipping = clipping; }
     bool isClippingToBounds() const { return m_clipping; }
-    void setDelegate(ScrollViewDelegate* delegate) { m_delegate = delegate; }
-    ScrollViewDelegate* getDelegate() const { return m_delegate; }
+    // Held weakly.
+    void setDelegate(ScrollViewDelegate* delegate) { m_delegate.reset(delegate); }
+    ScrollViewDelegate* getDelegate() const { return m_delegate.get(); }
     bool isDragging() const { return m_dragging; }
     bool isTouchMoved() const { return m_touchMoved; }
     bool isFlinging() const;
@@ -132,7 +134,7 @@ private:
     RefPtr<Node> m_container;
     Size m_viewSize;
     ScrollDirection m_direction = ScrollDirection::Both;
-    ScrollViewDelegate* m_delegate = nullptr;
+    WeakDelegate<ScrollViewDelegate> m_delegate;
     bool m_bounceable = true;
     bool m_clipping = true;
     float m_minScale = 1, m_maxScale = 1;

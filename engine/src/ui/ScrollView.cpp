@@ -151,7 +151,7 @@ void ScrollView::relocateContainer(bool animated) {
 }
 
 void ScrollView::notifyScrolled() {
-    if (m_delegate) m_delegate->scrollViewDidScroll(this);
+    if (auto delegate = m_delegate.lock()) delegate->scrollViewDidScroll(this);
 }
 
 // --- Zoom -------------------------------------------------------------------------------------
@@ -166,7 +166,7 @@ void ScrollView::setZoomScale(float scale) {
     m_container->setScale(scale);
     const Vec2 after = m_container->convertToNodeSpace(convertToWorldSpace(centre));
     m_container->setPosition(m_container->getPosition() + (after - before) * scale);
-    if (m_delegate) m_delegate->scrollViewDidZoom(this);
+    if (auto delegate = m_delegate.lock()) delegate->scrollViewDidZoom(this);
     notifyScrolled();
 }
 

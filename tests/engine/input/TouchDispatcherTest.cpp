@@ -232,13 +232,13 @@ TEST(TouchDispatcher, RemovalWhileHoldingTellsTheHandlerItsClaimsAreGone) {
     for (const How how : {How::RemoveDelegate, How::RemoveAll, How::RemoveIdle}) {
         SCOPED_TRACE(static_cast<int>(how));
         Fixture f;
-        auto* h = createAutoreleased<Dropped>();
+        RefPtr<Dropped> h(createAutoreleased<Dropped>());
         h->log = &f.log;
         h->name = "h";
-        f.touches.addTargetedDelegate(h, 0, true);
+        f.touches.addTargetedDelegate(h.get(), 0, true);
         if (how != How::RemoveIdle) f.app.touchDown(0, {1, 1});
         if (how == How::RemoveAll) f.touches.removeAllDelegates();
-        else f.touches.removeDelegate(h);
+        else f.touches.removeDelegate(h.get());
         EXPECT_EQ(h->drops, how == How::RemoveIdle ? 0 : 1);
         f.app.touchUp(0, {1, 1});
         EXPECT_EQ(f.log, how == How::RemoveIdle ? EventLog{} : EventLog{"h.began"}) << "no cancel follows";
