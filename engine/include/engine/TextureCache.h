@@ -25,8 +25,9 @@ public:
     Texture2D* addImage(std::string_view path, bool addExtension = false);
     // Replaces any entry under `key`.
     Texture2D* addImage(Image* image, const std::string& key);
-    // Decodes on a worker thread; the texture is made and `done` called on the main thread at
-    // the start of a frame, in request order (null on failure). A `target` is held weakly: once it
+    // Decodes on a worker thread; the texture is made, in the default pixel format in force at
+    // the request, and `done` called on the main thread at the start of a frame, in request
+    // order (null on failure). A `target` is held weakly: once it
     // is gone `done` is skipped; during the call it is retained.
     void addImageAsync(std::string_view path, std::function<void(Texture2D*)> done, bool addExtension = false,
                        Ref* target = nullptr);
@@ -56,7 +57,8 @@ private:
     struct AsyncLoader;
     Texture2D* insertFile(const std::string& fullPath, const Image* decoded);
     void queueTexturesCreatedDuringReload();
-    void finishAsync(const std::string& fullPath, const Image* decoded, const std::function<void(Texture2D*)>& done);
+    void finishAsync(const std::string& fullPath, const Image* decoded, PixelFormat format,
+                     const std::function<void(Texture2D*)>& done);
 
     std::map<std::string, RefPtr<Texture2D>, std::less<>> m_textures;
     std::unique_ptr<AsyncLoader> m_async;

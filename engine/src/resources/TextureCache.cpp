@@ -3,6 +3,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
+#include "resources/PngDecoder.h"
 
 #include <condition_variable>
 #include <deque>
@@ -35,9 +36,11 @@ struct TextureCache::AsyncLoader {
         std::function<void(Texture2D*)> done;
         WeakRef<Ref> target;  // touched on the main thread only
         bool hasTarget = false;
+        PixelFormat format;   // the default when the request was made
     };
 
     explicit AsyncLoader(TextureCache& cache) : cache(cache), worker([this] { run(); }) {}
+    // Requests not yet decoded are dropped (with their callbacks) here, on the main thread.
     ~AsyncLoader() {
         {
             std::lock_guard lock(mutex);
@@ -61,25 +64,22 @@ struct TextureCache::AsyncLoader {
             {
                 std::unique_lock lock(mutex);
                 wake.wait(lock, [this] { return stopping || !jobs.empty(); });
-                if (jobs.empty()) return;
+                if (stopping) return;
                 job = std::move(jobs.front());
                 jobs.pop_front();
             }
-            // Released on the main thread only: the object model is single-threaded.
-            Image* image = nullptr;
-            if (!job.fullPath.empty()) {
-                image = new Image();
-                std::vector<uint8_t> bytes = readWholeFile(job.fullPath);
-                if (!image->initWithImageData(bytes, job.name)) {
-                    delete image;
-                    image = nullptr;
+            // Plain pixels cross to the main thread, which alone makes Refs of them.
+            DecodedPng pixels;
+            const bool decoded = !job.fullPath.empty() && decodePng(readWholeFile(job.fullPath), job.name, pixels);
+            MainThread::post([cache = &cache, job = std::move(job), decoded, pixels = std::move(pixels)]() mutable {
+                RefPtr<Image> image;
+                if (decoded) {
+                    image = RefPtr<Image>::adopt(new Image());
+                    if (!image->initWithPixels(std::move(pixels.rgba), pixels.width, pixels.height)) image.reset();
                 }
-            }
-            MainThread::post([cache = &cache, job = std::move(job), image]() mutable {
-                RefPtr<Image> decoded = RefPtr<Image>::adopt(image);
                 const RefPtr<Ref> keepTarget(job.target.get());
                 if (job.hasTarget && !keepTarget) job.done = nullptr;
-                cache->finishAsync(job.fullPath, decoded.get(), job.done);
+                cache->finishAsync(job.fullPath, image.get(), job.format, job.done);
             });
         }
     }
@@ -137,15 +137,19 @@ void TextureCache::addImageAsync(std::string_view path, std::function<void(Textu
     std::string name = withExtension(path, addExtension);
     std::string fullPath = FileUtils::getInstance().fullPathForFilename(name);
     if (!m_async) m_async = std::make_unique<AsyncLoader>(*this);
-    m_async->push({name, fullPath, std::move(done), WeakRef<Ref>(target), target != nullptr});
+    m_async->push({name, fullPath, std::move(done), WeakRef<Ref>(target), target != nullptr,
+                   Texture2D::defaultPixelFormat()});
 }
 
-void TextureCache::finishAsync(const std::string& fullPath, const Image* decoded,
+void TextureCache::finishAsync(const std::string& fullPath, const Image* decoded, PixelFormat format,
                                const std::function<void(Texture2D*)>& done) {
     Texture2D* texture = nullptr;
     if (!fullPath.empty()) {
         texture = textureForKey(fullPath);
-        if (!texture && decoded) texture = insertFile(fullPath, decoded);
+        if (!texture && decoded) {
+            const ScopedPixelFormat requested(format);
+            texture = insertFile(fullPath, decoded);
+        }
         else if (!texture) FileUtils::getInstance().noteMissing(fullPath);
     }
     // The caller may drop its last use of the texture inside the callback.

@@ -157,3 +157,52 @@ TEST_F(TextureCacheTest, AsyncCallbackOfAReleasedTargetIsSkipped) {
     EXPECT_EQ(droppedCalls, 0);
     EXPECT_TRUE(cache.textureForKey(root.path() + "ui/icon.png")) << "the texture is still cached";
 }
+
+namespace {
+void drainUntil(const std::function<bool()>& done) {
+    for (int spin = 0; spin < 20000 && !done(); ++spin) {
+        MainThread::drain();
+        if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+}  // namespace
+
+TEST_F(TextureCacheTest, AsyncTexturesTakeTheFormatInForceAtTheRequest) {
+    struct Case {
+        PixelFormat atRequest;
+        PixelFormat atCompletion;
+    };
+    const Case cases[] = {{PixelFormat::RGBA4444, PixelFormat::RGBA8888},
+                          {PixelFormat::RGB565, PixelFormat::RGBA4444},
+                          {PixelFormat::RGBA8888, PixelFormat::RGB565}};
+    for (const Case& c : cases) {
+        cache.removeAllTextures();
+        Texture2D* made = nullptr;
+        bool called = false;
+        PixelFormat defaultInCallback = PixelFormat::RGBA8888;
+        {
+            ScopedPixelFormat request(c.atRequest);
+            cache.addImageAsync("ui/icon.png", [&](Texture2D* t) {
+                made = t;
+                called = true;
+                defaultInCallback = Texture2D::defaultPixelFormat();
+            });
+        }
+        ScopedPixelFormat completion(c.atCompletion);
+        drainUntil([&] { return called; });
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->pixelFormat(), c.atRequest);
+        EXPECT_EQ(defaultInCallback, c.atCompletion) << "the callback sees the default of its own time";
+    }
+}
+
+TEST_F(TextureCacheTest, RequestsPendingAtExitAreDropped) {
+    // Left undelivered on purpose: the process ends with them queued or decoded, and the leak
+    // checker of the sanitizer build fails the test if any of them is lost rather than freed.
+    int delivered = 0;
+    for (int i = 0; i < 200; ++i) {
+        cache.addImageAsync(i % 2 ? "ui/icon.png" : "ui/btn.png", [&delivered](Texture2D*) { ++delivered; });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(delivered, 0) << "nothing is delivered outside the main thread's drain";
+}
