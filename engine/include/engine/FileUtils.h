@@ -35,6 +35,9 @@ public:
     // The writable folder, always ending with "/"; created on first set.
     void setWritablePath(std::string path);
     const std::string& writablePath() const { return m_writablePath; }
+    // Renames a file to path + suffix, or path + suffix + ".1", ".2", ... when taken, so no
+    // earlier kept copy is overwritten. The new path, or "" when the file could not be moved.
+    static std::string moveAside(const std::string& path, const std::string& suffix);
     // The writable folder's copy of a resource if present, else the resource's full path.
     std::string resolveWritableFirst(std::string_view name);
 

@@ -159,12 +159,15 @@ std::string FileUtils::getStringFromFile(std::string_view nameOrPath) {
 bool FileUtils::isFileExist(std::string_view nameOrPath) { return !resolve(nameOrPath, false).empty(); }
 
 bool FileUtils::writeFileAtomically(const std::string& path, const void* data, std::size_t size) {
-    std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A name of its own, so concurrent writers of one file never share a temporary.
+    std::string temp = path + ".tmp.XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         Log::warn("FileUtils: cannot write %s: %s", path.c_str(), std::strerror(errno));
         return false;
     }
+    // mkostemp makes the file private; saved files keep the usual owner-writable mode.
+    ::fchmod(fd, 0644);
     const auto* bytes = static_cast<const uint8_t*>(data);
     std::size_t done = 0;
     bool ok = true;
@@ -185,6 +188,18 @@ bool FileUtils::writeFileAtomically(const std::string& path, const void* data, s
         ::unlink(temp.c_str());
     }
     return ok;
+}
+
+std::string FileUtils::moveAside(const std::string& path, const std::string& suffix) {
+    std::error_code ec;
+    std::string aside = path + suffix;
+    for (int n = 1; fs::exists(aside, ec) || fs::is_symlink(aside, ec); ++n) aside = path + suffix + "." + std::to_string(n);
+    fs::rename(path, aside, ec);
+    if (ec) {
+        Log::warn("FileUtils: cannot move %s aside: %s", path.c_str(), ec.message().c_str());
+        return {};
+    }
+    return aside;
 }
 
 void FileUtils::noteMissing(std::string_view name) {

@@ -1,3 +1,4 @@
+#include "engine/Plist.h"
 #include "engine/SpriteSheet.h"
 
 #include "support/LogCapture.h"
@@ -74,4 +75,29 @@ TEST(SpriteSheet, BadDocumentsAreRefusedWithALog) {
         EXPECT_FALSE(SpriteSheet::parse(xml, "bad.plist")) << xml;
         EXPECT_EQ(log.count("bad.plist"), 1) << xml;
     }
+}
+
+TEST(Plist, NestingIsBoundedBeforeTheParserSeesIt) {
+    const auto nested = [](const std::string& open, const std::string& close, int levels) {
+        std::string xml = "<plist>";
+        for (int i = 0; i < levels; ++i) xml += open;
+        for (int i = 0; i < levels; ++i) xml += close;
+        return xml + "</plist>";
+    };
+    struct Case {
+        std::string xml;
+        bool parses;
+    };
+    const Case cases[] = {
+        {nested("<array>", "</array>", 10), true},
+        {nested("<array>", "</array>", 60), true},
+        // Deep enough to exhaust the stack of a recursive parser.
+        {nested("<array>", "</array>", 300000), false},
+        {nested("<dict><key>k</key>", "</dict>", 300000), false},
+        {nested("<a x='>'>", "</a>", 300000), false},
+        // Comments, CDATA and self-closed elements do not nest.
+        {"<plist><array>" + std::string(300000, ' ') + "<!--<a><a><a>--><![CDATA[<a><a>]]><true/></array></plist>", true},
+    };
+    testsupport::LogCapture log;
+    for (const Case& c : cases) EXPECT_EQ(PlistValue::parse(c.xml, "deep.plist").has_value(), c.parses) << c.xml.substr(0, 60);
 }
