@@ -42,7 +42,8 @@ public:
     // Enters the first scene at once.
     void runWithScene(Scene* scene);
     // Applied at step 4 of the current frame (or the next, between frames); the last request wins,
-    // a superseded one gets cleanup and never enters. Mid-transition it waits for the end.
+    // a superseded one gets cleanup and never enters. Mid-transition it waits for the end. The
+    // running scene itself (or a transition to it) is refused with a warning.
     void replaceScene(Scene* scene);
     // The incoming scene while a transition runs.
     Scene* getRunningScene() const { return m_running.get(); }

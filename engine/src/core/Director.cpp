@@ -148,8 +148,14 @@ void Director::advanceScenes(Ticks frameTicks) {
 void Director::applyReplacement() {
     if (!m_next) return;
     RefPtr<Scene> next = std::move(m_next);
+    auto* transition = dynamic_cast<TransitionScene*>(next.get());
+    // Entering the scene that runs already would exit and clean it up under itself.
+    if (m_running && (next == m_running || (transition && transition->getInScene() == m_running.get()))) {
+        Log::warn("Director::replaceScene: that scene is already running; ignored");
+        return;
+    }
     RefPtr<Scene> old = std::move(m_running);
-    if (auto* transition = dynamic_cast<TransitionScene*>(next.get())) {
+    if (transition) {
         m_transition = transition;
         m_running = transition->getInScene();
         m_touches.cancelAll();
