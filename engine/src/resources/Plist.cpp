@@ -1,7 +1,7 @@
 #include "engine/Plist.h"
 
 #include "engine/Log.h"
-#include "resources/XmlDepth.h"
+#include "resources/XmlSafety.h"
 
 #include <tinyxml.h>
 
@@ -104,7 +104,7 @@ std::optional<PlistValue> PlistValue::parse(std::string_view xml, std::string_vi
         return std::nullopt;
     }
     TiXmlDocument document;
-    document.Parse(std::string(xml).c_str(), nullptr, TIXML_ENCODING_UTF8);
+    document.Parse(xmlParseBuffer(xml).c_str(), nullptr, TIXML_ENCODING_UTF8);
     if (document.Error()) {
         Log::warn("Plist: cannot parse %.*s: %s", int(what.size()), what.data(), document.ErrorDesc());
         return std::nullopt;

@@ -50,6 +50,10 @@ bool Texture2D::initWithImage(Image* image) {
 
 bool Texture2D::initWithData(const uint8_t* rgba, int width, int height) {
     if (!rgba || width < 1 || height < 1) return false;
+    if (width > Image::kMaxSide || height > Image::kMaxSide) {
+        Log::warn("Texture2D: data of %dx%d refused; sides must be 1..%d", width, height, Image::kMaxSide);
+        return false;
+    }
     m_source = DataSource{std::vector<uint8_t>(rgba, rgba + std::size_t(width) * height * 4)};
     m_width = width;
     m_height = height;

@@ -2,7 +2,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "resources/XmlDepth.h"
+#include "resources/XmlSafety.h"
 
 #include <tinyxml.h>
 
@@ -73,7 +73,7 @@ void UserDefault::readFile() {
     if (xmlElementDepth(text, kMaxElementDepth) > kMaxElementDepth) {
         fault = "nested too deeply";
     } else {
-        doc.Parse(text.c_str());
+        doc.Parse(xmlParseBuffer(text).c_str());
         if (doc.Error()) fault = doc.ErrorDesc();
         else if (!doc.RootElement() || std::strcmp(doc.RootElement()->Value(), kRoot) != 0) fault = "not a settings file";
     }

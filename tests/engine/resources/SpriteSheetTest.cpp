@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 using namespace engine;
 
 namespace {
@@ -100,4 +103,19 @@ TEST(Plist, NestingIsBoundedBeforeTheParserSeesIt) {
     };
     testsupport::LogCapture log;
     for (const Case& c : cases) EXPECT_EQ(PlistValue::parse(c.xml, "deep.plist").has_value(), c.parses) << c.xml.substr(0, 60);
+}
+
+TEST(Plist, TextEndingInsideAUtf8SequenceIsReadWithinItsBuffer) {
+    // The parser steps over a sequence by the length its lead byte announces; the sanitizer
+    // build sees any read past the text.
+    testsupport::LogCapture log;
+    for (const char* tail : {"\xC2", "\xE0\xA0", "\xF0", "\xF0\x90\x80"}) {
+        for (const std::string& head : {std::string("<plist><a"), std::string("<plist><array><"), std::string("<p x='")}) {
+            const std::string xml = head + tail;
+            // Heap-allocated at its exact size, so nothing readable follows it.
+            const std::unique_ptr<char[]> exact(new char[xml.size()]);
+            std::copy(xml.begin(), xml.end(), exact.get());
+            EXPECT_FALSE(PlistValue::parse(std::string_view(exact.get(), xml.size()), "cut.plist").has_value()) << xml;
+        }
+    }
 }

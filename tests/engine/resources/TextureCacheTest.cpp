@@ -206,3 +206,19 @@ TEST_F(TextureCacheTest, RequestsPendingAtExitAreDropped) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(delivered, 0) << "nothing is delivered outside the main thread's drain";
 }
+
+TEST_F(TextureCacheTest, RawTextureDataIsCappedInSize) {
+    struct Case {
+        int width;
+        int height;
+        bool made;
+    };
+    const Case cases[] = {{Image::kMaxSide, 1, true},   {1, Image::kMaxSide, true}, {Image::kMaxSide + 1, 1, false},
+                          {1, Image::kMaxSide + 1, false}, {0, 4, false},            {0x7FFFFFFF, 0x7FFFFFFF, false}};
+    const std::vector<uint8_t> pixels(std::size_t(Image::kMaxSide + 1) * 4, 7);
+    testsupport::LogCapture log;
+    for (const Case& c : cases) {
+        auto texture = RefPtr<Texture2D>::adopt(new Texture2D());
+        EXPECT_EQ(texture->initWithData(pixels.data(), c.width, c.height), c.made) << c.width << "x" << c.height;
+    }
+}

@@ -1,4 +1,4 @@
-#include "resources/XmlDepth.h"
+#include "resources/XmlSafety.h"
 
 namespace engine {
 
@@ -9,6 +9,13 @@ std::size_t after(std::string_view xml, std::string_view close, std::size_t from
     return at == std::string_view::npos ? at : at + close.size();
 }
 }  // namespace
+
+std::string xmlParseBuffer(std::string_view xml) {
+    constexpr std::size_t kLongestSequence = 4;
+    std::string buffer(xml);
+    buffer.append(kLongestSequence, '\0');
+    return buffer;
+}
 
 int xmlElementDepth(std::string_view xml, int limit) {
     int depth = 0;
