@@ -47,7 +47,8 @@ public:
     std::string getStringFromFile(std::string_view nameOrPath);
     bool isFileExist(std::string_view nameOrPath);
 
-    // Writes via a temporary file in the same folder, fsync and rename: a crash leaves the old file whole.
+    // Writes via a temporary file of its own in the same folder, fsync and rename: a crash leaves
+    // the old file whole, and concurrent writers never share a temporary.
     static bool writeFileAtomically(const std::string& path, const void* data, std::size_t size);
 
     // Every resource name that was asked for and not found, in first-miss order.

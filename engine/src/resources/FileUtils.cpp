@@ -159,15 +159,22 @@ std::string FileUtils::getStringFromFile(std::string_view nameOrPath) {
 bool FileUtils::isFileExist(std::string_view nameOrPath) { return !resolve(nameOrPath, false).empty(); }
 
 bool FileUtils::writeFileAtomically(const std::string& path, const void* data, std::size_t size) {
-    // A name of its own, so concurrent writers of one file never share a temporary.
-    std::string temp = path + ".tmp.XXXXXX";
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    // Every writer stages in a temporary of its own: "<path>.tmp" made exclusively, or, while
+    // another writer (or a crashed one) holds that file, a unique "<path>.tmp.XXXXXX". Anything
+    // but a file in the staging name's place is not written around.
+    std::string temp = path + ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    struct stat held {};
+    if (fd < 0 && errno == EEXIST && ::lstat(temp.c_str(), &held) == 0 && S_ISREG(held.st_mode)) {
+        temp += ".XXXXXX";
+        fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        // mkostemp makes the file private; saved files keep the usual mode.
+        if (fd >= 0) ::fchmod(fd, 0644);
+    }
     if (fd < 0) {
         Log::warn("FileUtils: cannot write %s: %s", path.c_str(), std::strerror(errno));
         return false;
     }
-    // mkostemp makes the file private; saved files keep the usual owner-writable mode.
-    ::fchmod(fd, 0644);
     const auto* bytes = static_cast<const uint8_t*>(data);
     std::size_t done = 0;
     bool ok = true;

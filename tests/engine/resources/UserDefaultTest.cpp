@@ -113,25 +113,31 @@ TEST(UserDefault, TheGameStoreFollowsTheWritableFolder) {
 }
 
 TEST(FileUtils, AtomicWritesUseTemporariesOfTheirOwn) {
-    testsupport::TempDir dir;
-    const std::string path = dir.path() + "shared.bin";
-    // A stale temporary of the old fixed name (another writer's, or a crash's) is left alone.
-    dir.write("shared.bin.tmp", "someone else's");
-    std::vector<std::thread> writers;
-    for (int t = 0; t < 4; ++t) {
-        writers.emplace_back([&path, t] {
-            const std::string body(4096, static_cast<char>('a' + t));
-            for (int i = 0; i < 50; ++i) ASSERT_TRUE(FileUtils::writeFileAtomically(path, body.data(), body.size()));
-        });
+    for (const bool stale : {false, true}) {
+        SCOPED_TRACE(stale ? "a stale temporary of the plain name" : "no earlier temporary");
+        testsupport::TempDir dir;
+        const std::string path = dir.path() + "shared.bin";
+        // Another writer's, or a crash's: left alone.
+        if (stale) dir.write("shared.bin.tmp", "someone else's");
+        std::vector<std::thread> writers;
+        for (int t = 0; t < 4; ++t) {
+            writers.emplace_back([&path, t] {
+                const std::string body(4096, static_cast<char>('a' + t));
+                for (int i = 0; i < 50; ++i) ASSERT_TRUE(FileUtils::writeFileAtomically(path, body.data(), body.size()));
+            });
+        }
+        for (auto& w : writers) w.join();
+        const std::string result = read(path);
+        ASSERT_EQ(result.size(), 4096u);
+        EXPECT_EQ(result, std::string(4096, result[0])) << "one writer's whole file, never a mix";
+        EXPECT_EQ(std::filesystem::exists(path + ".tmp"), stale);
+        if (stale) {
+            EXPECT_EQ(read(path + ".tmp"), "someone else's");
+        }
+        int leftovers = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            leftovers += entry.path().filename().string().starts_with("shared.bin.tmp.");
+        }
+        EXPECT_EQ(leftovers, 0);
     }
-    for (auto& w : writers) w.join();
-    const std::string result = read(path);
-    ASSERT_EQ(result.size(), 4096u);
-    EXPECT_EQ(result, std::string(4096, result[0])) << "one writer's whole file, never a mix";
-    EXPECT_EQ(read(path + ".tmp"), "someone else's");
-    int leftovers = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-        leftovers += entry.path().filename().string().starts_with("shared.bin.tmp.");
-    }
-    EXPECT_EQ(leftovers, 0);
 }
