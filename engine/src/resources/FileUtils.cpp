@@ -163,13 +163,21 @@ bool FileUtils::writeFileAtomically(const std::string& path, const void* data, s
     // another writer (or a crashed one) holds that file, a unique "<path>.tmp.XXXXXX". Anything
     // but a file in the staging name's place is not written around.
     std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    struct stat held {};
-    if (fd < 0 && errno == EEXIST && ::lstat(temp.c_str(), &held) == 0 && S_ISREG(held.st_mode)) {
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) break;
+        struct stat held {};
+        if (::lstat(temp.c_str(), &held) != 0) continue;  // renamed away meanwhile: try again
+        if (!S_ISREG(held.st_mode)) {
+            errno = EEXIST;
+            break;
+        }
         temp += ".XXXXXX";
         fd = ::mkostemp(temp.data(), O_CLOEXEC);
         // mkostemp makes the file private; saved files keep the usual mode.
         if (fd >= 0) ::fchmod(fd, 0644);
+        break;
     }
     if (fd < 0) {
         Log::warn("FileUtils: cannot write %s: %s", path.c_str(), std::strerror(errno));

@@ -1,8 +1,10 @@
 #include "engine/FileUtils.h"
 #include "engine/MainThread.h"
+#include "engine/NullRenderer.h"
 #include "engine/PixelConversion.h"
 #include "engine/TextureCache.h"
 
+#include "support/HeadlessApp.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "support/TestPictures.h"
@@ -221,4 +223,61 @@ TEST_F(TextureCacheTest, RawTextureDataIsCappedInSize) {
         auto texture = RefPtr<Texture2D>::adopt(new Texture2D());
         EXPECT_EQ(texture->initWithData(pixels.data(), c.width, c.height), c.made) << c.width << "x" << c.height;
     }
+}
+
+TEST(TextureReload, AfterAContextLossEveryKindComesBackOneByOne) {
+    testsupport::HeadlessApp app;
+    app.resources().write("ui/pic.png", pngBytes(6, 3, {10, 200, 30, 255}));
+    TextureCache& cache = TextureCache::getInstance();
+    NullRenderer& renderer = app.renderer();
+    auto image = RefPtr<Image>::adopt(new Image());
+    std::vector<uint8_t> rgba(5 * 7 * 4);
+    for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(i * 7);
+    ASSERT_TRUE(image->initWithRawData(rgba.data(), 5, 7));
+
+    std::vector<RefPtr<Texture2D>> textures;
+    struct Seen {
+        Size size;
+        uint64_t hash;
+    };
+    std::vector<Seen> before;
+    for (int kind = 0; kind < 5; ++kind) {
+        ScopedPixelFormat format(kind == 3 ? PixelFormat::RGB565 : kind % 2 ? PixelFormat::RGBA4444 : PixelFormat::RGBA8888);
+        RefPtr<Texture2D> texture;
+        if (kind == 0) {
+            texture = cache.addImage("ui/pic.png");
+        } else {
+            texture = RefPtr<Texture2D>::adopt(new Texture2D());
+            bool made = false;
+            switch (kind) {
+                case 1: made = texture->initWithData(rgba.data(), 5, 7); break;
+                case 2: made = texture->initWithString({"Hi", "Arial", 20, {64, 0}}); break;
+                case 3: made = texture->initWithImage(image.get()); break;
+                default: made = texture->initAsRenderTarget(16, 8); break;
+            }
+            ASSERT_TRUE(made) << kind;
+        }
+        ASSERT_TRUE(texture) << kind;
+        before.push_back({renderer.textureSize(texture->name()), renderer.texturePixelHash(texture->name())});
+        ASSERT_GT(before.back().size.width, 0) << kind;
+        textures.push_back(texture);
+    }
+    EXPECT_NE(before[0].hash, 0u);
+    EXPECT_NE(before[1].hash, before[3].hash) << "the formats differ, so do the bytes";
+
+    renderer.contextLost();
+    for (const auto& texture : textures) EXPECT_EQ(renderer.textureSize(texture->name()), Size()) << "gone with the context";
+
+    cache.initReload();
+    int steps = 0;
+    while (cache.reloadOneByOne()) ++steps;
+    EXPECT_EQ(steps, cache.reloadCount());
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        const TextureId name = textures[i]->name();
+        EXPECT_EQ(renderer.textureSize(name), before[i].size) << i;
+        EXPECT_EQ(renderer.texturePixelHash(name), before[i].hash) << i << ": the same pixels, in the same format";
+    }
+    EXPECT_NE(renderer.texturePixelHash(textures[0]->name()), 0u);
+    textures.clear();
+    cache.removeAllTextures();
 }

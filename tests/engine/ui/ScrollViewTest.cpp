@@ -190,7 +190,12 @@ TEST_F(ScrollViewTest, ClippingPushesTheViewRectWhileDrawing) {
     view->setClippingToBounds(true);
     EXPECT_EQ(view->getViewRect().size, Size(kView.width * 2, kView.height * 2));
     app.step();
+    // The scene scales about the window's centre (512, 384).
+    EXPECT_EQ(app.renderer().scissorsPushed(), std::vector<Rect>{Rect(-312, -184, 600, 600)});
     EXPECT_EQ(app.renderer().scissorDepth(), 0) << "every push is popped";
+    view->setClippingToBounds(false);
+    app.step();
+    EXPECT_TRUE(app.renderer().scissorsPushed().empty());
 }
 
 TEST_F(ScrollViewTest, AMenuInsideIgnoresTouchesOnItsHiddenPart) {
