@@ -1,5 +1,6 @@
-// Textures by key (the full path of a file, or a caller's key for in-memory images), with
-// asynchronous loading and the reload of every live texture after a lost GL context.
+// Textures by key (the full path of a file, or a caller's key for in-memory images). Files can
+// also be decoded on a worker (PngDecodeWorker) and every live texture reloaded after a lost GL
+// context (TextureReloadQueue); the cache itself is main-thread only.
 #pragma once
 
 #include "engine/Image.h"
@@ -14,6 +15,9 @@
 #include <vector>
 
 namespace engine {
+
+class PngDecodeWorker;
+class TextureReloadQueue;
 
 class TextureCache {
 public:
@@ -48,23 +52,19 @@ public:
     // Re-creates the entry at the cursor and advances; false once all are done. Textures created
     // after initReload that are not on the current renderer join the queue before it ends.
     bool reloadOneByOne();
-    int reloadCount() const { return int(m_reloadQueue.size()); }
-    int reloadCursor() const { return m_reloadCursor; }
-    bool isReloading() const { return m_reloadCursor < reloadCount(); }
+    int reloadCount() const;
+    int reloadCursor() const;
+    bool isReloading() const;
 
 private:
     TextureCache();
-    struct AsyncLoader;
     Texture2D* insertFile(const std::string& fullPath, const Image* decoded);
-    void queueTexturesCreatedDuringReload();
-    void finishAsync(const std::string& fullPath, const Image* decoded, PixelFormat format,
-                     const std::function<void(Texture2D*)>& done);
 
+    // Keys to textures; the cache holds one reference to each.
     std::map<std::string, RefPtr<Texture2D>, std::less<>> m_textures;
-    std::unique_ptr<AsyncLoader> m_async;
-    std::vector<WeakRef<Texture2D>> m_reloadQueue;
-    int m_reloadCursor = 0;
-    bool m_reloadStarted = false;
+    // The asynchronous loads' worker, started by the first request.
+    std::unique_ptr<PngDecodeWorker> m_decoder;
+    std::unique_ptr<TextureReloadQueue> m_reload;
 };
 
 }  // namespace engine
