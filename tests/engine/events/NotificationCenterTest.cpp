@@ -126,6 +126,7 @@ TEST(NotificationCenter, ObserversOfReleasedTargetsArePurgedWithTheirCallbacks) 
     for (const Then then : {Then::Post, Then::AddAnother, Then::PostOtherName}) {
         SCOPED_TRACE(static_cast<int>(then));
         Observers o;
+        o.center.postNotification("nobody listens");  // earlier dead observers go first
         const std::size_t before = o.center.observerCount();
         auto captured = std::make_shared<int>(0);
         const std::weak_ptr<int> watch = captured;

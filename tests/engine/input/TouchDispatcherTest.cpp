@@ -195,6 +195,7 @@ TEST(TouchDispatcher, ACancelAllInsideBeganEndsTheTouchForLaterHandlers) {
                           Case{"a passes", false, {"a.began", "std.setCancelled"}}}) {
         SCOPED_TRACE(c.what);
         Fixture f;
+        f.touches.removeAllDelegates();
         struct Canceller : Handler {
             TouchDispatcher* touches = nullptr;
             bool ccTouchBegan(Touch* touch) override {
@@ -232,6 +233,7 @@ TEST(TouchDispatcher, RemovalWhileHoldingTellsTheHandlerItsClaimsAreGone) {
     for (const How how : {How::RemoveDelegate, How::RemoveAll, How::RemoveIdle}) {
         SCOPED_TRACE(static_cast<int>(how));
         Fixture f;
+        f.touches.removeAllDelegates();
         RefPtr<Dropped> h(createAutoreleased<Dropped>());
         h->log = &f.log;
         h->name = "h";
