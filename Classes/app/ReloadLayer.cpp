@@ -17,8 +17,10 @@ constexpr float kFontSize = 32;
 constexpr int kFrameBudgetDivisor = 20;
 
 // Shared by every reload screen; they belong to the screen on stage.
-engine::Label* s_tipLabel = nullptr;
-engine::Label* s_percentLabel = nullptr;
+engine::WeakRef<engine::Label> s_tipLabel;
+engine::WeakRef<engine::Label> s_percentLabel;
+// The newest screen: an older one still running its frame task stops.
+engine::WeakRef<ReloadLayer> s_current;
 
 engine::TextureCache& textures() { return engine::TextureCache::getInstance(); }
 
@@ -51,33 +53,52 @@ bool ReloadLayer::init() {
     textures().initReload();
     if (!initWithColor({0, 0, 0, 255}, window.width, window.height)) return false;
 
-    s_tipLabel = addLabel(this, "资源加载中, 请稍候！", {window.width / 2, window.height / 2 + 32});
-    s_percentLabel = addLabel(this, percentText(), {window.width / 2, window.height / 2 - 32});
+    s_tipLabel.reset(addLabel(this, "资源加载中, 请稍候！", {window.width / 2, window.height / 2 + 32}));
+    s_percentLabel.reset(addLabel(this, percentText(), {window.width / 2, window.height / 2 - 32}));
+    setTouchEnabled(true);
     running->addChild(this, kZOrder, kTag);
+    s_current.reset(this);
+    engine::Director::getInstance()->addFrameTask(this, [this] { return reloadFrame(); });
     return true;
 }
 
-void ReloadLayer::draw(engine::Renderer& renderer, const engine::AffineTransform& nodeToWorld) {
-    if (!finished) {
-        // Spreads the reload over about twenty frames whatever the number of textures.
-        const int silentSteps = textures().reloadCount() / kFrameBudgetDivisor;
-        for (int i = 0; i < silentSteps; ++i) updateReload(false);
-        updateReload(true);
-    }
-    engine::LayerColor::draw(renderer, nodeToWorld);
+bool ReloadLayer::reloadFrame() {
+    if (s_current.get() != this) return false;
+    if (finished) return false;
+    stayOnRunningScene();
+    // Spreads the reload over about twenty frames whatever the number of textures.
+    const int silentSteps = textures().reloadCount() / kFrameBudgetDivisor;
+    for (int i = 0; i < silentSteps; ++i) updateReload(false);
+    updateReload(true);
+    return !finished;
 }
+
+void ReloadLayer::stayOnRunningScene() {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (!running || getParent() == running) return;
+    // The scene under the screen was replaced: cover the new one instead.
+    engine::RefPtr<ReloadLayer> keep(this);
+    removeFromParentAndCleanup(false);
+    running->addChild(this, kZOrder, kTag);
+}
+
+void ReloadLayer::registerWithTouchDispatcher() {
+    engine::Director::getInstance()->getTouchDispatcher().addTargetedDelegate(this, kTouchPriority, true);
+}
+
+bool ReloadLayer::ccTouchBegan(engine::Touch*) { return isVisible(); }
 
 bool ReloadLayer::updateReload(bool show) {
     if (!textures().reloadOneByOne()) {
         if (show) {
             finished = true;
-            s_tipLabel->setString("加载完成！");
-            s_percentLabel->setString("点击屏幕继续！");
+            if (engine::Label* tip = s_tipLabel.get()) tip->setString("加载完成！");
+            if (engine::Label* percent = s_percentLabel.get()) percent->setString("点击屏幕继续！");
             btnContinue();
         }
         return true;
     }
-    if (show) s_percentLabel->setString(percentText());
+    if (engine::Label* percent = s_percentLabel.get(); show && percent) percent->setString(percentText());
     return false;
 }
 

@@ -1,6 +1,6 @@
 // The library's contact with the phone's host: the load hook and the renderer's init call.
 #include "app/GameEntry.h"
-#include "engine/JavaVm.h"
+#include "engine/jni/JavaVm.h"
 #include "platform/TDCCTalkingDataGA.h"
 
 #include <jni.h>

@@ -8,10 +8,10 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/GLES2Renderer.h"
+#include "engine/gles2/GLES2Renderer.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
-#include "engine/SdlWindow.h"
+#include "engine/sdl/SdlWindow.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
 #include "engine/SpriteFrameCache.h"

@@ -7,8 +7,8 @@
 
 #include "HostOptions.h"
 
-#include "engine/GLES2Renderer.h"
-#include "engine/SdlWindow.h"
+#include "engine/gles2/GLES2Renderer.h"
+#include "engine/sdl/SdlWindow.h"
 
 #include <functional>
 #include <map>

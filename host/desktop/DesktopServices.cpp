@@ -3,10 +3,10 @@
 
 #include "engine/AnalyticsLogFile.h"
 #include "engine/Audio.h"
-#include "engine/CurlHttpTransport.h"
+#include "engine/curl/CurlHttpTransport.h"
 #include "engine/HttpClient.h"
 #include "engine/Ime.h"
-#include "engine/SdlAudio.h"
+#include "engine/sdl/SdlAudio.h"
 
 #include <SDL.h>
 

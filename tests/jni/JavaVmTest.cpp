@@ -1,5 +1,5 @@
 // The JNI bridge with a real JavaVM started in this process, against BridgeProbe.java.
-#include "engine/JavaVm.h"
+#include "engine/jni/JavaVm.h"
 #include "engine/Jni.h"
 #include "support/LogCapture.h"
 

@@ -1,8 +1,8 @@
 // A window with a GL ES 2 context and the GL backend made current, for tests that read pixels.
 #pragma once
 
-#include "engine/GLES2Renderer.h"
-#include "engine/SdlWindow.h"
+#include "engine/gles2/GLES2Renderer.h"
+#include "engine/sdl/SdlWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -41,7 +42,8 @@ public:
     // Enters the first scene at once.
     void runWithScene(Scene* scene);
     // Applied at step 4 of the current frame (or the next, between frames); the last request wins,
-    // a superseded one gets cleanup and never enters. Mid-transition it waits for the end.
+    // a superseded one gets cleanup and never enters. Mid-transition it waits for the end. The
+    // running scene itself (or a transition to it) is refused with a warning.
     void replaceScene(Scene* scene);
     // The incoming scene while a transition runs.
     Scene* getRunningScene() const { return m_running.get(); }
@@ -64,6 +66,11 @@ public:
     // Drops unused animations, then sprite frames, then textures: each lets go of what the next holds.
     void purgeCachedData();
 
+    // Runs `task` once a frame after the scene changes (step 4), also while paused and whether or
+    // not anything draws, until it returns false; `owner` is retained until then. A task added
+    // while tasks run starts in the next frame; end() drops them all.
+    void addFrameTask(Ref* owner, std::function<bool()> task);
+
     // Thread-safe: the work runs at step 1 of the next frame.
     static void runOnMainThread(std::function<void()> work);
     // Text typed on the keyboard, delivered at step 2 (the text-input widgets set this).
@@ -81,6 +88,7 @@ private:
     void dispatchInput();
     void advanceScenes(Ticks frameTicks);
     void applyReplacement();
+    void runFrameTasks();
     void draw();
     void shutdown();
 
@@ -95,6 +103,11 @@ private:
     RefPtr<Scene> m_next;
     RefPtr<TransitionScene> m_transition;
     std::function<void(const std::string&)> m_textSink;
+    struct FrameTask {
+        RefPtr<Ref> owner;
+        std::function<bool()> run;
+    };
+    std::vector<FrameTask> m_frameTasks;
 
     bool m_paused = false;
     bool m_animating = true;

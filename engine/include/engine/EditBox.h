@@ -45,8 +45,9 @@ public:
     // Code points; 0 (the default) means no limit.
     void setMaxLength(std::size_t length);
     std::size_t getMaxLength() const { return m_maxLength; }
-    void setDelegate(EditBoxDelegate* delegate) { m_delegate = delegate; }
-    EditBoxDelegate* getDelegate() const { return m_delegate; }
+    // Held weakly.
+    void setDelegate(EditBoxDelegate* delegate) { m_delegate.reset(delegate); }
+    EditBoxDelegate* getDelegate() const { return m_delegate.get(); }
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
 
@@ -70,7 +71,7 @@ private:
 
     RefPtr<Scale9Sprite> m_background;
     RefPtr<TextField> m_field;
-    EditBoxDelegate* m_delegate = nullptr;
+    WeakDelegate<EditBoxDelegate> m_delegate;
     std::size_t m_maxLength = 0;
     Color3B m_fontColor{255, 255, 255};
     Color3B m_placeholderColor{160, 160, 160};

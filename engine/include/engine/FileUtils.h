@@ -35,6 +35,9 @@ public:
     // The writable folder, always ending with "/"; created on first set.
     void setWritablePath(std::string path);
     const std::string& writablePath() const { return m_writablePath; }
+    // Renames a file to path + suffix, or path + suffix + ".1", ".2", ... when taken, so no
+    // earlier kept copy is overwritten. The new path, or "" when the file could not be moved.
+    static std::string moveAside(const std::string& path, const std::string& suffix);
     // The writable folder's copy of a resource if present, else the resource's full path.
     std::string resolveWritableFirst(std::string_view name);
 
@@ -44,7 +47,8 @@ public:
     std::string getStringFromFile(std::string_view nameOrPath);
     bool isFileExist(std::string_view nameOrPath);
 
-    // Writes via a temporary file in the same folder, fsync and rename: a crash leaves the old file whole.
+    // Writes via a temporary file of its own in the same folder, fsync and rename: a crash leaves
+    // the old file whole, and concurrent writers never share a temporary.
     static bool writeFileAtomically(const std::string& path, const void* data, std::size_t size);
 
     // Every resource name that was asked for and not found, in first-miss order.

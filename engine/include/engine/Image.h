@@ -22,6 +22,8 @@ public:
     bool initWithImageData(std::span<const uint8_t> png, std::string_view what = "image data");
     // Tightly packed RGBA8888 pixels, top row first; straight alpha unless `premultiplied`.
     bool initWithRawData(const uint8_t* rgba, int width, int height, bool premultiplied = true);
+    // Premultiplied pixels handed over whole (width * height * 4 bytes).
+    bool initWithPixels(std::vector<uint8_t> rgba, int width, int height);
 
     int width() const { return m_width; }
     int height() const { return m_height; }

@@ -1,5 +1,5 @@
 // The bridge to the host activity's Java methods, found by class path, name and signature.
-// With a JavaVM (handed over by the load hook, see JavaVm.h) calls go through real JNI; without
+// With a JavaVM (handed over by the load hook, see engine/jni/JavaVm.h) calls go through real JNI; without
 // one they resolve in a registry of C++ handlers that the desktop host and the tests fill.
 // A lookup that finds nothing logs "Failed to find method id of <name>" and the call is skipped.
 #pragma once

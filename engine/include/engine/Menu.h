@@ -38,6 +38,8 @@ public:
     void ccTouchMoved(Touch* touch) override;
     void ccTouchEnded(Touch* touch) override;
     void ccTouchCancelled(Touch* touch) override;
+    // Unregistered mid-press: unselects, so the menu claims again once re-registered.
+    void touchClaimsDropped() override;
     void onExit() override;
 
 protected:

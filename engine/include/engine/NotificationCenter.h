@@ -28,6 +28,7 @@ public:
     // Every observer is done on return; the object is retained during the post. Names match by
     // text. Beyond kMaxNesting nested posts the innermost is dropped and logged.
     void postNotification(const std::string& name, Ref* object = nullptr);
+    // Observers of released targets are dropped at the next add or post.
     std::size_t observerCount() const { return m_observers.size(); }
 
     // Records every post's name (tests, the demo).
@@ -36,6 +37,7 @@ public:
     void clearTrace() { m_traced.clear(); }
 
 private:
+    void purgeDead();
     struct Observer {
         WeakRef<Ref> target;
         const Ref* key;

@@ -1,9 +1,12 @@
-// The headless backend: keeps object sizes and counts what is drawn, keeps no pixels.
+// The headless backend: keeps object sizes, a checksum of each texture's pixels and what the
+// current frame drew (primitives in world points, scissor rects), but no pixels.
 #pragma once
 
 #include "engine/Renderer.h"
 
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -13,6 +16,8 @@ public:
     void destroyTexture(TextureId texture) override;
     // Size of a live texture, or 0×0.
     Size textureSize(TextureId texture) const;
+    // FNV-1a of the bytes uploaded (in the texture's format); 0 for none or an unknown id.
+    uint64_t texturePixelHash(TextureId texture) const;
 
     void beginFrame(const Viewport& viewport) override;
     void endFrame() override;
@@ -40,6 +45,14 @@ public:
     int linesDrawn() const { return m_lines; }
     int scissorDepth() const { return m_scissorDepth; }
     const Viewport& viewport() const { return m_viewport; }
+    struct Primitive {
+        bool lines;  // else triangles
+        std::vector<Vec2> points;
+        Color4F color;
+    };
+    // Since the current (or last) frame began.
+    const std::vector<Primitive>& primitives() const { return m_primitives; }
+    const std::vector<Rect>& scissorsPushed() const { return m_scissors; }
 
 private:
     struct Target {
@@ -48,7 +61,13 @@ private:
     };
     void breakBatch() { m_batchOpen = false; }
 
-    std::unordered_map<TextureId, Size> m_textures;
+    struct TextureRecord {
+        Size size;
+        uint64_t pixelHash;
+    };
+    std::unordered_map<TextureId, TextureRecord> m_textures;
+    std::vector<Primitive> m_primitives;
+    std::vector<Rect> m_scissors;
     std::unordered_map<RenderTargetId, Target> m_targets;
     uint32_t m_nextId = 1;
     Viewport m_viewport;

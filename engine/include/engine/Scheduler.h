@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -22,8 +21,7 @@ public:
     using Callback = std::function<void(float dt)>;
 
     // Every frame, ascending priority, ties in registration order. Replaces an existing one.
-    // `selfUnscheduling`: the target calls unscheduleAllForTarget in its destructor (nodes do),
-    // so no weak handle is needed to notice its end.
+    // The last flag is ignored (every target is held weakly); it stays for existing callers.
     void scheduleUpdate(Ref* target, int priority, Callback callback, bool selfUnscheduling = false);
     void unscheduleUpdate(Ref* target);
 
@@ -55,19 +53,12 @@ public:
     void update(Ticks frameTicks);
 
 private:
-    struct UpdateEntry {
-        WeakRef<Ref> target;  // empty for self-unscheduling targets
-        Ref* key;
+    struct Update {
         int priority;
         uint64_t order;
         Callback callback;
+        uint64_t addedInPass;
         bool removed = false;
-        bool selfUnscheduling = false;
-        // The target while it lives, or null.
-        Ref* live() const {
-            if (selfUnscheduling) return key->isZombie() ? nullptr : key;
-            return target.get();
-        }
     };
     struct Timer {
         std::string key;
@@ -81,38 +72,43 @@ private:
         uint64_t addedInPass;
         bool removed = false;
     };
-    struct TimerTarget {
+    // All that is scheduled for one target. The weak handle alone says whether the target lives:
+    // an entry whose target is gone is dead, even once another object has its address.
+    // Passes walk snapshots of shared pointers, so removal only ever sets a flag.
+    struct Entry {
         WeakRef<Ref> target;
-        Ref* key = nullptr;
+        std::shared_ptr<Update> update;
         std::vector<std::shared_ptr<Timer>> timers;
-    };
-    struct PauseState {
-        WeakRef<Ref> target;
+        uint64_t timerOrder = 0;  // the target's first timer registration; 0 = no timers
+        bool paused = false;
     };
 
-    bool isPaused(Ref* raw) const;
-    TimerTarget* timerTarget(Ref* target);
-    void runTimers(Ref* raw, TimerTarget& entry, Ticks frameTicks);
-    template <class Entry> void markRemoved(Entry& entry) {
-        entry.removed = true;
+    // The target's entry, or null; a dead one at its address is dropped first.
+    Entry* find(Ref* target);
+    const Entry* find(Ref* target) const;
+    Entry& entryFor(Ref* target);
+    void runTimers(Ref* target, Entry& entry, Ticks frameTicks);
+    void markRemoved(bool& removed) {
+        removed = true;
         m_dirty = true;
     }
+    // The pass orders, rebuilt only when something was added or dropped.
+    void rebuildOrders();
+    // Drops removed updates and timers, and entries left with nothing.
     void compact();
-    void insertUpdate(UpdateEntry entry);
 
-    std::vector<UpdateEntry> m_updates;
-    std::vector<UpdateEntry> m_addedUpdates;
-    // Where each target's live update entry is: its index in m_updates, or kAdded.
-    static constexpr std::size_t kAdded = static_cast<std::size_t>(-1);
-    std::unordered_map<Ref*, std::size_t> m_updateIndex;
-    // Timer targets in first-registration order.
-    std::map<uint64_t, TimerTarget> m_timerTargets;
-    std::unordered_map<Ref*, uint64_t> m_timerOrder;
-    mutable std::unordered_map<Ref*, PauseState> m_paused;
-    uint64_t m_nextOrder = 0;
+    struct DueUpdate {
+        std::shared_ptr<Entry> entry;
+        std::shared_ptr<Update> update;
+    };
+    std::unordered_map<Ref*, std::shared_ptr<Entry>> m_entries;
+    std::vector<DueUpdate> m_updateOrder;              // by priority, then registration
+    std::vector<std::shared_ptr<Entry>> m_timerOrder;  // by first timer registration
+    bool m_dirty = false;    // something to compact
+    bool m_reorder = false;  // the orders are stale
+    uint64_t m_nextOrder = 1;
     uint64_t m_pass = 0;
     bool m_inPass = false;
-    bool m_dirty = false;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "engine/Layer.h"
+#include "engine/WeakDelegate.h"
 
 #include <vector>
 
@@ -83,8 +84,9 @@ public:
     bool isBounceable() const { return m_bounceable; }
     void setClippingToBounds(bool clipping) { m_clipping = clipping; }
     bool isClippingToBounds() const { return m_clipping; }
-    void setDelegate(ScrollViewDelegate* delegate) { m_delegate = delegate; }
-    ScrollViewDelegate* getDelegate() const { return m_delegate; }
+    // Held weakly.
+    void setDelegate(ScrollViewDelegate* delegate) { m_delegate.reset(delegate); }
+    ScrollViewDelegate* getDelegate() const { return m_delegate.get(); }
     bool isDragging() const { return m_dragging; }
     bool isTouchMoved() const { return m_touchMoved; }
     bool isFlinging() const;
@@ -102,6 +104,8 @@ public:
     void ccTouchMoved(Touch* touch) override;
     void ccTouchEnded(Touch* touch) override;
     void ccTouchCancelled(Touch* touch) override;
+    // Unregistered with fingers down: forgets them (no fling), so it claims again once re-registered.
+    void touchClaimsDropped() override;
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
     std::optional<Rect> worldClipRect() const override;
     void onExit() override;
@@ -119,6 +123,7 @@ protected:
 
 private:
     void releaseTouch(Touch* touch);
+    void forgetTouches();
     void startFling();
     void stepFling(float dt);
     void stopFling();
@@ -129,7 +134,7 @@ private:
     RefPtr<Node> m_container;
     Size m_viewSize;
     ScrollDirection m_direction = ScrollDirection::Both;
-    ScrollViewDelegate* m_delegate = nullptr;
+    WeakDelegate<ScrollViewDelegate> m_delegate;
     bool m_bounceable = true;
     bool m_clipping = true;
     float m_minScale = 1, m_maxScale = 1;

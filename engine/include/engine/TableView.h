@@ -43,11 +43,12 @@ public:
     static TableView* create(TableViewDataSource* dataSource, const Size& viewSize, Node* container = nullptr);
     bool init(TableViewDataSource* dataSource, const Size& viewSize, Node* container);
 
-    void setDataSource(TableViewDataSource* source) { m_dataSource = source; }
-    TableViewDataSource* getDataSource() const { return m_dataSource; }
+    // Data source and delegate are held weakly.
+    void setDataSource(TableViewDataSource* source) { m_dataSource.reset(source); }
+    TableViewDataSource* getDataSource() const { return m_dataSource.get(); }
     // The table's own delegate (ScrollView::setDelegate is taken by the table itself).
-    void setDelegate(TableViewDelegate* delegate) { m_tableDelegate = delegate; }
-    TableViewDelegate* getDelegate() const { return m_tableDelegate; }
+    void setDelegate(TableViewDelegate* delegate) { m_tableDelegate.reset(delegate); }
+    TableViewDelegate* getDelegate() const { return m_tableDelegate.get(); }
 
     void setVerticalFillOrder(VerticalFillOrder order);
     VerticalFillOrder getVerticalFillOrder() const { return m_fillOrder; }
@@ -78,13 +79,15 @@ private:
     void scrollViewDidScroll(ScrollView* view) override;
     void scrollViewDidZoom(ScrollView* view) override;
     bool isVerticalLayout() const { return getDirection() != ScrollDirection::Horizontal; }
-    void recycle(std::size_t usedIndex);
+    // Safe when the delegate's tableCellWillRecycle reloads the table.
+    void recycle(const RefPtr<TableViewCell>& cell);
+    Size cellSize() const;
     unsigned cellCount();
     // The range of indices in view, inclusive; nullopt when none is.
     std::optional<std::pair<unsigned, unsigned>> visibleRange();
 
-    TableViewDataSource* m_dataSource = nullptr;
-    TableViewDelegate* m_tableDelegate = nullptr;
+    WeakDelegate<TableViewDataSource> m_dataSource;
+    WeakDelegate<TableViewDelegate> m_tableDelegate;
     VerticalFillOrder m_fillOrder = VerticalFillOrder::BottomUp;
     std::optional<ScrollDirection> m_laidOutDirection;  // the direction of the last content update
     std::vector<RefPtr<TableViewCell>> m_cellsUsed;     // sorted by index

@@ -9,6 +9,7 @@
 
 #include "engine/Ime.h"
 #include "engine/Label.h"
+#include "engine/WeakDelegate.h"
 
 #include <string>
 #include <string_view>
@@ -35,8 +36,9 @@ public:
     bool init(std::string_view placeholder, FontDefinition definition);
     using Label::init;
 
-    void setDelegate(TextFieldDelegate* delegate) { m_delegate = delegate; }
-    TextFieldDelegate* getDelegate() const { return m_delegate; }
+    // Held weakly.
+    void setDelegate(TextFieldDelegate* delegate) { m_delegate.reset(delegate); }
+    TextFieldDelegate* getDelegate() const { return m_delegate.get(); }
 
     // True when attached afterwards.
     bool attachWithIME();
@@ -67,7 +69,7 @@ private:
     void appendText(std::string_view text);
     void refreshDisplay();
 
-    TextFieldDelegate* m_delegate = nullptr;
+    WeakDelegate<TextFieldDelegate> m_delegate;
     std::string m_text;
     std::string m_placeholder;
     WeakRef<Node> m_touchArea;

@@ -43,6 +43,9 @@ public:
     // The file path for file textures, else "".
     const std::string& sourcePath() const;
 
+    // False when its backend object belongs to another renderer (or none was made while no
+    // renderer was attached): it needs a reload to be drawn.
+    bool isOnCurrentRenderer() const;
     // Re-creates the backend object from the recorded source, in the recorded format.
     bool reload();
 

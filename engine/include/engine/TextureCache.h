@@ -1,5 +1,6 @@
-// Textures by key (the full path of a file, or a caller's key for in-memory images), with
-// asynchronous loading and the reload of every live texture after a lost GL context.
+// Textures by key (the full path of a file, or a caller's key for in-memory images). Files can
+// also be decoded on a worker (PngDecodeWorker) and every live texture reloaded after a lost GL
+// context (TextureReloadQueue); the cache itself is main-thread only.
 #pragma once
 
 #include "engine/Image.h"
@@ -15,6 +16,9 @@
 
 namespace engine {
 
+class PngDecodeWorker;
+class TextureReloadQueue;
+
 class TextureCache {
 public:
     static TextureCache& getInstance();
@@ -25,8 +29,9 @@ public:
     Texture2D* addImage(std::string_view path, bool addExtension = false);
     // Replaces any entry under `key`.
     Texture2D* addImage(Image* image, const std::string& key);
-    // Decodes on a worker thread; the texture is made and `done` called on the main thread at
-    // the start of a frame, in request order (null on failure). A `target` is held weakly: once it
+    // Decodes on a worker thread; the texture is made, in the default pixel format in force at
+    // the request, and `done` called on the main thread at the start of a frame, in request
+    // order (null on failure). A `target` is held weakly: once it
     // is gone `done` is skipped; during the call it is retained.
     void addImageAsync(std::string_view path, std::function<void(Texture2D*)> done, bool addExtension = false,
                        Ref* target = nullptr);
@@ -44,22 +49,22 @@ public:
     // After a lost context: re-create every live texture at once, or one per call.
     void reloadAllTextures();
     void initReload();
-    // Re-creates the entry at the cursor and advances; false once all are done.
+    // Re-creates the entry at the cursor and advances; false once all are done. Textures created
+    // after initReload that are not on the current renderer join the queue before it ends.
     bool reloadOneByOne();
-    int reloadCount() const { return int(m_reloadQueue.size()); }
-    int reloadCursor() const { return m_reloadCursor; }
-    bool isReloading() const { return m_reloadCursor < reloadCount(); }
+    int reloadCount() const;
+    int reloadCursor() const;
+    bool isReloading() const;
 
 private:
     TextureCache();
-    struct AsyncLoader;
     Texture2D* insertFile(const std::string& fullPath, const Image* decoded);
-    void finishAsync(const std::string& fullPath, const Image* decoded, const std::function<void(Texture2D*)>& done);
 
+    // Keys to textures; the cache holds one reference to each.
     std::map<std::string, RefPtr<Texture2D>, std::less<>> m_textures;
-    std::unique_ptr<AsyncLoader> m_async;
-    std::vector<WeakRef<Texture2D>> m_reloadQueue;
-    int m_reloadCursor = 0;
+    // The asynchronous loads' worker, started by the first request.
+    std::unique_ptr<PngDecodeWorker> m_decoder;
+    std::unique_ptr<TextureReloadQueue> m_reload;
 };
 
 }  // namespace engine

@@ -13,6 +13,9 @@ public:
     virtual void ccTouchMoved(Touch*) {}
     virtual void ccTouchEnded(Touch*) {}
     virtual void ccTouchCancelled(Touch*) {}
+    // Unregistered while holding claimed touches: no cancel follows, so whatever the handler
+    // tracks for them is to be forgotten here (called once, at the removal).
+    virtual void touchClaimsDropped() {}
 };
 
 // Gets every touch no swallowing claimant took, as sets.

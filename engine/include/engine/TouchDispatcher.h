@@ -22,7 +22,8 @@ public:
     // Re-adding a registered delegate is ignored. The delegate is retained while registered.
     void addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallowsTouches);
     void addStandardDelegate(StandardTouchDelegate* delegate, int priority);
-    // Removes the object's handlers of either kind; one removed while holding a touch gets no cancel.
+    // Removes the object's handlers of either kind; one removed while holding a touch gets no
+    // cancel but touchClaimsDropped().
     template <class T> void removeDelegate(T* delegate) { removeObject(dynamic_cast<const void*>(delegate)); }
     template <class T> bool isRegistered(T* delegate) const { return hasObject(dynamic_cast<const void*>(delegate)); }
     void removeAllDelegates();
@@ -57,6 +58,8 @@ private:
     void offerTargeted(Phase phase, Touch* touch, const std::vector<std::shared_ptr<Handler>>& handlers,
                        bool& swallowed);
     void applyPending();
+    void notifyDropped(const std::vector<std::shared_ptr<Handler>>& dropped);
+    bool isActive(const Touch* touch) const;
     void endTouch(int id);
 
     std::vector<std::shared_ptr<Handler>> m_targeted;

@@ -1,5 +1,6 @@
 // Small typed settings kept in memory and written to "UserDefault.xml" in the writable folder
-// on flush(). A corrupt file is kept aside as "UserDefault.xml.corrupt" and the store starts
+// on flush(). A corrupt file (or one nested too deeply to parse safely) is kept aside as
+// "UserDefault.xml.corrupt" (".corrupt.1", ... when that name is taken) and the store starts
 // empty; a value stored with another type reads as the caller's default.
 #pragma once
 
@@ -12,7 +13,8 @@ class UserDefault {
 public:
     static constexpr const char* kFileName = "UserDefault.xml";
 
-    // The game's store, in the writable folder set at first use.
+    // The game's store, in the current writable folder: it follows the folder when it changes
+    // (values set and not yet flushed come along), and stays in memory while none is set.
     static UserDefault* getInstance();
     // A store on its own file (tools; tests simulate a restart with a second one).
     explicit UserDefault(std::string filePath) : m_path(std::move(filePath)) {}
@@ -39,11 +41,14 @@ private:
         std::string text;
     };
     void load();
+    void readFile();
+    void moveTo(std::string filePath);
     const std::string* find(const std::string& key, Type type);
     void set(const std::string& key, Type type, std::string text);
 
     std::string m_path;
     std::map<std::string, Value> m_values;
+    std::map<std::string, Value> m_unflushed;  // set since the last flush
     bool m_loaded = false;
     bool m_changed = false;
 };

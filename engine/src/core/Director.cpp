@@ -12,6 +12,7 @@
 #include "engine/UserDefault.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 
@@ -64,6 +65,22 @@ void Director::purgeCachedData() {
     TextureCache::getInstance().removeUnusedTextures();
 }
 
+void Director::addFrameTask(Ref* owner, std::function<bool()> task) {
+    if (task) m_frameTasks.push_back({RefPtr<Ref>(owner), std::move(task)});
+}
+
+void Director::runFrameTasks() {
+    // Taken out first: a task may add tasks, which wait for the next frame.
+    std::vector<FrameTask> tasks = std::move(m_frameTasks);
+    m_frameTasks.clear();
+    std::vector<FrameTask> kept;
+    for (FrameTask& task : tasks) {
+        if (task.run()) kept.push_back(std::move(task));
+    }
+    kept.insert(kept.end(), std::make_move_iterator(m_frameTasks.begin()), std::make_move_iterator(m_frameTasks.end()));
+    m_frameTasks = std::move(kept);
+}
+
 void Director::runOnMainThread(std::function<void()> work) { MainThread::post(std::move(work)); }
 
 void Director::mainLoop(double dt) {
@@ -93,6 +110,7 @@ void Director::stepFrame(Ticks frameTicks) {
     }
     // 4. Scene changes, also while paused.
     advanceScenes(frameTicks);
+    runFrameTasks();
     // 5. Drawing.
     draw();
     // 6. The frame's pool and zombies.
@@ -130,8 +148,14 @@ void Director::advanceScenes(Ticks frameTicks) {
 void Director::applyReplacement() {
     if (!m_next) return;
     RefPtr<Scene> next = std::move(m_next);
+    auto* transition = dynamic_cast<TransitionScene*>(next.get());
+    // Entering the scene that runs already would exit and clean it up under itself.
+    if (m_running && (next == m_running || (transition && transition->getInScene() == m_running.get()))) {
+        Log::warn("Director::replaceScene: that scene is already running; ignored");
+        return;
+    }
     RefPtr<Scene> old = std::move(m_running);
-    if (auto* transition = dynamic_cast<TransitionScene*>(next.get())) {
+    if (transition) {
         m_transition = transition;
         m_running = transition->getInScene();
         m_touches.cancelAll();
@@ -166,6 +190,7 @@ void Director::shutdown() {
     m_endRequested = false;
     UserDefault::flushIfChanged();
     m_next.reset();
+    m_frameTasks.clear();
     if (m_transition) {
         m_transition->finish();
         m_transition.reset();

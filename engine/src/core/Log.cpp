@@ -10,8 +10,11 @@
 namespace engine {
 
 namespace {
-std::mutex g_mutex;
+// Recursive: a sink may log, or change the level or the sink, from inside its call.
+std::recursive_mutex g_mutex;
 Log::Sink g_sink;
+// Lines logged from inside the sink are printed but not handed to it again.
+thread_local bool t_inSink = false;
 
 LogLevel initialLevel() {
     const char* env = std::getenv("KORVATH_LOG");
@@ -45,7 +48,12 @@ void Log::line(LogLevel level, std::string_view text) {
     std::lock_guard lock(g_mutex);
     if (level < g_minimum) return;
     std::fprintf(stderr, "[%s] %.*s\n", tag(level), static_cast<int>(text.size()), text.data());
-    if (g_sink) g_sink(level, std::string(text));
+    if (!g_sink || t_inSink) return;
+    // A copy: the sink may replace itself.
+    const Log::Sink sink = g_sink;
+    t_inSink = true;
+    sink(level, std::string(text));
+    t_inSink = false;
 }
 
 #define KORVATH_LOG_BODY(level)                 \

@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -55,12 +56,13 @@ const std::shared_ptr<bool>& Ref::aliveFlag() {
 void ObjectLifetime::beginFrame() { ++g_frameDepth; }
 
 void ObjectLifetime::endFrame() {
-    // Destroying one zombie may release others: the loop picks them up without recursion.
-    while (!g_zombies.empty()) {
-        std::vector<Ref*> batch;
-        batch.swap(g_zombies);
-        for (Ref* z : batch) delete z;
+    // Destroying one zombie may release others: the loop picks them up without recursion. The
+    // list is walked in place, so a zombie resurrected meanwhile (its slot cleared) is spared.
+    for (std::size_t i = 0; i < g_zombies.size(); ++i) {
+        Ref* z = std::exchange(g_zombies[i], nullptr);
+        delete z;
     }
+    g_zombies.clear();
     if (g_frameDepth > 0) --g_frameDepth;
 }
 
@@ -91,11 +93,12 @@ void ObjectLifetime::destroy(Ref* object) {
 void AutoreleasePool::add(Ref* object) { g_pools.back().push_back(object); }
 
 void AutoreleasePool::drain() {
-    // Releases may autorelease more objects: keep draining until the pool stays empty.
-    auto& pool = g_pools.back();
-    while (!pool.empty()) {
+    // Releases may autorelease more objects: keep draining until the pool stays empty. By index:
+    // a destructor opening a Scope may reallocate the list of pools.
+    const std::size_t level = g_pools.size() - 1;
+    while (!g_pools[level].empty()) {
         std::vector<Ref*> batch;
-        batch.swap(pool);
+        batch.swap(g_pools[level]);
         for (Ref* object : batch) object->release();
     }
 }

@@ -4,69 +4,59 @@
 
 namespace engine {
 
-void Scheduler::scheduleUpdate(Ref* target, int priority, Callback callback, bool selfUnscheduling) {
-    if (!target) return;
-    unscheduleUpdate(target);
-    UpdateEntry entry{selfUnscheduling ? WeakRef<Ref>() : WeakRef<Ref>(target), target, priority, m_nextOrder++,
-                      std::move(callback)};
-    entry.selfUnscheduling = selfUnscheduling;
-    if (m_inPass) {
-        m_addedUpdates.push_back(std::move(entry));
-        m_updateIndex[target] = kAdded;
-        return;
+Scheduler::Entry* Scheduler::find(Ref* target) {
+    auto it = m_entries.find(target);
+    if (it == m_entries.end()) return nullptr;
+    if (!it->second->target.get()) {
+        // The old target is gone: what it left must never be attributed to a newcomer.
+        Entry& dead = *it->second;
+        if (dead.update) dead.update->removed = true;
+        for (auto& timer : dead.timers) timer->removed = true;
+        m_entries.erase(it);
+        m_reorder = true;
+        return nullptr;
     }
-    insertUpdate(std::move(entry));
+    return it->second.get();
 }
 
-void Scheduler::insertUpdate(UpdateEntry entry) {
-    auto at = std::upper_bound(m_updates.begin(), m_updates.end(), entry.priority,
-                               [](int p, const UpdateEntry& e) { return p < e.priority; });
-    const auto from = static_cast<std::size_t>(at - m_updates.begin());
-    m_updates.insert(at, std::move(entry));
-    // Usually appended (equal priorities), so only the new entry needs its index.
-    for (std::size_t i = from; i < m_updates.size(); ++i) {
-        if (!m_updates[i].removed) m_updateIndex[m_updates[i].key] = i;
-    }
+const Scheduler::Entry* Scheduler::find(Ref* target) const {
+    auto it = m_entries.find(target);
+    return it == m_entries.end() || !it->second->target.get() ? nullptr : it->second.get();
+}
+
+Scheduler::Entry& Scheduler::entryFor(Ref* target) {
+    if (Entry* entry = find(target)) return *entry;
+    auto entry = std::make_shared<Entry>();
+    entry->target.reset(target);
+    return *m_entries.emplace(target, std::move(entry)).first->second;
+}
+
+void Scheduler::scheduleUpdate(Ref* target, int priority, Callback callback, bool) {
+    if (!target) return;
+    Entry& entry = entryFor(target);
+    if (entry.update) markRemoved(entry.update->removed);
+    entry.update = std::make_shared<Update>(
+        Update{priority, m_nextOrder++, std::move(callback), m_inPass ? m_pass : 0});
+    m_reorder = true;
 }
 
 void Scheduler::unscheduleUpdate(Ref* target) {
-    auto it = m_updateIndex.find(target);
-    if (it == m_updateIndex.end()) return;
-    if (it->second == kAdded) {
-        for (auto& e : m_addedUpdates) {
-            if (e.key == target) markRemoved(e);
-        }
-    } else {
-        markRemoved(m_updates[it->second]);
-    }
-    m_updateIndex.erase(it);
-}
-
-Scheduler::TimerTarget* Scheduler::timerTarget(Ref* target) {
-    auto it = m_timerOrder.find(target);
-    if (it == m_timerOrder.end()) return nullptr;
-    TimerTarget& entry = m_timerTargets.at(it->second);
-    // The address of a released target was reused: the old entry is stale.
-    if (!entry.target.get()) {
-        for (auto& t : entry.timers) markRemoved(*t);
-        entry.target.reset(target);
-    }
-    return &entry;
+    Entry* entry = find(target);
+    if (!entry || !entry->update) return;
+    markRemoved(entry->update->removed);
+    entry->update.reset();
 }
 
 void Scheduler::schedule(Ref* target, const std::string& key, Callback callback, float interval, unsigned repeat,
                          float delay, bool paused) {
     if (!target) return;
-    TimerTarget* entry = timerTarget(target);
-    if (!entry) {
-        const uint64_t order = m_nextOrder++;
-        m_timerOrder[target] = order;
-        entry = &m_timerTargets[order];
-        entry->target.reset(target);
-        entry->key = target;
+    Entry& entry = entryFor(target);
+    if (entry.timerOrder == 0) {
+        entry.timerOrder = m_nextOrder++;
+        m_reorder = true;
     }
-    for (auto& t : entry->timers) {
-        if (t->key == key) markRemoved(*t);
+    for (auto& timer : entry.timers) {
+        if (timer->key == key) markRemoved(timer->removed);
     }
     auto timer = std::make_shared<Timer>();
     timer->key = key;
@@ -75,8 +65,8 @@ void Scheduler::schedule(Ref* target, const std::string& key, Callback callback,
     timer->delay = secondsToTicks(delay);
     timer->repeat = repeat;
     timer->addedInPass = m_inPass ? m_pass : 0;
-    entry->timers.push_back(std::move(timer));
-    if (paused) pauseTarget(target);
+    entry.timers.push_back(std::move(timer));
+    if (paused) entry.paused = true;
 }
 
 void Scheduler::scheduleOnce(Ref* target, const std::string& key, Callback callback, float delay) {
@@ -84,58 +74,52 @@ void Scheduler::scheduleOnce(Ref* target, const std::string& key, Callback callb
 }
 
 void Scheduler::unschedule(Ref* target, const std::string& key) {
-    if (TimerTarget* entry = timerTarget(target)) {
-        for (auto& t : entry->timers) {
-            if (t->key == key) markRemoved(*t);
+    if (Entry* entry = find(target)) {
+        for (auto& timer : entry->timers) {
+            if (timer->key == key) markRemoved(timer->removed);
         }
     }
 }
 
 bool Scheduler::isScheduled(Ref* target, const std::string& key) const {
-    auto it = m_timerOrder.find(target);
-    if (it == m_timerOrder.end()) return false;
-    const TimerTarget& entry = m_timerTargets.at(it->second);
-    if (!entry.target.get()) return false;
-    return std::any_of(entry.timers.begin(), entry.timers.end(),
-                       [&](const auto& t) { return t->key == key && !t->removed; });
+    const Entry* entry = find(target);
+    return entry && std::any_of(entry->timers.begin(), entry->timers.end(),
+                                [&](const auto& timer) { return timer->key == key && !timer->removed; });
 }
 
 void Scheduler::unscheduleAllForTarget(Ref* target) {
+    Entry* entry = find(target);
+    if (!entry) return;
     unscheduleUpdate(target);
-    if (auto it = m_timerOrder.find(target); it != m_timerOrder.end()) {
-        for (auto& t : m_timerTargets.at(it->second).timers) markRemoved(*t);
-    }
-    m_paused.erase(target);
+    for (auto& timer : entry->timers) markRemoved(timer->removed);
+    entry->paused = false;
+    m_dirty = true;
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto* list : {&m_updates, &m_addedUpdates}) {
-        for (auto& e : *list) markRemoved(e);
+    for (auto& [raw, entry] : m_entries) {
+        if (entry->update) entry->update->removed = true;
+        entry->update.reset();
+        for (auto& timer : entry->timers) timer->removed = true;
+        entry->paused = false;
     }
-    m_updateIndex.clear();
-    for (auto& [order, entry] : m_timerTargets) {
-        for (auto& t : entry.timers) markRemoved(*t);
-    }
-    m_paused.clear();
+    m_dirty = true;
 }
 
 void Scheduler::pauseTarget(Ref* target) {
-    if (target) m_paused[target] = PauseState{WeakRef<Ref>(target)};
+    if (target) entryFor(target).paused = true;
 }
 
-void Scheduler::resumeTarget(Ref* target) { m_paused.erase(target); }
-
-bool Scheduler::isTargetPaused(Ref* target) const { return isPaused(target); }
-
-bool Scheduler::isPaused(Ref* raw) const {
-    if (m_paused.empty()) return false;
-    auto it = m_paused.find(raw);
-    if (it == m_paused.end()) return false;
-    if (!it->second.target.get()) {
-        m_paused.erase(it);
-        return false;
+void Scheduler::resumeTarget(Ref* target) {
+    if (Entry* entry = find(target)) {
+        entry->paused = false;
+        m_dirty = true;
     }
-    return true;
+}
+
+bool Scheduler::isTargetPaused(Ref* target) const {
+    const Entry* entry = find(target);
+    return entry && entry->paused;
 }
 
 void Scheduler::beginPass() {
@@ -144,46 +128,56 @@ void Scheduler::beginPass() {
     ++m_pass;
 }
 
+void Scheduler::rebuildOrders() {
+    m_reorder = false;
+    m_updateOrder.clear();
+    m_timerOrder.clear();
+    for (const auto& [raw, entry] : m_entries) {
+        if (entry->update) m_updateOrder.push_back({entry, entry->update});
+        if (entry->timerOrder != 0) m_timerOrder.push_back(entry);
+    }
+    std::sort(m_updateOrder.begin(), m_updateOrder.end(), [](const DueUpdate& a, const DueUpdate& b) {
+        return a.update->priority != b.update->priority ? a.update->priority < b.update->priority
+                                                        : a.update->order < b.update->order;
+    });
+    std::sort(m_timerOrder.begin(), m_timerOrder.end(),
+              [](const auto& a, const auto& b) { return a->timerOrder < b->timerOrder; });
+}
+
 void Scheduler::update(Ticks frameTicks) {
     beginPass();
     const float dt = ticksToSeconds(frameTicks);
-
-    // Updates: indices stay valid because additions wait in m_addedUpdates.
-    for (std::size_t i = 0; i < m_updates.size(); ++i) {
-        UpdateEntry& e = m_updates[i];
-        if (e.removed || isPaused(e.key)) continue;
-        RefPtr<Ref> keep(e.live());
+    // Taken before any call: what the calls change marks the orders stale for the next pass,
+    // and what they schedule carries this pass's number, so it waits for the next one.
+    if (m_reorder) rebuildOrders();
+    const std::size_t updates = m_updateOrder.size();
+    for (std::size_t i = 0; i < updates; ++i) {
+        const DueUpdate& due = m_updateOrder[i];
+        if (due.update->removed || due.update->addedInPass == m_pass || due.entry->paused) continue;
+        const RefPtr<Ref> keep(due.entry->target.get());
         if (!keep) {
-            markRemoved(e);
-            if (auto it = m_updateIndex.find(e.key); it != m_updateIndex.end() && it->second == i) m_updateIndex.erase(it);
+            m_dirty = true;  // released without unscheduling: dropped after the pass
             continue;
         }
-        // Safe by reference: entries are only marked during a pass, never moved or erased.
-        e.callback(dt);
+        due.update->callback(dt);
     }
-
-    // Timers: std::map insertions (new targets) keep iterators valid; erasure waits for compact().
-    for (auto& [order, entry] : m_timerTargets) {
-        Ref* raw = entry.target.get();
-        if (!raw) {
-            m_dirty = true;
-            continue;
-        }
-        if (isPaused(raw)) continue;
-        runTimers(raw, entry, frameTicks);
+    const std::size_t timed = m_timerOrder.size();
+    for (std::size_t i = 0; i < timed; ++i) {
+        Entry& entry = *m_timerOrder[i];
+        const RefPtr<Ref> keep(entry.target.get());
+        if (!keep) m_dirty = true;
+        else if (!entry.paused) runTimers(keep.get(), entry, frameTicks);
     }
-
     m_inPass = false;
     compact();
 }
 
-void Scheduler::runTimers(Ref* raw, TimerTarget& entry, Ticks frameTicks) {
-    RefPtr<Ref> keep(raw);
+void Scheduler::runTimers(Ref* target, Entry& entry, Ticks frameTicks) {
     // A snapshot: timers added meanwhile are skipped (they start next pass), removed ones have a flag.
     const auto timers = entry.timers;
     for (const auto& timer : timers) {
         if (timer->removed || timer->addedInPass == m_pass) continue;
-        if (!entry.target.get() || isPaused(raw)) return;
+        if (entry.target.get() != target || entry.paused) return;
         timer->accumulated += frameTicks;
         timer->sinceLastCall += frameTicks;
         const bool first = timer->calls == 0;
@@ -196,35 +190,25 @@ void Scheduler::runTimers(Ref* raw, TimerTarget& entry, Ticks frameTicks) {
         timer->sinceLastCall = 0;
         ++timer->calls;
         const bool last = timer->repeat != kRepeatForever && timer->calls > timer->repeat;
-        if (last) markRemoved(*timer);
+        if (last) markRemoved(timer->removed);
         Callback callback = timer->callback;
         callback(dt);
     }
 }
 
 void Scheduler::compact() {
-    if (!m_addedUpdates.empty()) m_dirty = true;
     if (!m_dirty) return;
     m_dirty = false;
-    std::erase_if(m_updates, [](const UpdateEntry& e) { return e.removed; });
-    for (auto& e : m_addedUpdates) {
-        if (e.removed) continue;
-        auto at = std::upper_bound(m_updates.begin(), m_updates.end(), e.priority,
-                                   [](int p, const UpdateEntry& u) { return p < u.priority; });
-        m_updates.insert(at, std::move(e));
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        Entry& entry = *it->second;
+        if (entry.update && entry.update->removed) entry.update.reset();
+        std::erase_if(entry.timers, [](const auto& timer) { return timer->removed; });
+        if (entry.timers.empty()) entry.timerOrder = 0;
+        const bool dead = !entry.target.get();
+        if (dead || (!entry.update && entry.timers.empty() && !entry.paused)) it = m_entries.erase(it);
+        else ++it;
     }
-    m_addedUpdates.clear();
-    m_updateIndex.clear();
-    for (std::size_t i = 0; i < m_updates.size(); ++i) m_updateIndex[m_updates[i].key] = i;
-    for (auto it = m_timerTargets.begin(); it != m_timerTargets.end();) {
-        std::erase_if(it->second.timers, [](const auto& t) { return t->removed; });
-        if (it->second.timers.empty() || !it->second.target.get()) {
-            m_timerOrder.erase(it->second.key);
-            it = m_timerTargets.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    m_reorder = true;
 }
 
 }  // namespace engine

@@ -11,13 +11,17 @@ NotificationCenter& NotificationCenter::getInstance() {
     return *instance;
 }
 
-void NotificationCenter::addObserver(Ref* target, Callback callback, const std::string& name, Ref* sender) {
-    if (!target) return;
-    // Entries of released targets whose address is now reused do not count.
-    std::erase_if(m_observers, [&](const auto& o) {
-        if (o->key == target && !o->target.get()) o->removed = true;
+void NotificationCenter::purgeDead() {
+    std::erase_if(m_observers, [](const auto& o) {
+        if (!o->target.get()) o->removed = true;
         return o->removed;
     });
+}
+
+void NotificationCenter::addObserver(Ref* target, Callback callback, const std::string& name, Ref* sender) {
+    if (!target) return;
+    // Entries of released targets (whose address may be reused now) go first.
+    purgeDead();
     for (const auto& o : m_observers) {
         if (o->key == target && o->name == name) return;
     }
@@ -50,6 +54,8 @@ void NotificationCenter::postNotification(const std::string& name, Ref* object) 
         return;
     }
     if (m_trace) m_traced.push_back(name);
+    // Observers whose targets were released without removing themselves go, callbacks and all.
+    purgeDead();
     RefPtr<Ref> keepObject(object);
     std::vector<std::shared_ptr<Observer>> matching;
     for (const auto& o : m_observers) {

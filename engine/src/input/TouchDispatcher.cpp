@@ -56,12 +56,29 @@ void TouchDispatcher::insertSorted(std::shared_ptr<Handler> handler) {
 }
 
 void TouchDispatcher::removeObject(const void* object) {
+    std::vector<std::shared_ptr<Handler>> dropped;
     for (auto* list : {&m_targeted, &m_standard, &m_pendingAdds}) {
         for (auto& h : *list) {
-            if (h->identity == object) h->removed = true;
+            if (h->identity != object || h->removed) continue;
+            h->removed = true;
+            if (!h->claimed.empty()) dropped.push_back(h);
         }
     }
+    notifyDropped(dropped);
     if (m_dispatchDepth == 0) applyPending();
+}
+
+void TouchDispatcher::notifyDropped(const std::vector<std::shared_ptr<Handler>>& dropped) {
+    for (const auto& h : dropped) {
+        h->claimed.clear();
+        RefPtr<Ref> keep = h->keep;
+        h->targeted->touchClaimsDropped();
+    }
+}
+
+bool TouchDispatcher::isActive(const Touch* touch) const {
+    auto it = m_touches.find(touch->getID());
+    return it != m_touches.end() && it->second.get() == touch;
 }
 
 bool TouchDispatcher::hasObject(const void* object) const {
@@ -74,9 +91,14 @@ bool TouchDispatcher::hasObject(const void* object) const {
 }
 
 void TouchDispatcher::removeAllDelegates() {
+    std::vector<std::shared_ptr<Handler>> dropped;
     for (auto* list : {&m_targeted, &m_standard, &m_pendingAdds}) {
-        for (auto& h : *list) h->removed = true;
+        for (auto& h : *list) {
+            if (!h->removed && !h->claimed.empty()) dropped.push_back(h);
+            h->removed = true;
+        }
     }
+    notifyDropped(dropped);
     if (m_dispatchDepth == 0) applyPending();
 }
 
@@ -154,7 +176,8 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<RefPtr<Touch>>& to
     for (const auto& touch : touches) {
         bool swallowed = false;
         offerTargeted(phase, touch.get(), targeted, swallowed);
-        if (!swallowed) unswallowed.push_back(touch.get());
+        // A touch a handler cancelled meanwhile (cancelAll) has ended for everyone.
+        if (!swallowed && (phase != Phase::Began || isActive(touch.get()))) unswallowed.push_back(touch.get());
     }
     if (!unswallowed.empty()) {
         for (const auto& h : standard) {
@@ -177,7 +200,9 @@ void TouchDispatcher::offerTargeted(Phase phase, Touch* touch, const std::vector
         if (h->removed) continue;
         RefPtr<Ref> keep = h->keep;
         if (phase == Phase::Began) {
-            if (!h->targeted->ccTouchBegan(touch) || h->removed) continue;
+            // Ended by a nested cancelAll: a later claim would outlive it.
+            if (!isActive(touch)) return;
+            if (!h->targeted->ccTouchBegan(touch) || h->removed || !isActive(touch)) continue;
             h->claimed.push_back(touch);
             if (h->swallows) {
                 swallowed = true;

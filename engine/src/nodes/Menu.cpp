@@ -79,6 +79,10 @@ void Menu::ccTouchCancelled(Touch*) {
     if (m_tracking) stopTracking(m_selected.get());
 }
 
+void Menu::touchClaimsDropped() {
+    if (m_tracking) stopTracking(m_selected.get());
+}
+
 void Menu::onExit() {
     if (m_tracking) stopTracking(m_selected.get());
     Layer::onExit();

@@ -159,8 +159,26 @@ std::string FileUtils::getStringFromFile(std::string_view nameOrPath) {
 bool FileUtils::isFileExist(std::string_view nameOrPath) { return !resolve(nameOrPath, false).empty(); }
 
 bool FileUtils::writeFileAtomically(const std::string& path, const void* data, std::size_t size) {
+    // Every writer stages in a temporary of its own: "<path>.tmp" made exclusively, or, while
+    // another writer (or a crashed one) holds that file, a unique "<path>.tmp.XXXXXX". Anything
+    // but a file in the staging name's place is not written around.
     std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) break;
+        struct stat held {};
+        if (::lstat(temp.c_str(), &held) != 0) continue;  // renamed away meanwhile: try again
+        if (!S_ISREG(held.st_mode)) {
+            errno = EEXIST;
+            break;
+        }
+        temp += ".XXXXXX";
+        fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        // mkostemp makes the file private; saved files keep the usual mode.
+        if (fd >= 0) ::fchmod(fd, 0644);
+        break;
+    }
     if (fd < 0) {
         Log::warn("FileUtils: cannot write %s: %s", path.c_str(), std::strerror(errno));
         return false;
@@ -185,6 +203,18 @@ bool FileUtils::writeFileAtomically(const std::string& path, const void* data, s
         ::unlink(temp.c_str());
     }
     return ok;
+}
+
+std::string FileUtils::moveAside(const std::string& path, const std::string& suffix) {
+    std::error_code ec;
+    std::string aside = path + suffix;
+    for (int n = 1; fs::exists(aside, ec) || fs::is_symlink(aside, ec); ++n) aside = path + suffix + "." + std::to_string(n);
+    fs::rename(path, aside, ec);
+    if (ec) {
+        Log::warn("FileUtils: cannot move %s aside: %s", path.c_str(), ec.message().c_str());
+        return {};
+    }
+    return aside;
 }
 
 void FileUtils::noteMissing(std::string_view name) {

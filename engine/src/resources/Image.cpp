@@ -2,6 +2,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "resources/PngDecoder.h"
 
 #include <png.h>
 
@@ -48,6 +49,15 @@ bool Image::initWithImageFile(std::string_view nameOrPath) {
 }
 
 bool Image::initWithImageData(std::span<const uint8_t> png, std::string_view what) {
+    DecodedPng decoded;
+    if (!decodePng(png, what, decoded)) return false;
+    m_width = decoded.width;
+    m_height = decoded.height;
+    m_pixels = std::move(decoded.rgba);
+    return true;
+}
+
+bool decodePng(std::span<const uint8_t> png, std::string_view what, DecodedPng& out) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) {
@@ -70,9 +80,9 @@ bool Image::initWithImageData(std::span<const uint8_t> png, std::string_view wha
         if (a == 255) continue;
         for (int c = 0; c < 3; ++c) pixels[i + c] = premultiply(pixels[i + c], a);
     }
-    m_width = static_cast<int>(image.width);
-    m_height = static_cast<int>(image.height);
-    m_pixels = std::move(pixels);
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.rgba = std::move(pixels);
     return true;
 }
 
@@ -85,6 +95,18 @@ bool Image::initWithRawData(const uint8_t* rgba, int width, int height, bool pre
         for (std::size_t i = 0; i < m_pixels.size(); i += 4)
             for (int c = 0; c < 3; ++c) m_pixels[i + c] = premultiply(m_pixels[i + c], m_pixels[i + 3]);
     }
+    return true;
+}
+
+bool Image::initWithPixels(std::vector<uint8_t> rgba, int width, int height) {
+    if (!sideAcceptable(width, height, "pixels")) return false;
+    if (rgba.size() != std::size_t(width) * std::size_t(height) * 4) {
+        Log::warn("Image: %zu bytes of pixels for %dx%d", rgba.size(), width, height);
+        return false;
+    }
+    m_width = width;
+    m_height = height;
+    m_pixels = std::move(rgba);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/Plist.h"
 
 #include "engine/Log.h"
+#include "resources/XmlSafety.h"
 
 #include <tinyxml.h>
 
@@ -10,6 +11,8 @@ namespace engine {
 
 namespace {
 constexpr int kMaxDepth = 64;
+// Elements around the deepest container: the plist root and the value itself.
+constexpr int kMaxElementDepth = kMaxDepth + 2;
 
 PlistValue parseElement(const TiXmlElement* element, std::string_view what, int depth) {
     std::string_view tag = element->Value();
@@ -95,8 +98,13 @@ bool PlistValue::boolean() const {
 }
 
 std::optional<PlistValue> PlistValue::parse(std::string_view xml, std::string_view what) {
+    // TinyXML recurses per level: deeper documents would exhaust the stack inside it.
+    if (xmlElementDepth(xml, kMaxElementDepth) > kMaxElementDepth) {
+        Log::warn("Plist: %.*s nests deeper than %d elements; refused", int(what.size()), what.data(), kMaxElementDepth);
+        return std::nullopt;
+    }
     TiXmlDocument document;
-    document.Parse(std::string(xml).c_str(), nullptr, TIXML_ENCODING_UTF8);
+    document.Parse(xmlParseBuffer(xml).c_str(), nullptr, TIXML_ENCODING_UTF8);
     if (document.Error()) {
         Log::warn("Plist: cannot parse %.*s: %s", int(what.size()), what.data(), document.ErrorDesc());
         return std::nullopt;

@@ -50,6 +50,10 @@ bool Texture2D::initWithImage(Image* image) {
 
 bool Texture2D::initWithData(const uint8_t* rgba, int width, int height) {
     if (!rgba || width < 1 || height < 1) return false;
+    if (width > Image::kMaxSide || height > Image::kMaxSide) {
+        Log::warn("Texture2D: data of %dx%d refused; sides must be 1..%d", width, height, Image::kMaxSide);
+        return false;
+    }
     m_source = DataSource{std::vector<uint8_t>(rgba, rgba + std::size_t(width) * height * 4)};
     m_width = width;
     m_height = height;
@@ -74,6 +78,8 @@ bool Texture2D::initAsRenderTarget(int width, int height) {
     m_format = PixelFormat::RGBA8888;
     return load();
 }
+
+bool Texture2D::isOnCurrentRenderer() const { return m_renderer == currentRenderer(); }
 
 TextureId Texture2D::name() const { return m_renderer == currentRenderer() ? m_texture : 0; }
 

@@ -2,14 +2,8 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "engine/MainThread.h"
-
-#include <condition_variable>
-#include <deque>
-#include <fstream>
-#include <iterator>
-#include <mutex>
-#include <thread>
+#include "resources/PngDecodeWorker.h"
+#include "resources/TextureReloadQueue.h"
 
 namespace engine {
 
@@ -19,84 +13,14 @@ std::string withExtension(std::string_view path, bool addExtension) {
     if (addExtension && !name.ends_with(".png")) name += ".png";
     return name;
 }
-
-std::vector<uint8_t> readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 }  // namespace
-
-// One worker decodes requests in order, so their completions reach the main thread in order.
-struct TextureCache::AsyncLoader {
-    struct Job {
-        std::string name;
-        std::string fullPath;  // "" when the file is missing
-        std::function<void(Texture2D*)> done;
-        WeakRef<Ref> target;  // touched on the main thread only
-        bool hasTarget = false;
-    };
-
-    explicit AsyncLoader(TextureCache& cache) : cache(cache), worker([this] { run(); }) {}
-    ~AsyncLoader() {
-        {
-            std::lock_guard lock(mutex);
-            stopping = true;
-        }
-        wake.notify_one();
-        worker.join();
-    }
-
-    void push(Job job) {
-        {
-            std::lock_guard lock(mutex);
-            jobs.push_back(std::move(job));
-        }
-        wake.notify_one();
-    }
-
-    void run() {
-        for (;;) {
-            Job job;
-            {
-                std::unique_lock lock(mutex);
-                wake.wait(lock, [this] { return stopping || !jobs.empty(); });
-                if (jobs.empty()) return;
-                job = std::move(jobs.front());
-                jobs.pop_front();
-            }
-            // Released on the main thread only: the object model is single-threaded.
-            Image* image = nullptr;
-            if (!job.fullPath.empty()) {
-                image = new Image();
-                std::vector<uint8_t> bytes = readWholeFile(job.fullPath);
-                if (!image->initWithImageData(bytes, job.name)) {
-                    delete image;
-                    image = nullptr;
-                }
-            }
-            MainThread::post([cache = &cache, job = std::move(job), image]() mutable {
-                RefPtr<Image> decoded = RefPtr<Image>::adopt(image);
-                const RefPtr<Ref> keepTarget(job.target.get());
-                if (job.hasTarget && !keepTarget) job.done = nullptr;
-                cache->finishAsync(job.fullPath, decoded.get(), job.done);
-            });
-        }
-    }
-
-    TextureCache& cache;
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<Job> jobs;
-    bool stopping = false;
-    std::thread worker;
-};
 
 TextureCache& TextureCache::getInstance() {
     static TextureCache instance;
     return instance;
 }
 
-TextureCache::TextureCache() = default;
+TextureCache::TextureCache() : m_reload(std::make_unique<TextureReloadQueue>()) {}
 TextureCache::~TextureCache() = default;
 
 Texture2D* TextureCache::addImage(std::string_view path, bool addExtension) {
@@ -135,21 +59,30 @@ void TextureCache::addImageAsync(std::string_view path, std::function<void(Textu
                                  Ref* target) {
     std::string name = withExtension(path, addExtension);
     std::string fullPath = FileUtils::getInstance().fullPathForFilename(name);
-    if (!m_async) m_async = std::make_unique<AsyncLoader>(*this);
-    m_async->push({name, fullPath, std::move(done), WeakRef<Ref>(target), target != nullptr});
-}
-
-void TextureCache::finishAsync(const std::string& fullPath, const Image* decoded,
-                               const std::function<void(Texture2D*)>& done) {
-    Texture2D* texture = nullptr;
-    if (!fullPath.empty()) {
-        texture = textureForKey(fullPath);
-        if (!texture && decoded) texture = insertFile(fullPath, decoded);
-        else if (!texture) FileUtils::getInstance().noteMissing(fullPath);
-    }
-    // The caller may drop its last use of the texture inside the callback.
-    RefPtr<Texture2D> keep(texture);
-    if (done) done(texture);
+    if (!m_decoder) m_decoder = std::make_unique<PngDecodeWorker>();
+    // The texture takes the format in force now, whatever it is when the pixels arrive.
+    const PixelFormat format = Texture2D::defaultPixelFormat();
+    auto finish = [this, fullPath, format, done = std::move(done), target = WeakRef<Ref>(target),
+                   hasTarget = target != nullptr](DecodedPng* pixels) {
+        const RefPtr<Ref> keepTarget(target.get());
+        Texture2D* texture = nullptr;
+        if (!fullPath.empty()) {
+            texture = textureForKey(fullPath);
+            if (!texture && pixels) {
+                auto image = RefPtr<Image>::adopt(new Image());
+                const ScopedPixelFormat requested(format);
+                if (image->initWithPixels(std::move(pixels->rgba), pixels->width, pixels->height))
+                    texture = insertFile(fullPath, image.get());
+            } else if (!texture) {
+                FileUtils::getInstance().noteMissing(fullPath);
+            }
+        }
+        if (hasTarget && !keepTarget) return;
+        // The caller may drop its last use of the texture inside the callback.
+        const RefPtr<Texture2D> keep(texture);
+        if (done) done(texture);
+    };
+    m_decoder->decode(fullPath, name, std::move(finish));
 }
 
 Texture2D* TextureCache::textureForKey(std::string_view key) const {
@@ -183,19 +116,14 @@ void TextureCache::reloadAllTextures() {
     }
 }
 
-void TextureCache::initReload() {
-    m_reloadQueue.clear();
-    for (Texture2D* texture : Texture2D::liveTextures()) m_reloadQueue.emplace_back(texture);
-    m_reloadCursor = 0;
-}
+void TextureCache::initReload() { m_reload->start(); }
 
-bool TextureCache::reloadOneByOne() {
-    if (!isReloading()) return false;
-    if (Texture2D* texture = m_reloadQueue[std::size_t(m_reloadCursor)].get()) {
-        if (!texture->reload()) Log::warn("TextureCache: reload failed for %s", texture->sourcePath().c_str());
-    }
-    ++m_reloadCursor;
-    return true;
-}
+bool TextureCache::reloadOneByOne() { return m_reload->step(); }
+
+int TextureCache::reloadCount() const { return m_reload->count(); }
+
+int TextureCache::reloadCursor() const { return m_reload->cursor(); }
+
+bool TextureCache::isReloading() const { return m_reload->cursor() < m_reload->count(); }
 
 }  // namespace engine

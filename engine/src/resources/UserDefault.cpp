@@ -2,6 +2,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "resources/XmlSafety.h"
 
 #include <tinyxml.h>
 
@@ -19,6 +20,8 @@ UserDefault* g_instance = nullptr;
 
 constexpr const char* kRoot = "userDefaultRoot";
 constexpr const char* kEntry = "entry";
+// The store is a root of entries; anything much deeper is not ours and could overflow the parser.
+constexpr int kMaxElementDepth = 8;
 
 const char* typeName(int type) {
     static const char* const names[] = {"bool", "int", "float", "string"};
@@ -27,8 +30,20 @@ const char* typeName(int type) {
 }  // namespace
 
 UserDefault* UserDefault::getInstance() {
-    if (!g_instance) g_instance = new UserDefault(FileUtils::getInstance().writablePath() + kFileName);
+    const std::string& folder = FileUtils::getInstance().writablePath();
+    // No writable folder yet: in memory only, until one is set.
+    std::string path = folder.empty() ? std::string() : folder + kFileName;
+    if (!g_instance) g_instance = new UserDefault(std::move(path));
+    else if (g_instance->m_path != path) g_instance->moveTo(std::move(path));
     return g_instance;
+}
+
+void UserDefault::moveTo(std::string filePath) {
+    // What was read from the old file stays there; what was set since its last flush comes along.
+    m_path = std::move(filePath);
+    m_values.clear();
+    m_loaded = false;
+    m_changed = !m_unflushed.empty();
 }
 
 void UserDefault::flushIfChanged() {
@@ -38,26 +53,38 @@ void UserDefault::flushIfChanged() {
 void UserDefault::load() {
     if (m_loaded) return;
     m_loaded = true;
+    readFile();
+    for (const auto& [key, value] : m_unflushed) m_values[key] = value;
+}
+
+void UserDefault::readFile() {
     const std::string& path = m_path;
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
+    if (path.empty() || !std::filesystem::exists(path, ec)) return;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Log::error("UserDefault: could not open %s; starting empty", path.c_str());
         return;
     }
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const char* fault = nullptr;
     TiXmlDocument doc;
-    doc.Parse(text.c_str());
-    const TiXmlElement* root = doc.RootElement();
-    if (doc.Error() || !root || std::strcmp(root->Value(), kRoot) != 0) {
+    if (xmlElementDepth(text, kMaxElementDepth) > kMaxElementDepth) {
+        fault = "nested too deeply";
+    } else {
+        doc.Parse(xmlParseBuffer(text).c_str());
+        if (doc.Error()) fault = doc.ErrorDesc();
+        else if (!doc.RootElement() || std::strcmp(doc.RootElement()->Value(), kRoot) != 0) fault = "not a settings file";
+    }
+    if (fault) {
         // Never destroyed: the player's settings may still be recoverable by hand.
-        const std::string aside = path + ".corrupt";
-        std::filesystem::rename(path, aside, ec);
-        Log::error("UserDefault: %s is unreadable (%s); kept as %s, starting empty", path.c_str(),
-                   doc.Error() ? doc.ErrorDesc() : "not a settings file", aside.c_str());
+        const std::string aside = FileUtils::moveAside(path, ".corrupt");
+        Log::error("UserDefault: %s is unreadable (%s); kept as %s, starting empty", path.c_str(), fault,
+                   aside.empty() ? "(could not be moved)" : aside.c_str());
         return;
     }
+    const TiXmlElement* root = doc.RootElement();
     for (const TiXmlElement* e = root->FirstChildElement(kEntry); e; e = e->NextSiblingElement(kEntry)) {
         const char* key = e->Attribute("key");
         const char* type = e->Attribute("type");
@@ -78,6 +105,7 @@ const std::string* UserDefault::find(const std::string& key, Type type) {
 
 void UserDefault::set(const std::string& key, Type type, std::string text) {
     load();
+    m_unflushed[key] = {type, text};
     m_values[key] = {type, std::move(text)};
     m_changed = true;
 }
@@ -130,10 +158,15 @@ bool UserDefault::flush() {
     TiXmlPrinter printer;
     doc.Accept(&printer);
     const std::string& path = m_path;
+    if (path.empty()) {
+        Log::error("UserDefault: no writable folder yet; settings kept in memory");
+        return false;
+    }
     if (!FileUtils::writeFileAtomically(path, printer.CStr(), printer.Size())) {
         Log::error("UserDefault: could not write %s", path.c_str());
         return false;
     }
+    m_unflushed.clear();
     m_changed = false;
     return true;
 }

@@ -102,14 +102,14 @@ void EditBox::ccTouchEnded(Touch* touch) {
 
 bool EditBox::onTextFieldAttachWithIME(TextField*) {
     m_returnPressed = false;
-    if (m_delegate) m_delegate->editBoxEditingDidBegin(this);
+    if (auto delegate = m_delegate.lock()) delegate->editBoxEditingDidBegin(this);
     return false;
 }
 
 bool EditBox::onTextFieldDetachWithIME(TextField*) {
     const RefPtr<EditBox> keepAlive(this);
-    if (m_delegate) m_delegate->editBoxEditingDidEnd(this);
-    if (m_returnPressed && m_delegate) m_delegate->editBoxReturn(this);
+    if (auto delegate = m_delegate.lock()) delegate->editBoxEditingDidEnd(this);
+    if (auto delegate = m_delegate.lock(); m_returnPressed && delegate) delegate->editBoxReturn(this);
     m_returnPressed = false;
     return false;
 }
@@ -125,7 +125,7 @@ bool EditBox::onTextFieldInsertText(TextField*, std::string_view text) {
     if (kept.size() != m_field->getText().size()) {
         m_field->setText(kept);
         refreshColour();
-        if (m_delegate) m_delegate->editBoxTextChanged(this, m_field->getText());
+        if (auto delegate = m_delegate.lock()) delegate->editBoxTextChanged(this, m_field->getText());
     }
     return true;
 }
@@ -134,7 +134,7 @@ bool EditBox::onTextFieldDeleteBackward(TextField*, std::string_view, std::size_
     const std::string& text = m_field->getText();
     m_field->setText(std::string_view(text).substr(0, text.size() - bytes));
     refreshColour();
-    if (m_delegate) m_delegate->editBoxTextChanged(this, m_field->getText());
+    if (auto delegate = m_delegate.lock()) delegate->editBoxTextChanged(this, m_field->getText());
     return true;
 }
 

@@ -151,7 +151,7 @@ void ScrollView::relocateContainer(bool animated) {
 }
 
 void ScrollView::notifyScrolled() {
-    if (m_delegate) m_delegate->scrollViewDidScroll(this);
+    if (auto delegate = m_delegate.lock()) delegate->scrollViewDidScroll(this);
 }
 
 // --- Zoom -------------------------------------------------------------------------------------
@@ -166,7 +166,7 @@ void ScrollView::setZoomScale(float scale) {
     m_container->setScale(scale);
     const Vec2 after = m_container->convertToNodeSpace(convertToWorldSpace(centre));
     m_container->setPosition(m_container->getPosition() + (after - before) * scale);
-    if (m_delegate) m_delegate->scrollViewDidZoom(this);
+    if (auto delegate = m_delegate.lock()) delegate->scrollViewDidZoom(this);
     notifyScrolled();
 }
 
@@ -284,11 +284,17 @@ void ScrollView::visit(Renderer& renderer, const AffineTransform& parentToWorld)
     if (clip) renderer.popScissor();
 }
 
-void ScrollView::onExit() {
-    // The dispatcher forgets our touches when we unregister: so do we.
+void ScrollView::forgetTouches() {
     m_touches.clear();
     m_dragging = false;
     m_touchMoved = false;
+}
+
+void ScrollView::touchClaimsDropped() { forgetTouches(); }
+
+void ScrollView::onExit() {
+    // The dispatcher forgets our touches when we unregister: so do we.
+    forgetTouches();
     Layer::onExit();
 }
 

@@ -12,7 +12,7 @@ TableView* TableView::create(TableViewDataSource* dataSource, const Size& viewSi
 
 bool TableView::init(TableViewDataSource* dataSource, const Size& viewSize, Node* container) {
     if (!ScrollView::init(viewSize, container)) return false;
-    m_dataSource = dataSource;
+    m_dataSource.reset(dataSource);
     setDirection(ScrollDirection::Vertical);
     ScrollView::setDelegate(this);
     updateContentSize();
@@ -25,11 +25,19 @@ void TableView::setVerticalFillOrder(VerticalFillOrder order) {
     if (!m_cellsUsed.empty()) reloadData();
 }
 
-unsigned TableView::cellCount() { return m_dataSource ? m_dataSource->numberOfCellsInTableView(this) : 0; }
+unsigned TableView::cellCount() {
+    auto source = m_dataSource.lock();
+    return source ? source->numberOfCellsInTableView(this) : 0;
+}
+
+Size TableView::cellSize() const {
+    auto source = m_dataSource.lock();
+    return source ? source->cellSizeForTable(const_cast<TableView*>(this)) : Size();
+}
 
 void TableView::updateContentSize() {
     const unsigned count = cellCount();
-    const Size cell = m_dataSource ? m_dataSource->cellSizeForTable(this) : Size();
+    const Size cell = cellSize();
     const auto n = static_cast<float>(count);
     setContentSize(isVerticalLayout() ? Size(cell.width, cell.height * n) : Size(cell.width * n, cell.height));
     if (m_laidOutDirection != getDirection()) {
@@ -39,13 +47,13 @@ void TableView::updateContentSize() {
 }
 
 void TableView::reloadData() {
-    while (!m_cellsUsed.empty()) recycle(m_cellsUsed.size() - 1);
+    while (!m_cellsUsed.empty()) recycle(m_cellsUsed.back());
     updateContentSize();
     scrollViewDidScroll(this);
 }
 
 Vec2 TableView::offsetFromIndex(unsigned index) const {
-    const Size cell = m_dataSource ? m_dataSource->cellSizeForTable(const_cast<TableView*>(this)) : Size();
+    const Size cell = cellSize();
     const auto i = static_cast<float>(index);
     if (!isVerticalLayout()) return Vec2(i * cell.width, 0);
     if (m_fillOrder == VerticalFillOrder::BottomUp) return Vec2(0, i * cell.height);
@@ -55,7 +63,7 @@ Vec2 TableView::offsetFromIndex(unsigned index) const {
 std::optional<unsigned> TableView::indexFromOffset(const Vec2& offset) const {
     auto* self = const_cast<TableView*>(this);
     const unsigned count = self->cellCount();
-    const Size cell = m_dataSource ? m_dataSource->cellSizeForTable(self) : Size();
+    const Size cell = self->cellSize();
     const float extent = isVerticalLayout() ? cell.height : cell.width;
     if (count == 0 || extent <= 0) return std::nullopt;
     float along = isVerticalLayout() ? offset.y : offset.x;
@@ -68,7 +76,7 @@ std::optional<unsigned> TableView::indexFromOffset(const Vec2& offset) const {
 
 std::optional<std::pair<unsigned, unsigned>> TableView::visibleRange() {
     const unsigned count = cellCount();
-    const Size cell = m_dataSource ? m_dataSource->cellSizeForTable(this) : Size();
+    const Size cell = cellSize();
     const bool vertical = isVerticalLayout();
     const float extent = vertical ? cell.height : cell.width;
     const float zoom = vertical ? getContainer()->getScaleY() : getContainer()->getScaleX();
@@ -103,22 +111,24 @@ TableViewCell* TableView::dequeueCell() {
     return cell;
 }
 
-void TableView::recycle(std::size_t usedIndex) {
-    const RefPtr<TableViewCell> cell = m_cellsUsed[usedIndex];
-    if (m_tableDelegate) m_tableDelegate->tableCellWillRecycle(this, cell.get());
-    m_cellsUsed.erase(m_cellsUsed.begin() + static_cast<std::ptrdiff_t>(usedIndex));
+void TableView::recycle(const RefPtr<TableViewCell>& leaving) {
+    const RefPtr<TableViewCell> cell = leaving;  // the caller's handle may sit in m_cellsUsed
+    if (auto delegate = m_tableDelegate.lock()) delegate->tableCellWillRecycle(this, cell.get());
+    // The delegate may have reloaded the table, recycling this cell already.
+    const auto it = std::find(m_cellsUsed.begin(), m_cellsUsed.end(), cell);
+    if (it == m_cellsUsed.end()) return;
+    m_cellsUsed.erase(it);
     cell->reset();
     m_cellsFreed.push_back(cell);
     if (cell->getParent() == getContainer()) getContainer()->removeChild(cell.get(), true);
 }
 
 void TableView::updateCellAtIndex(unsigned index) {
-    if (!m_dataSource || index >= cellCount()) return;
-    if (TableViewCell* old = cellAtIndex(index)) {
-        const auto it = std::find(m_cellsUsed.begin(), m_cellsUsed.end(), old);
-        recycle(static_cast<std::size_t>(it - m_cellsUsed.begin()));
-    }
-    const RefPtr<TableViewCell> cell(m_dataSource->tableCellAtIndex(this, index));
+    if (!m_dataSource.get() || index >= cellCount()) return;
+    if (TableViewCell* old = cellAtIndex(index)) recycle(RefPtr<TableViewCell>(old));
+    auto source = m_dataSource.lock();
+    if (!source) return;
+    const RefPtr<TableViewCell> cell(source->tableCellAtIndex(this, index));
     if (!cell) return;
     // A data source that hands out a live cell again moves it to the new index.
     std::erase_if(m_cellsUsed, [&](const RefPtr<TableViewCell>& used) { return used == cell; });
@@ -134,20 +144,22 @@ void TableView::updateCellAtIndex(unsigned index) {
 
 void TableView::scrollViewDidScroll(ScrollView*) {
     const auto range = visibleRange();
+    std::vector<RefPtr<TableViewCell>> leaving;
     for (std::size_t i = m_cellsUsed.size(); i-- > 0;) {
         const unsigned index = m_cellsUsed[i]->getIdx();
-        if (!range || index < range->first || index > range->second) recycle(i);
+        if (!range || index < range->first || index > range->second) leaving.push_back(m_cellsUsed[i]);
     }
+    for (const auto& cell : leaving) recycle(cell);
     if (range) {
         for (unsigned index = range->first; index <= range->second; ++index) {
             if (!cellAtIndex(index)) updateCellAtIndex(index);
         }
     }
-    if (m_tableDelegate) m_tableDelegate->scrollViewDidScroll(this);
+    if (auto delegate = m_tableDelegate.lock()) delegate->scrollViewDidScroll(this);
 }
 
 void TableView::scrollViewDidZoom(ScrollView*) {
-    if (m_tableDelegate) m_tableDelegate->scrollViewDidZoom(this);
+    if (auto delegate = m_tableDelegate.lock()) delegate->scrollViewDidZoom(this);
 }
 
 void TableView::ccTouchEnded(Touch* touch) {
@@ -158,7 +170,7 @@ void TableView::ccTouchEnded(Touch* touch) {
         const RefPtr<TableView> keepAlive(this);
         if (const auto index = indexFromOffset(getContainer()->convertTouchToNodeSpace(touch))) {
             const RefPtr<TableViewCell> cell(cellAtIndex(*index));
-            if (cell && m_tableDelegate) m_tableDelegate->tableCellTouched(this, cell.get());
+            if (auto delegate = m_tableDelegate.lock(); cell && delegate) delegate->tableCellTouched(this, cell.get());
         }
     }
     ScrollView::ccTouchEnded(touch);

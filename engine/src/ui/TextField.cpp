@@ -34,9 +34,15 @@ bool TextField::attachWithIME() { return Ime::getInstance().attach(this); }
 
 bool TextField::detachWithIME() { return Ime::getInstance().detach(this); }
 
-bool TextField::canAttachWithIme() { return !(m_delegate && m_delegate->onTextFieldAttachWithIME(this)); }
+bool TextField::canAttachWithIme() {
+    auto delegate = m_delegate.lock();
+    return !(delegate && delegate->onTextFieldAttachWithIME(this));
+}
 
-bool TextField::canDetachWithIme() { return !(m_delegate && m_delegate->onTextFieldDetachWithIME(this)); }
+bool TextField::canDetachWithIme() {
+    auto delegate = m_delegate.lock();
+    return !(delegate && delegate->onTextFieldDetachWithIME(this));
+}
 
 void TextField::setText(std::string_view text) {
     m_text = std::string(text);
@@ -71,9 +77,13 @@ void TextField::insertText(std::string_view typed) {
     const RefPtr<TextField> keepAlive(this);  // a delegate may remove the field
     const auto newline = text.find('\n');
     const std::string_view head = std::string_view(text).substr(0, newline);
-    if (!head.empty() && !(m_delegate && m_delegate->onTextFieldInsertText(this, head))) appendText(head);
+    auto consumed = [this](std::string_view piece) {
+        auto delegate = m_delegate.lock();
+        return delegate && delegate->onTextFieldInsertText(this, piece);
+    };
+    if (!head.empty() && !consumed(head)) appendText(head);
     if (newline == std::string::npos) return;
-    if (m_delegate && m_delegate->onTextFieldInsertText(this, "\n")) return;
+    if (consumed("\n")) return;
     detachWithIME();
 }
 
@@ -82,7 +92,7 @@ void TextField::deleteBackward() {
     const std::size_t bytes = utf8::lastCharacterBytes(m_text);
     const std::string deleted = m_text.substr(m_text.size() - bytes);
     const RefPtr<TextField> keepAlive(this);
-    if (m_delegate && m_delegate->onTextFieldDeleteBackward(this, deleted, bytes)) return;
+    if (auto delegate = m_delegate.lock(); delegate && delegate->onTextFieldDeleteBackward(this, deleted, bytes)) return;
     m_text.resize(m_text.size() - std::min(bytes, m_text.size()));
     refreshDisplay();
 }

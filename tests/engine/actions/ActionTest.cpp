@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 using namespace engine;
@@ -253,4 +254,45 @@ TEST(Actions, SpawnEaseAndJumps) {
     EXPECT_NEAR(jumper->getPositionY(), 50, 1e-3f) << "top of the first jump";
     stage.app.step(45);
     EXPECT_EQ(jumper->getPosition(), Vec2(100, 0));
+}
+
+TEST(Actions, RepeatOfAnInstantActionIsBoundedPerFrame) {
+    struct Case {
+        unsigned times;
+        std::vector<unsigned> perFrame;  // calls in each of the first frames after the run
+    };
+    const unsigned most = Repeat::kMostInstantRunsPerStep;
+    const Case cases[] = {
+        {3, {3, 0}},
+        {most, {most, 0}},
+        {most + 5, {most, 5, 0}},
+        {Scheduler::kRepeatForever, {most, most, most}},
+    };
+    Stage stage;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.times);
+        Node* node = stage.add();
+        unsigned calls = 0;
+        Action* repeat = node->runAction(Repeat::create(CallFunc::create([&] { ++calls; }), c.times));
+        const RefPtr<Action> keep(repeat);
+        for (const unsigned expected : c.perFrame) {
+            calls = 0;
+            stage.app.step();
+            EXPECT_EQ(calls, expected);
+        }
+        node->stopAllActions();
+        EXPECT_TRUE(repeat->isDone());
+    }
+}
+
+TEST(Actions, RepeatOfANeverEndingDelayDoesNotOverflow) {
+    Stage stage;
+    Node* node = stage.add();
+    bool fired = false;
+    auto* wait = Sequence::create(DelayTime::create(std::numeric_limits<float>::infinity()),
+                                  CallFunc::create([&] { fired = true; }));
+    Action* repeat = node->runAction(Repeat::create(wait, 1u << 20));
+    stage.app.step(60);
+    EXPECT_FALSE(fired);
+    EXPECT_FALSE(repeat->isDone());
 }

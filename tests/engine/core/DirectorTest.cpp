@@ -194,3 +194,52 @@ TEST(Director, MeasuredStepsAreClampedAndRestartRunsOneInterval) {
     app.director().mainLoop(30);
     EXPECT_EQ(clock.frameTicks() - start, secondsToTicks(0.1) + 1000);
 }
+
+TEST(DirectorFrameTasks, RunEveryFrameWhilePausedOrUndrawnUntilTheyStop) {
+    HeadlessApp app;
+    app.director().runWithScene(Scene::create());
+    struct Case {
+        bool paused;
+        bool renderer;
+    };
+    for (const Case c : {Case{false, true}, Case{true, true}, Case{false, false}, Case{true, false}}) {
+        SCOPED_TRACE(testing::Message() << "paused " << c.paused << ", renderer " << c.renderer);
+        if (c.paused) app.director().pause();
+        app.director().setRenderer(c.renderer ? &app.renderer() : nullptr);
+        int runs = 0;
+        int laterRuns = 0;
+        app.director().addFrameTask(nullptr, [&] {
+            // Added from a task: starts next frame.
+            if (++runs == 1) app.director().addFrameTask(nullptr, [&] { return ++laterRuns < 2; });
+            return runs < 3;
+        });
+        app.step();
+        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(laterRuns, 0);
+        app.step(5);
+        EXPECT_EQ(runs, 3);
+        EXPECT_EQ(laterRuns, 2);
+        app.director().resume();
+    }
+    app.director().setRenderer(&app.renderer());
+}
+
+TEST(DirectorFrameTasks, OwnerIsKeptUntilTheTaskStopsAndEndDropsTasks) {
+    HeadlessApp app;
+    app.director().runWithScene(Scene::create());
+    WeakRef<Node> owner(Node::create());
+    int runs = 0;
+    app.director().addFrameTask(owner.get(), [&] { return ++runs < 2; });
+    app.step();
+    EXPECT_TRUE(owner.get()) << "retained while the task runs";
+    app.step();
+    EXPECT_FALSE(owner.get()) << "released once the task stopped";
+    EXPECT_EQ(runs, 2);
+    int afterEnd = 0;
+    app.director().addFrameTask(nullptr, [&] { return ++afterEnd > 0; });
+    app.director().end();
+    app.step();
+    app.director().runWithScene(Scene::create());
+    app.step(3);
+    EXPECT_EQ(afterEnd, 1) << "the ended run's tasks are gone";
+}

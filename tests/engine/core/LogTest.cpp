@@ -7,6 +7,7 @@
 
 #include <string>
 #include <thread>
+#include <vector>
 
 using namespace engine;
 using testsupport::LogCapture;
@@ -45,4 +46,30 @@ TEST(Log, LongAndUnterminatedTextIsKeptExactly) {
     ASSERT_EQ(log.lines().size(), 2u);
     EXPECT_EQ(log.lines()[0], longText + "|");
     EXPECT_EQ(log.lines()[1], "abc");
+}
+
+TEST(Log, ASinkThatLogsDoesNotDeadlockOrLoop) {
+    std::vector<std::string> seen;
+    Log::setSink([&seen](LogLevel, const std::string& text) {
+        seen.push_back(text);
+        Log::warn("sink saw %zu bytes", text.size());  // printed, not handed back to the sink
+        Log::setMinimumLevel(LogLevel::Debug);
+    });
+    std::thread writer([] { Log::info("from a thread"); });
+    writer.join();
+    Log::info("from the main thread");
+    Log::setSink(nullptr);
+    Log::setMinimumLevel(LogLevel::Info);
+    EXPECT_EQ(seen, (std::vector<std::string>{"from a thread", "from the main thread"}));
+}
+
+TEST(Log, ASinkMayReplaceItself) {
+    int calls = 0;
+    Log::setSink([&calls](LogLevel, const std::string&) {
+        ++calls;
+        Log::setSink(nullptr);
+    });
+    Log::info("one");
+    Log::info("two");
+    EXPECT_EQ(calls, 1);
 }

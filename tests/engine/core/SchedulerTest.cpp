@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace engine;
@@ -200,4 +202,45 @@ TEST(Scheduler, NodeRemovingItselfAndItsParentInsideItsTimer) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(sibling, 0) << "its parent's later timer in the same pass never runs";
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST(Scheduler, AnIntervalTooLongToCountNeverFires) {
+    struct Case {
+        const char* what;
+        double interval;
+        double delay;
+    };
+    const Case cases[] = {
+        {"infinite interval", std::numeric_limits<double>::infinity(), 0},
+        {"largest float interval", std::numeric_limits<float>::max(), 0},
+        {"a thousand years", 1000.0 * 365 * 86400, 0},
+        {"infinite delay", 0.1, std::numeric_limits<double>::infinity()},
+    };
+    HeadlessApp app;
+    for (const Case& c : cases) {
+        RefPtr<Ref> target(createAutoreleased<Integer>(0));
+        Calls calls;
+        app.director().getScheduler().schedule(target.get(), "never", recorder(app, calls), static_cast<float>(c.interval),
+                                              Scheduler::kRepeatForever, static_cast<float>(c.delay));
+        app.step(120);
+        EXPECT_TRUE(calls.frames.empty()) << c.what;
+        app.director().getScheduler().unscheduleAllForTarget(target.get());
+    }
+}
+
+TEST(Ticks, SecondsSaturateInsteadOfOverflowing) {
+    struct Case {
+        double seconds;
+        Ticks ticks;
+    };
+    const Case cases[] = {
+        {0.1, 6000},
+        {-1, 0},
+        {std::nan(""), 0},
+        {-std::numeric_limits<double>::infinity(), 0},
+        {std::numeric_limits<double>::infinity(), kForeverTicks},
+        {1e300, kForeverTicks},
+        {static_cast<double>(kForeverTicks) / kTicksPerSecond, kForeverTicks},
+    };
+    for (const Case& c : cases) EXPECT_EQ(secondsToTicks(c.seconds), c.ticks) << c.seconds;
 }

@@ -120,3 +120,26 @@ TEST(NotificationCenter, ObjectsMadeDuringAPostDieAfterThatFrame) {
     EXPECT_FALSE(alive) << "drained at step 6 of the posting frame";
     EXPECT_EQ(app.notifications(), std::vector<std::string>{"evt"});
 }
+
+TEST(NotificationCenter, ObserversOfReleasedTargetsArePurgedWithTheirCallbacks) {
+    enum class Then { Post, AddAnother, PostOtherName };
+    for (const Then then : {Then::Post, Then::AddAnother, Then::PostOtherName}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        Observers o;
+        o.center.postNotification("nobody listens");  // earlier dead observers go first
+        const std::size_t before = o.center.observerCount();
+        auto captured = std::make_shared<int>(0);
+        const std::weak_ptr<int> watch = captured;
+        o.center.addObserver(o.a.get(), [captured](Ref*) { ++*captured; }, "evt");
+        o.center.addObserver(o.b.get(), o.note("b"), "evt");
+        captured.reset();
+        o.a.reset();
+        if (then == Then::Post) o.center.postNotification("evt");
+        if (then == Then::AddAnother) o.center.addObserver(o.c.get(), o.note("c"), "other");
+        if (then == Then::PostOtherName) o.center.postNotification("unrelated");
+        EXPECT_TRUE(watch.expired()) << "the dead observer's callback is gone";
+        EXPECT_EQ(o.center.observerCount(), before + (then == Then::AddAnother ? 2 : 1));
+        o.center.removeAllObservers(o.b.get());
+        o.center.removeAllObservers(o.c.get());
+    }
+}

@@ -183,3 +183,67 @@ TEST(Layer, RegistersWhileRunningAndBackKeyInOrder) {
     app.keyBack();
     EXPECT_TRUE(log.empty()) << "a text field has the keyboard";
 }
+
+TEST(TouchDispatcher, ACancelAllInsideBeganEndsTheTouchForLaterHandlers) {
+    // "a" runs first and cancels everything inside its began; whatever comes after must not claim.
+    struct Case {
+        const char* what;
+        bool aClaims;
+        EventLog expected;
+    };
+    for (Case c : {Case{"a claims", true, {"a.began", "std.setCancelled"}},
+                          Case{"a passes", false, {"a.began", "std.setCancelled"}}}) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        f.touches.removeAllDelegates();
+        struct Canceller : Handler {
+            TouchDispatcher* touches = nullptr;
+            bool ccTouchBegan(Touch* touch) override {
+                Handler::ccTouchBegan(touch);
+                touches->cancelAll();
+                return claims;
+            }
+        };
+        auto* cancelling = createAutoreleased<Canceller>();
+        cancelling->log = &f.log;
+        cancelling->name = "a";
+        cancelling->claims = c.aClaims;
+        cancelling->touches = &f.touches;
+        f.touches.addTargetedDelegate(cancelling, -10, false);
+        f.touches.addTargetedDelegate(Handler::make(&f.log, "later"), 0, true);
+        f.touches.addStandardDelegate(Handler::make(&f.log, "std"), 5);
+        f.app.touchDown(0, {1, 1});
+        EXPECT_EQ(f.touches.activeTouches(), 0u);
+        // A new touch (possibly at the old one's address) reaches "later" as its own.
+        f.touches.removeDelegate(cancelling);
+        f.app.touchDown(1, {2, 2});
+        f.app.touchUp(1, {2, 2});
+        c.expected.insert(c.expected.end(), {"later.began", "later.ended"});
+        EXPECT_EQ(f.log, c.expected);
+        f.touches.removeAllDelegates();  // the dispatcher outlives the case's log
+    }
+}
+
+TEST(TouchDispatcher, RemovalWhileHoldingTellsTheHandlerItsClaimsAreGone) {
+    struct Dropped : Handler {
+        int drops = 0;
+        void touchClaimsDropped() override { ++drops; }
+    };
+    enum class How { RemoveDelegate, RemoveAll, RemoveIdle };
+    for (const How how : {How::RemoveDelegate, How::RemoveAll, How::RemoveIdle}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        Fixture f;
+        f.touches.removeAllDelegates();
+        RefPtr<Dropped> h(createAutoreleased<Dropped>());
+        h->log = &f.log;
+        h->name = "h";
+        f.touches.addTargetedDelegate(h.get(), 0, true);
+        if (how != How::RemoveIdle) f.app.touchDown(0, {1, 1});
+        if (how == How::RemoveAll) f.touches.removeAllDelegates();
+        else f.touches.removeDelegate(h.get());
+        EXPECT_EQ(h->drops, how == How::RemoveIdle ? 0 : 1);
+        f.app.touchUp(0, {1, 1});
+        EXPECT_EQ(f.log, how == How::RemoveIdle ? EventLog{} : EventLog{"h.began"}) << "no cancel follows";
+        f.touches.removeAllDelegates();
+    }
+}

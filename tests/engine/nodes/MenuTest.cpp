@@ -187,3 +187,26 @@ TEST_F(MenuTest, HarnessTapsAnItemFoundByItsPicture) {
     layer->setVisible(false);
     EXPECT_FALSE(HeadlessApp::isTappable(off)) << "inside a hidden layer";
 }
+
+TEST_F(MenuTest, UnregisteredMidPressTheMenuClaimsAgainOnceBack) {
+    enum class How { TouchDisabled, DelegateRemoved };
+    for (const How how : {How::TouchDisabled, How::DelegateRemoved}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        fired.clear();
+        MenuItemImage* a = item("a", {0, 0});
+        Menu* menu = Menu::create({a});
+        layer->addChild(menu);
+        app.touchDown(0, {512, 384});
+        ASSERT_TRUE(menu->isTracking());
+        if (how == How::TouchDisabled) menu->setTouchEnabled(false);
+        else app.director().getTouchDispatcher().removeDelegate(menu);
+        EXPECT_FALSE(menu->isTracking());
+        EXPECT_FALSE(a->isSelected());
+        app.touchUp(0, {512, 384});
+        if (how == How::TouchDisabled) menu->setTouchEnabled(true);
+        else menu->registerWithTouchDispatcher();
+        app.tap({512, 384});
+        EXPECT_EQ(fired, std::vector<std::string>{"a"});
+        menu->removeFromParent();
+    }
+}

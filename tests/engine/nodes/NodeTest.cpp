@@ -1,5 +1,7 @@
 #include "engine/Actions.h"
+#include "engine/Draw.h"
 #include "engine/Node.h"
+#include "engine/Scene.h"
 
 #include "support/HeadlessApp.h"
 #include "support/LogCapture.h"
@@ -7,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -247,4 +251,60 @@ TEST(Node, ChildAddedToARunningParentEntersAtOnce) {
     app.director().runWithScene(scene);
     scene->addChild(ProbeNode::create(&log, "late"));
     EXPECT_EQ(log, (EventLog{"late.onEnter", "late.onEnterTransitionDidFinish"}));
+}
+
+TEST(Draw, PrimitivesReachTheRendererInWorldPoints) {
+    HeadlessApp app;
+    struct Primitives : Node {
+        bool init() override { return true; }
+        void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override {
+            Draw draw(renderer, nodeToWorld);
+            draw.solidRect({0, 0}, {10, 5}, {1, 0, 0, 1});
+            draw.line({0, 0}, {10, 0}, {0, 1, 0, 1});
+        }
+    };
+    struct Case {
+        const char* what;
+        Vec2 position;
+        float scale;
+        float rotation;  // degrees, clockwise
+        Vec2 corner;     // where local (10, 0) lands
+        Vec2 top;        // where local (0, 5) lands
+    };
+    const Case cases[] = {
+        {"moved", {100, 50}, 1, 0, {110, 50}, {100, 55}},
+        {"scaled", {100, 50}, 2, 0, {120, 50}, {100, 60}},
+        {"turned", {100, 50}, 2, 90, {100, 30}, {110, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene* scene = Scene::create();
+        Node* parent = Node::create();
+        parent->setPosition({7, 3});  // the parent's transform counts as well
+        scene->addChild(parent);
+        auto* node = createAutoreleased<Primitives>();
+        node->setPosition(c.position);
+        node->setScale(c.scale);
+        node->setRotation(c.rotation);
+        parent->addChild(node);
+        if (app.director().getRunningScene()) app.director().replaceScene(scene);
+        else app.director().runWithScene(scene);
+        app.step();
+        const auto& drawn = app.renderer().primitives();
+        ASSERT_EQ(drawn.size(), 2u);
+        const auto near = [](Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f; };
+        const auto has = [&](const std::vector<Vec2>& points, Vec2 p) {
+            return std::any_of(points.begin(), points.end(), [&](Vec2 q) { return near(q, p); });
+        };
+        const Vec2 shift{7, 3};
+        EXPECT_FALSE(drawn[0].lines);
+        EXPECT_TRUE(has(drawn[0].points, c.position + shift));
+        EXPECT_TRUE(has(drawn[0].points, c.corner + shift));
+        EXPECT_TRUE(has(drawn[0].points, c.top + shift));
+        EXPECT_EQ(drawn[0].color.r, 1);
+        ASSERT_TRUE(drawn[1].lines);
+        ASSERT_EQ(drawn[1].points.size(), 2u);
+        EXPECT_TRUE(near(drawn[1].points[0], c.position + shift));
+        EXPECT_TRUE(near(drawn[1].points[1], c.corner + shift));
+    }
 }

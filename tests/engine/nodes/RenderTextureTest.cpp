@@ -62,6 +62,7 @@ TEST(ClippingNode, PushesItsWorldRectAndClipsTouches) {
     EXPECT_FALSE(inside->clipRectContains({350, 120}));
     EXPECT_EQ(clip->worldClipRect(), Rect(200, 100, 100, 50));
     app.step();
+    EXPECT_EQ(app.renderer().scissorsPushed(), std::vector<Rect>{Rect(200, 100, 100, 50)});
     EXPECT_EQ(app.renderer().scissorDepth(), 0);
 }
 

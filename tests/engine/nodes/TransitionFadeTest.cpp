@@ -118,3 +118,36 @@ TEST(TransitionFade, ReplaceRequestedMidwayRunsRightAfter) {
                   std::find(log.begin(), log.end(), "last.onEnter"),
               true);
 }
+
+TEST(TransitionFade, ReplacingWithTheRunningSceneIsRefused) {
+    HeadlessApp app;
+    struct Counted : Scene {
+        int enters = 0;
+        int cleanups = 0;
+        void onEnter() override {
+            ++enters;
+            Scene::onEnter();
+        }
+        void cleanup() override {
+            ++cleanups;
+            Scene::cleanup();
+        }
+    };
+    auto* scene = createAutoreleased<Counted>();
+    app.director().runWithScene(scene);
+    int ticks = 0;
+    scene->schedule("tick", [&ticks](float) { ++ticks; }, 0);
+    for (const bool fade : {true, false}) {
+        SCOPED_TRACE(fade);
+        if (fade) app.director().replaceScene(TransitionFade::create(0.5f, scene));
+        else app.director().replaceScene(scene);
+        app.step(40);
+        EXPECT_EQ(app.director().getRunningScene(), scene);
+        EXPECT_TRUE(scene->isRunning());
+        EXPECT_EQ(scene->enters, 1);
+        EXPECT_EQ(scene->cleanups, 0);
+        const int before = ticks;
+        app.step();
+        EXPECT_EQ(ticks, before + 1) << "its timers still run";
+    }
+}

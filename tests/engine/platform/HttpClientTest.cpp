@@ -1,5 +1,5 @@
 // HttpClient over libcurl against a loopback server, and over the fake transport.
-#include "engine/CurlHttpTransport.h"
+#include "engine/curl/CurlHttpTransport.h"
 #include "engine/FakeHttpTransport.h"
 #include "engine/HttpClient.h"
 #include "engine/HttpResponse.h"

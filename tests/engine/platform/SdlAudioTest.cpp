@@ -2,7 +2,7 @@
 #include "engine/Audio.h"
 #include "engine/FileUtils.h"
 #include "engine/NullAudio.h"
-#include "engine/SdlAudio.h"
+#include "engine/sdl/SdlAudio.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 

@@ -1,8 +1,12 @@
+#include "engine/Plist.h"
 #include "engine/SpriteSheet.h"
 
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 using namespace engine;
 
@@ -73,5 +77,45 @@ TEST(SpriteSheet, BadDocumentsAreRefusedWithALog) {
         log.clear();
         EXPECT_FALSE(SpriteSheet::parse(xml, "bad.plist")) << xml;
         EXPECT_EQ(log.count("bad.plist"), 1) << xml;
+    }
+}
+
+TEST(Plist, NestingIsBoundedBeforeTheParserSeesIt) {
+    const auto nested = [](const std::string& open, const std::string& close, int levels) {
+        std::string xml = "<plist>";
+        for (int i = 0; i < levels; ++i) xml += open;
+        for (int i = 0; i < levels; ++i) xml += close;
+        return xml + "</plist>";
+    };
+    struct Case {
+        std::string xml;
+        bool parses;
+    };
+    const Case cases[] = {
+        {nested("<array>", "</array>", 10), true},
+        {nested("<array>", "</array>", 60), true},
+        // Deep enough to exhaust the stack of a recursive parser.
+        {nested("<array>", "</array>", 300000), false},
+        {nested("<dict><key>k</key>", "</dict>", 300000), false},
+        {nested("<a x='>'>", "</a>", 300000), false},
+        // Comments, CDATA and self-closed elements do not nest.
+        {"<plist><array>" + std::string(300000, ' ') + "<!--<a><a><a>--><![CDATA[<a><a>]]><true/></array></plist>", true},
+    };
+    testsupport::LogCapture log;
+    for (const Case& c : cases) EXPECT_EQ(PlistValue::parse(c.xml, "deep.plist").has_value(), c.parses) << c.xml.substr(0, 60);
+}
+
+TEST(Plist, TextEndingInsideAUtf8SequenceIsReadWithinItsBuffer) {
+    // The parser steps over a sequence by the length its lead byte announces; the sanitizer
+    // build sees any read past the text.
+    testsupport::LogCapture log;
+    for (const char* tail : {"\xC2", "\xE0\xA0", "\xF0", "\xF0\x90\x80"}) {
+        for (const std::string& head : {std::string("<plist><a"), std::string("<plist><array><"), std::string("<p x='")}) {
+            const std::string xml = head + tail;
+            // Heap-allocated at its exact size, so nothing readable follows it.
+            const std::unique_ptr<char[]> exact(new char[xml.size()]);
+            std::copy(xml.begin(), xml.end(), exact.get());
+            EXPECT_FALSE(PlistValue::parse(std::string_view(exact.get(), xml.size()), "cut.plist").has_value()) << xml;
+        }
     }
 }

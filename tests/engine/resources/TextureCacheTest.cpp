@@ -1,8 +1,10 @@
 #include "engine/FileUtils.h"
 #include "engine/MainThread.h"
+#include "engine/NullRenderer.h"
 #include "engine/PixelConversion.h"
 #include "engine/TextureCache.h"
 
+#include "support/HeadlessApp.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "support/TestPictures.h"
@@ -156,4 +158,126 @@ TEST_F(TextureCacheTest, AsyncCallbackOfAReleasedTargetIsSkipped) {
     EXPECT_EQ(kept->calls, 1);
     EXPECT_EQ(droppedCalls, 0);
     EXPECT_TRUE(cache.textureForKey(root.path() + "ui/icon.png")) << "the texture is still cached";
+}
+
+namespace {
+void drainUntil(const std::function<bool()>& done) {
+    for (int spin = 0; spin < 20000 && !done(); ++spin) {
+        MainThread::drain();
+        if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+}  // namespace
+
+TEST_F(TextureCacheTest, AsyncTexturesTakeTheFormatInForceAtTheRequest) {
+    struct Case {
+        PixelFormat atRequest;
+        PixelFormat atCompletion;
+    };
+    const Case cases[] = {{PixelFormat::RGBA4444, PixelFormat::RGBA8888},
+                          {PixelFormat::RGB565, PixelFormat::RGBA4444},
+                          {PixelFormat::RGBA8888, PixelFormat::RGB565}};
+    for (const Case& c : cases) {
+        cache.removeAllTextures();
+        Texture2D* made = nullptr;
+        bool called = false;
+        PixelFormat defaultInCallback = PixelFormat::RGBA8888;
+        {
+            ScopedPixelFormat request(c.atRequest);
+            cache.addImageAsync("ui/icon.png", [&](Texture2D* t) {
+                made = t;
+                called = true;
+                defaultInCallback = Texture2D::defaultPixelFormat();
+            });
+        }
+        ScopedPixelFormat completion(c.atCompletion);
+        drainUntil([&] { return called; });
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->pixelFormat(), c.atRequest);
+        EXPECT_EQ(defaultInCallback, c.atCompletion) << "the callback sees the default of its own time";
+    }
+}
+
+TEST_F(TextureCacheTest, RequestsPendingAtExitAreDropped) {
+    // Left undelivered on purpose: the process ends with them queued or decoded, and the leak
+    // checker of the sanitizer build fails the test if any of them is lost rather than freed.
+    int delivered = 0;
+    for (int i = 0; i < 200; ++i) {
+        cache.addImageAsync(i % 2 ? "ui/icon.png" : "ui/btn.png", [&delivered](Texture2D*) { ++delivered; });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(delivered, 0) << "nothing is delivered outside the main thread's drain";
+}
+
+TEST_F(TextureCacheTest, RawTextureDataIsCappedInSize) {
+    struct Case {
+        int width;
+        int height;
+        bool made;
+    };
+    const Case cases[] = {{Image::kMaxSide, 1, true},   {1, Image::kMaxSide, true}, {Image::kMaxSide + 1, 1, false},
+                          {1, Image::kMaxSide + 1, false}, {0, 4, false},            {0x7FFFFFFF, 0x7FFFFFFF, false}};
+    const std::vector<uint8_t> pixels(std::size_t(Image::kMaxSide + 1) * 4, 7);
+    testsupport::LogCapture log;
+    for (const Case& c : cases) {
+        auto texture = RefPtr<Texture2D>::adopt(new Texture2D());
+        EXPECT_EQ(texture->initWithData(pixels.data(), c.width, c.height), c.made) << c.width << "x" << c.height;
+    }
+}
+
+TEST(TextureReload, AfterAContextLossEveryKindComesBackOneByOne) {
+    testsupport::HeadlessApp app;
+    app.resources().write("ui/pic.png", pngBytes(6, 3, {10, 200, 30, 255}));
+    TextureCache& cache = TextureCache::getInstance();
+    NullRenderer& renderer = app.renderer();
+    auto image = RefPtr<Image>::adopt(new Image());
+    std::vector<uint8_t> rgba(5 * 7 * 4);
+    for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(i * 7);
+    ASSERT_TRUE(image->initWithRawData(rgba.data(), 5, 7));
+
+    std::vector<RefPtr<Texture2D>> textures;
+    struct Seen {
+        Size size;
+        uint64_t hash;
+    };
+    std::vector<Seen> before;
+    for (int kind = 0; kind < 5; ++kind) {
+        ScopedPixelFormat format(kind == 3 ? PixelFormat::RGB565 : kind % 2 ? PixelFormat::RGBA4444 : PixelFormat::RGBA8888);
+        RefPtr<Texture2D> texture;
+        if (kind == 0) {
+            texture = cache.addImage("ui/pic.png");
+        } else {
+            texture = RefPtr<Texture2D>::adopt(new Texture2D());
+            bool made = false;
+            switch (kind) {
+                case 1: made = texture->initWithData(rgba.data(), 5, 7); break;
+                case 2: made = texture->initWithString({"Hi", "Arial", 20, {64, 0}}); break;
+                case 3: made = texture->initWithImage(image.get()); break;
+                default: made = texture->initAsRenderTarget(16, 8); break;
+            }
+            ASSERT_TRUE(made) << kind;
+        }
+        ASSERT_TRUE(texture) << kind;
+        before.push_back({renderer.textureSize(texture->name()), renderer.texturePixelHash(texture->name())});
+        ASSERT_GT(before.back().size.width, 0) << kind;
+        textures.push_back(texture);
+    }
+    EXPECT_NE(before[0].hash, 0u);
+    EXPECT_NE(before[1].hash, before[3].hash) << "the formats differ, so do the bytes";
+
+    renderer.contextLost();
+    for (const auto& texture : textures) EXPECT_EQ(renderer.textureSize(texture->name()), Size()) << "gone with the context";
+
+    cache.initReload();
+    int steps = 0;
+    while (cache.reloadOneByOne()) ++steps;
+    EXPECT_EQ(steps, cache.reloadCount());
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        const TextureId name = textures[i]->name();
+        EXPECT_EQ(renderer.textureSize(name), before[i].size) << i;
+        EXPECT_EQ(renderer.texturePixelHash(name), before[i].hash) << i << ": the same pixels, in the same format";
+    }
+    EXPECT_NE(renderer.texturePixelHash(textures[0]->name()), 0u);
+    textures.clear();
+    cache.removeAllTextures();
 }

@@ -104,3 +104,15 @@ TEST_F(EditBoxTest, TappingAnotherBoxMovesTheKeyboard) {
 }
 
 }  // namespace
+
+TEST_F(EditBoxTest, ADelegateNodeThatIsGoneIsNotCalled) {
+    struct NodeEvents : Node, BoxEvents {};
+    auto* gone = new NodeEvents();
+    box->setDelegate(gone);
+    gone->release();
+    app.step();
+    EXPECT_EQ(box->getDelegate(), nullptr);
+    app.tap(Vec2(512, 384));
+    typeText(app, "x\n");
+    EXPECT_EQ(events.events, std::vector<std::string>{}) << "the old delegate was replaced";
+}

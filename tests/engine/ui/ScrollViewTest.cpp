@@ -190,7 +190,12 @@ TEST_F(ScrollViewTest, ClippingPushesTheViewRectWhileDrawing) {
     view->setClippingToBounds(true);
     EXPECT_EQ(view->getViewRect().size, Size(kView.width * 2, kView.height * 2));
     app.step();
+    // The scene scales about the window's centre (512, 384).
+    EXPECT_EQ(app.renderer().scissorsPushed(), std::vector<Rect>{Rect(-312, -184, 600, 600)});
     EXPECT_EQ(app.renderer().scissorDepth(), 0) << "every push is popped";
+    view->setClippingToBounds(false);
+    app.step();
+    EXPECT_TRUE(app.renderer().scissorsPushed().empty());
 }
 
 TEST_F(ScrollViewTest, AMenuInsideIgnoresTouchesOnItsHiddenPart) {
@@ -209,3 +214,20 @@ TEST_F(ScrollViewTest, AMenuInsideIgnoresTouchesOnItsHiddenPart) {
 }
 
 }  // namespace
+
+TEST_F(ScrollViewTest, UnregisteredMidDragTheViewClaimsAgainOnceBack) {
+    const Vec2 start = kOrigin + Vec2(150, 150);
+    app.touchDown(0, start);
+    app.touchMove(0, start + Vec2(0, -20));
+    ASSERT_TRUE(view->isTouchMoved());
+    view->setTouchEnabled(false);
+    EXPECT_FALSE(view->isDragging());
+    EXPECT_FALSE(view->isTouchMoved());
+    app.touchUp(0, start + Vec2(0, -20));
+    view->setTouchEnabled(true);
+    app.touchDown(1, start);
+    EXPECT_TRUE(view->isDragging()) << "claims a new touch";
+    app.touchMove(1, start + Vec2(0, -50));
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, -70));
+    app.touchUp(1, start + Vec2(0, -50));
+}

@@ -204,3 +204,68 @@ TEST_F(TableViewTest, DegenerateListsShowNothingAndStaySane) {
 }
 
 }  // namespace
+
+namespace {
+// A data source and delegate that is a node, as the game's layers are.
+struct NodeRows : Node, Rows {
+    TableView* reloadOnRecycle = nullptr;
+    int recycles = 0;  // while reloadOnRecycle is set; the first one reloads
+    void tableCellWillRecycle(TableView* table, TableViewCell* cell) override {
+        Rows::tableCellWillRecycle(table, cell);
+        if (reloadOnRecycle && recycles++ == 0) reloadOnRecycle->reloadData();
+    }
+};
+}  // namespace
+
+TEST_F(TableViewTest, ADelegateThatIsGoneIsNeverCalled) {
+    enum class Gone { DataSource, Delegate, Both };
+    for (const Gone gone : {Gone::DataSource, Gone::Delegate, Gone::Both}) {
+        SCOPED_TRACE(static_cast<int>(gone));
+        auto* source = new NodeRows();
+        auto* delegate = new NodeRows();
+        RefPtr<TableView> table(TableView::create(source, kViewSize));
+        table->setDelegate(delegate);
+        table->setPosition(kTablePosition);
+        scene->addChild(table.get());
+        table->reloadData();
+        app.step();
+        ASSERT_FALSE(table->visibleCells().empty());
+        if (gone != Gone::Delegate) source->release();
+        if (gone != Gone::DataSource) delegate->release();
+        app.step();  // the zombies go
+        EXPECT_EQ(table->getDataSource(), gone == Gone::Delegate ? source : nullptr);
+        EXPECT_EQ(table->getDelegate(), gone == Gone::DataSource ? delegate : nullptr);
+        // Scrolling, reloading and tapping reach only what is left.
+        table->setContentOffset(table->getContentOffset() + Vec2(0, 250));
+        table->reloadData();
+        app.tap(kTablePosition + Vec2(100, 50));
+        if (gone == Gone::Delegate) EXPECT_FALSE(table->visibleCells().empty());
+        else EXPECT_TRUE(table->visibleCells().empty()) << "no source, no cells";
+        if (gone == Gone::Delegate) source->release();
+        if (gone == Gone::DataSource) delegate->release();
+        table->removeFromParent();
+    }
+}
+
+TEST_F(TableViewTest, ReloadingFromTheRecycleCallbackIsSafe) {
+    NodeRows* rowsNode = createAutoreleased<NodeRows>();
+    RefPtr<NodeRows> keep(rowsNode);
+    TableView* table = TableView::create(rowsNode, kViewSize);
+    table->setDelegate(rowsNode);
+    table->setPosition(kTablePosition);
+    scene->addChild(table);
+    table->reloadData();
+    app.step();
+    const std::size_t shown = table->visibleCells().size();
+    ASSERT_GT(shown, 1u);
+    rowsNode->reloadOnRecycle = table;
+    table->setContentOffset(table->getContentOffset() + Vec2(0, -1000));
+    app.step();
+    EXPECT_GT(rowsNode->recycles, 1) << "the reload recycled the rest";
+    // Every live cell sits where its index says, and no cell is both live and queued.
+    for (const auto& cell : table->visibleCells()) {
+        EXPECT_EQ(cell->getPosition(), table->offsetFromIndex(cell->getIdx()));
+        EXPECT_EQ(cell->getParent(), table->getContainer());
+    }
+    EXPECT_EQ(table->getContainer()->getChildrenCount(), table->visibleCells().size());
+}

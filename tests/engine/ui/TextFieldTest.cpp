@@ -166,3 +166,18 @@ TEST_F(TextFieldTest, AFieldLeavingTheSceneLetsGoOfTheKeyboard) {
 }
 
 }  // namespace
+
+TEST_F(TextFieldTest, ADelegateNodeThatIsGoneIsNotCalled) {
+    struct NodeRecorder : Node, Recorder {};
+    auto* gone = new NodeRecorder();
+    gone->consumeInsert = true;  // were it called, the text would never reach the field
+    field->setDelegate(gone);
+    ASSERT_EQ(field->getDelegate(), gone);
+    gone->release();
+    app.step();
+    EXPECT_EQ(field->getDelegate(), nullptr);
+    ASSERT_TRUE(field->attachWithIME());
+    typeText(app, "ab");
+    EXPECT_EQ(field->getText(), "ab");
+    field->detachWithIME();
+}

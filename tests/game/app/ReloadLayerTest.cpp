@@ -4,6 +4,7 @@
 #include "engine/Application.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
+#include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/TextureCache.h"
 
@@ -63,7 +64,82 @@ protected:
     std::vector<engine::RefPtr<engine::Texture2D>> textures;
 };
 
+// A full-window handler ahead of the game's modal boxes, counting the touches it is offered.
+class TouchProbe : public engine::Layer {
+public:
+    void registerWithTouchDispatcher() override {
+        engine::Director::getInstance()->getTouchDispatcher().addTargetedDelegate(this, -130, true);
+    }
+    bool ccTouchBegan(engine::Touch*) override {
+        ++began;
+        return true;
+    }
+    int began = 0;
+};
+
 }  // namespace
+
+TEST_F(ReloadLayerTest, ReloadFinishesWhateverHappensToTheScreensDrawing) {
+    enum class Event { NoRenderer, Paused, SceneReplaced, ReplacedAndPaused };
+    // The reload never waits for a draw: it ends within a few frames of the budget in each case.
+    for (const Event event : {Event::NoRenderer, Event::Paused, Event::SceneReplaced, Event::ReplacedAndPaused}) {
+        SCOPED_TRACE(static_cast<int>(event));
+        dropTextures();
+        makeTextures(19);
+        engine::RefPtr<ReloadLayer> layer(ReloadLayer::node());
+        ASSERT_TRUE(layer);
+        const int callsBefore = application.foregroundCalls;
+        app.step(3);
+        if (event == Event::NoRenderer) app.director().setRenderer(nullptr);
+        if (event == Event::Paused || event == Event::ReplacedAndPaused) app.director().pause();
+        if (event == Event::SceneReplaced || event == Event::ReplacedAndPaused) {
+            app.director().replaceScene(engine::Scene::create());
+        }
+        EXPECT_TRUE(app.runUntil([&] { return layer->isFinished(); }, 30));
+        EXPECT_GE(engine::TextureCache::getInstance().reloadCursor(), 19);
+        EXPECT_EQ(application.foregroundCalls, callsBefore + 1);
+        EXPECT_EQ(layer->getParent(), app.director().getRunningScene()) << "the screen covers the scene on stage";
+        app.director().setRenderer(&app.renderer());
+        app.director().resume();
+        app.step();
+        EXPECT_EQ(screens(), 0);
+    }
+}
+
+TEST_F(ReloadLayerTest, TheScreenSwallowsTouchesUntilItIsDone) {
+    auto* probe = engine::createAutoreleased<TouchProbe>();
+    probe->setTouchEnabled(true);
+    app.director().getRunningScene()->addChild(probe);
+    makeTextures(19);
+    ReloadLayer::node();
+    app.tap({512, 384});
+    EXPECT_EQ(probe->began, 0) << "a tap through the reload screen";
+    app.step(20);
+    ASSERT_EQ(screens(), 0);
+    app.tap({512, 384});
+    EXPECT_EQ(probe->began, 1);
+}
+
+TEST_F(ReloadLayerTest, TexturesCreatedDuringTheReloadAreReloadedToo) {
+    makeTextures(19);
+    engine::RefPtr<ReloadLayer> layer(ReloadLayer::node());
+    app.step(5);
+    // Made while the host had no renderer attached: nothing to draw them with yet.
+    app.director().setRenderer(nullptr);
+    makeTextures(2);
+    app.director().setRenderer(&app.renderer());
+    makeTextures(1);
+    ASSERT_EQ(textures[19]->name(), 0u);
+    app.step(15);
+    EXPECT_FALSE(layer->isFinished());
+    app.step(2);
+    EXPECT_TRUE(layer->isFinished()) << "two more textures, two more frames";
+    const auto& cache = engine::TextureCache::getInstance();
+    EXPECT_EQ(cache.reloadCount(), 21) << "the one made on the renderer needs no reload";
+    EXPECT_EQ(cache.reloadCursor(), 21);
+    EXPECT_NE(textures[19]->name(), 0u);
+    EXPECT_NE(textures[20]->name(), 0u);
+}
 
 TEST_F(ReloadLayerTest, FramesUntilFinishedFollowTheBudget) {
     struct Case {

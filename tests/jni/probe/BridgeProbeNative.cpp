@@ -1,6 +1,6 @@
 // The native side of BridgeProbe, loaded by Java: a load hook and one entry point written the way
 // the game's are (convert the arguments, do the work in C++, convert the result).
-#include "engine/JavaVm.h"
+#include "engine/jni/JavaVm.h"
 #include "engine/Jni.h"
 
 #include <string>

@@ -1,5 +1,5 @@
 // CurlHttpTransport: one easy handle per transfer on the client's worker thread.
-#include "engine/CurlHttpTransport.h"
+#include "engine/curl/CurlHttpTransport.h"
 
 #include <curl/curl.h>
 

@@ -1,6 +1,6 @@
 // JavaVm: the JNI resolver (class and method ids, argument and result conversion) and the
 // per-thread env.
-#include "engine/JavaVm.h"
+#include "engine/jni/JavaVm.h"
 
 #include "engine/Jni.h"
 #include "engine/Log.h"

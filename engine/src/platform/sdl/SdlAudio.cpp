@@ -1,5 +1,5 @@
 // SdlAudio: SDL2_mixer chunks for effects (cached by path) and one streamed Mix_Music.
-#include "engine/SdlAudio.h"
+#include "engine/sdl/SdlAudio.h"
 
 #include "engine/Log.h"
 #include "engine/NullAudio.h"

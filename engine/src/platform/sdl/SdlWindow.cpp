@@ -1,4 +1,4 @@
-#include "engine/SdlWindow.h"
+#include "engine/sdl/SdlWindow.h"
 
 #include "engine/Log.h"
 

@@ -1,4 +1,4 @@
-#include "engine/GLES2Renderer.h"
+#include "engine/gles2/GLES2Renderer.h"
 
 #include "engine/Log.h"
 

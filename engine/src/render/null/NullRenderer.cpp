@@ -1,10 +1,22 @@
 #include "engine/NullRenderer.h"
 
+#include "engine/PixelConversion.h"
+
 namespace engine {
 
-TextureId NullRenderer::createTexture(int width, int height, PixelFormat, const void*) {
+namespace {
+uint64_t fnv1a(const uint8_t* bytes, std::size_t size) {
+    uint64_t hash = 0xcbf29ce484222325ull;
+    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001b3ull;
+    return hash;
+}
+}  // namespace
+
+TextureId NullRenderer::createTexture(int width, int height, PixelFormat format, const void* pixels) {
     const TextureId id = m_nextId++;
-    m_textures[id] = Size(static_cast<float>(width), static_cast<float>(height));
+    const std::size_t bytes = std::size_t(width) * std::size_t(height) * std::size_t(bytesPerPixel(format));
+    m_textures[id] = {Size(static_cast<float>(width), static_cast<float>(height)),
+                      pixels ? fnv1a(static_cast<const uint8_t*>(pixels), bytes) : 0};
     return id;
 }
 
@@ -12,7 +24,12 @@ void NullRenderer::destroyTexture(TextureId texture) { m_textures.erase(texture)
 
 Size NullRenderer::textureSize(TextureId texture) const {
     auto it = m_textures.find(texture);
-    return it == m_textures.end() ? Size() : it->second;
+    return it == m_textures.end() ? Size() : it->second.size;
+}
+
+uint64_t NullRenderer::texturePixelHash(TextureId texture) const {
+    auto it = m_textures.find(texture);
+    return it == m_textures.end() ? 0 : it->second.pixelHash;
 }
 
 void NullRenderer::beginFrame(const Viewport& viewport) {
@@ -20,6 +37,8 @@ void NullRenderer::beginFrame(const Viewport& viewport) {
     ++m_frames;
     m_current = {};
     m_triangles = m_lines = 0;
+    m_primitives.clear();
+    m_scissors.clear();
     breakBatch();
 }
 
@@ -36,19 +55,22 @@ void NullRenderer::drawQuad(TextureId texture, const Vertex (&)[4], BlendFunc bl
     ++m_current.quads;
 }
 
-void NullRenderer::drawTriangles(const std::vector<Vec2>&, Color4F) {
+void NullRenderer::drawTriangles(const std::vector<Vec2>& points, Color4F color) {
+    m_primitives.push_back({false, points, color});
     ++m_triangles;
     ++m_current.drawCalls;
     breakBatch();
 }
 
-void NullRenderer::drawLines(const std::vector<Vec2>&, Color4F, float, bool) {
+void NullRenderer::drawLines(const std::vector<Vec2>& points, Color4F color, float, bool) {
+    m_primitives.push_back({true, points, color});
     ++m_lines;
     ++m_current.drawCalls;
     breakBatch();
 }
 
-void NullRenderer::pushScissor(const Rect&) {
+void NullRenderer::pushScissor(const Rect& world) {
+    m_scissors.push_back(world);
     ++m_scissorDepth;
     breakBatch();
 }
