@@ -1,0 +1,35 @@
+// Putting enemies and restored units on the battlefield.
+#include "model/GameModel.h"
+
+#include "engine/Log.h"
+#include "engine/NotificationCenter.h"
+#include "view/map/FightLayer.h"
+#include "vo/EndlessData.h"
+#include "vo/SCharacterData.h"
+
+bool GameModel::heroIsAlive(int) const { return false; }
+
+void GameModel::PlaceEnemy(const EnemySpawn& spawn) {
+    engine::Log::info("出兵 id=%d lv=%d", spawn.characterId, spawn.level);
+}
+
+void GameModel::RefreshEndlessSnapshot() {}
+
+void GameModel::RestoreEndless() {
+    EndlessData* snapshot = EndlessData::GetInstance();
+    if (snapshot->GetEndlessModeType() == ENDLESS_CONTINUE) {
+        m_iFightPoint = snapshot->getcallCoin();
+        PostUpdatePoint(m_iFightPoint);
+        for (const auto& [id, record] : snapshot->GetMapEnemyList()) ShowEnemyInMap(*record);
+        for (const auto& [id, record] : snapshot->GetMapSoldierList()) ShowSoldierInMap(*record);
+    }
+    engine::NotificationCenter::getInstance().postNotification("AddScore");
+}
+
+void GameModel::ShowEnemyInMap(const SCharacterData& record) {
+    engine::Log::info("恢复出兵 id=%d lv=%d", record.characterId, record.level);
+}
+
+void GameModel::ShowSoldierInMap(const SCharacterData& record) {
+    engine::Log::info("恢复我方兵 id=%d, lv=%d", record.characterId, record.level);
+}

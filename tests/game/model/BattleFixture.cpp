@@ -1,0 +1,74 @@
+#include "BattleFixture.h"
+
+#include "app/CSingleton.h"
+#include "app/GameConfig.h"
+#include "engine/Director.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Scene.h"
+#include "krDataInfo/CAllInfoData.h"
+#include "model/GameModel.h"
+#include "net/CMyUtils.h"
+#include "view/map/CBaseEntity.h"
+#include "view/map/FightLayer.h"
+#include "vo/ConfigData.h"
+
+#include <algorithm>
+
+namespace battletest {
+
+void BattleFixture::SetUp() {
+    m_app = std::make_unique<testsupport::HeadlessApp>();
+    CMyUtils::Instance();
+    m_app->director().runWithScene(engine::Scene::create());
+    GameConfig::IsEndlessMode = GameConfig::IsRushMode = GameConfig::IsAttackMode = false;
+    CBaseEntity::m_bGameOver = false;
+}
+
+void BattleFixture::TearDown() {
+    GameModel::GetInstance()->ReleaseFightMap();
+    CSingleton<CAllInfoData>::instance()->Unload();
+    m_app.reset();
+}
+
+void BattleFixture::LoadTables(int regen, int ceiling, int healRate) {
+    KrdBytes upSkill = KrdBytes::withHeader();
+    // Up-skill rows: id (field 1), level (5), parameter n (6 + n).
+    if (m_upgradeRows) {
+        upSkill.row(krd::kUpSkill, {{1, GameConfig::SKILL_FIGHT_POINT}, {5, 1}, {6 + 10, regen}, {6 + 11, ceiling}});
+        upSkill.row(krd::kUpSkill, {{1, GameConfig::SKILL_RECOVER_BOLLD}, {5, 1}, {6 + 2, healRate}});
+    }
+    const testsupport::TempDir& resources = m_app->resources();
+    resources.write("data/UpSkill.KRD", upSkill.text());
+    resources.write("data/BattleAndLevel.KRD", m_battles.text());
+    resources.write("data/Endless.KRD", m_endless.text());
+    CAllInfoData* data = CSingleton<CAllInfoData>::instance();
+    data->Unload();
+    ASSERT_TRUE(data->Load());
+    ConfigData::GetInstance()->InitConfig();
+}
+
+void BattleFixture::AddSimpleLevel(int startPoints, std::initializer_list<int> groupIds, int battle, int level) {
+    bool first = true;
+    for (int id : groupIds) {
+        std::map<int, int32_t> row{{F_GROUP, id}, {F_UNIT, 2001}, {F_UNIT_LEVEL, 1}};
+        if (first) {
+            row.insert({{F_BATTLE, battle}, {F_LEVEL, level}, {F_START_POINTS, startPoints}});
+            first = false;
+        }
+        m_battles.row(krd::kBattleAndLevel, row);
+    }
+    if (first) m_battles.row(krd::kBattleAndLevel, {{F_BATTLE, battle}, {F_LEVEL, level}, {F_START_POINTS, startPoints}});
+}
+
+FightLayer* BattleFixture::NewBattlefield() {
+    FightLayer* layer = FightLayer::create();
+    m_app->director().getRunningScene()->addChild(layer);
+    return layer;
+}
+
+int BattleFixture::Count(const std::string& notification) const {
+    const auto& trace = engine::NotificationCenter::getInstance().trace();
+    return static_cast<int>(std::count(trace.begin(), trace.end(), notification));
+}
+
+}  // namespace battletest
