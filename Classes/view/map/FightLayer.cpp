@@ -147,6 +147,7 @@ bool FightLayer::init() {
     if (!engine::Layer::init()) return false;
     m_pTouches = engine::Array::create();
     m_pSkills = engine::Array::create();
+    CBaseEntity::ResetAllSet();
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(this, [this](engine::Ref*) { m_bStopCtrl = true; }, "FightLayer::onStopCtrlMainPlayer");
     center.addObserver(this, [this](engine::Ref*) { screenShakeStart(); }, "screenShakeEvent");

@@ -88,6 +88,7 @@ void FightLayer::PlayGameOverAction() {
 }
 
 void FightLayer::onChooseNotRevive() {
+    CBaseEntity::DestroyAllSet();
     killTotalSkill();
     onShowFightResult();
 }

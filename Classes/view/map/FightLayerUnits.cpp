@@ -3,6 +3,7 @@
 #include "view/map/FightLayer.h"
 
 #include "engine/Touch.h"
+#include "view/map/CBaseEntity.h"
 
 CMainPlayer* FightLayer::GetMainPlayer() const { return m_pMainPlayer.get(); }
 
@@ -16,7 +17,7 @@ void FightLayer::SetHeroBlood(int) {}
 
 engine::Vec2 FightLayer::GetHeroPosition() const { return {}; }
 
-std::size_t FightLayer::EnemyCount() { return 0; }
+std::size_t FightLayer::EnemyCount() { return CBaseEntity::m_pEnemies ? CBaseEntity::m_pEnemies->count() : 0; }
 
 void FightLayer::showPlayer() {}
 

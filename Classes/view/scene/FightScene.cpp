@@ -12,6 +12,7 @@
 #include "model/GameModel.h"
 #include "tools/FormatString.h"
 #include "view/Teaching/CTeachingMgr.h"
+#include "view/map/BattleContext.h"
 #include "view/map/CBaseEntity.h"
 #include "view/map/FightLayer.h"
 #include "view/scene/PrewarScene.h"
@@ -43,8 +44,6 @@ int intValue(const engine::Ref* object) {
 }
 
 }  // namespace
-
-std::list<sEffectSoundinfo> FightScene::m_psndList;
 
 engine::Scene* FightScene::scene() {
     FightScene* layer = create();
@@ -162,17 +161,7 @@ void FightScene::onEnter() {
     schedule(kSoundKey, [](float) { UpdatePlaySound(); }, kSoundStep);
 }
 
-void FightScene::UpdatePlaySound() {
-    for (auto entry = m_psndList.begin(); entry != m_psndList.end();) {
-        const float delay = entry->delay;
-        entry->delay = delay - kSoundStep;
-        if (delay > 0) {
-            ++entry;
-            continue;
-        }
-        entry = m_psndList.erase(entry);
-    }
-}
+void FightScene::UpdatePlaySound() { BattleContext::Get().PlayDueSounds(); }
 
 void FightScene::onShowFightResultEvent(engine::Ref* object) {
     const auto* record = dynamic_cast<const ShowFightResultEvent*>(object);
@@ -225,6 +214,7 @@ void FightScene::onExit() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     for (const char* name : kObserved) center.removeObserver(this, name);
     GameModel::GetInstance()->ReleaseFightMap();
+    CBaseEntity::DestroyAllSet();
     removeAllChildrenWithCleanup(true);
     engine::Layer::onExit();
     removeFromParentAndCleanup(true);

@@ -7,17 +7,9 @@
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 
-#include <list>
-#include <string>
 
 class FightLayer;
 class LevelStory;
-
-// One delayed animation sound: the animation's name and the seconds left before it plays.
-struct sEffectSoundinfo {
-    std::string name;
-    float delay = 0;
-};
 
 class FightScene : public engine::Layer {
 public:
@@ -34,9 +26,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // Delayed animation sounds, appended by animated sprites; shared by every battle scene.
-    static std::list<sEffectSoundinfo> m_psndList;
-    // Plays and drops the entries whose delay has run out; the others wait 0.08 s less.
+    // One pass of the delayed animation sounds (every 0.08 s).
     static void UpdatePlaySound();
 
     FightLayer* GetFightLayer() const { return m_pFightLayer.get(); }

@@ -1,6 +1,6 @@
 // The battle model's tick: start and stop, points and their ceiling, regeneration, pick-ups,
 // the tutorial pause, and the store, activity and payment values parked on it.
-#include "BattleFixture.h"
+#include "FlowFixture.h"
 
 #include "app/GameConfig.h"
 #include "app/events/FightPointIncreaseEvent.h"
@@ -16,7 +16,7 @@
 
 #include <regex>
 
-using battletest::BattleFixture;
+using flowtest::FlowFixture;
 
 namespace {
 
@@ -38,7 +38,7 @@ public:
 
 }  // namespace
 
-class GameModelTick : public BattleFixture {};
+class GameModelTick : public FlowFixture {};
 
 TEST_F(GameModelTick, StartsWithTheLevelsPointsAndRefusesASecondBattleUntilReleased) {
     AddSimpleLevel(30, {});

@@ -14,7 +14,7 @@
 
 class FightLayer;
 
-namespace battletest {
+namespace flowtest {
 
 // Field numbers of the battle-and-level table's rows.
 enum BattleField {
@@ -30,7 +30,7 @@ enum EndlessField {
     E_MAX_COUNT = 14, E_INTERVAL = 15, E_UNIT = 16, E_WEIGHT = 17, E_CAP = 18,
 };
 
-class BattleFixture : public ::testing::Test {
+class FlowFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -55,4 +55,4 @@ protected:
     KrdBytes m_endless = KrdBytes::withHeader();
 };
 
-}  // namespace battletest
+}  // namespace flowtest

@@ -1,4 +1,4 @@
-#include "BattleFixture.h"
+#include "FlowFixture.h"
 
 #include "app/CSingleton.h"
 #include "app/GameConfig.h"
@@ -14,9 +14,9 @@
 
 #include <algorithm>
 
-namespace battletest {
+namespace flowtest {
 
-void BattleFixture::SetUp() {
+void FlowFixture::SetUp() {
     m_app = std::make_unique<testsupport::HeadlessApp>();
     CMyUtils::Instance();
     m_app->director().runWithScene(engine::Scene::create());
@@ -24,13 +24,13 @@ void BattleFixture::SetUp() {
     CBaseEntity::m_bGameOver = false;
 }
 
-void BattleFixture::TearDown() {
+void FlowFixture::TearDown() {
     GameModel::GetInstance()->ReleaseFightMap();
     CSingleton<CAllInfoData>::instance()->Unload();
     m_app.reset();
 }
 
-void BattleFixture::LoadTables(int regen, int ceiling, int healRate) {
+void FlowFixture::LoadTables(int regen, int ceiling, int healRate) {
     KrdBytes upSkill = KrdBytes::withHeader();
     // Up-skill rows: id (field 1), level (5), parameter n (6 + n).
     if (m_upgradeRows) {
@@ -47,7 +47,7 @@ void BattleFixture::LoadTables(int regen, int ceiling, int healRate) {
     ConfigData::GetInstance()->InitConfig();
 }
 
-void BattleFixture::AddSimpleLevel(int startPoints, std::initializer_list<int> groupIds, int battle, int level) {
+void FlowFixture::AddSimpleLevel(int startPoints, std::initializer_list<int> groupIds, int battle, int level) {
     bool first = true;
     for (int id : groupIds) {
         std::map<int, int32_t> row{{F_GROUP, id}, {F_UNIT, 2001}, {F_UNIT_LEVEL, 1}};
@@ -60,15 +60,15 @@ void BattleFixture::AddSimpleLevel(int startPoints, std::initializer_list<int> g
     if (first) m_battles.row(krd::kBattleAndLevel, {{F_BATTLE, battle}, {F_LEVEL, level}, {F_START_POINTS, startPoints}});
 }
 
-FightLayer* BattleFixture::NewBattlefield() {
+FightLayer* FlowFixture::NewBattlefield() {
     FightLayer* layer = FightLayer::create();
     m_app->director().getRunningScene()->addChild(layer);
     return layer;
 }
 
-int BattleFixture::Count(const std::string& notification) const {
+int FlowFixture::Count(const std::string& notification) const {
     const auto& trace = engine::NotificationCenter::getInstance().trace();
     return static_cast<int>(std::count(trace.begin(), trace.end(), notification));
 }
 
-}  // namespace battletest
+}  // namespace flowtest
