@@ -26,7 +26,7 @@ enum BattleField {
 
 // Field numbers of the endless table's rows.
 enum EndlessField {
-    E_ID = 1, E_DROP = 8, E_START = 9, E_END = 10, E_MIN_LEVEL = 11, E_MAX_LEVEL = 12, E_MIN_COUNT = 13,
+    E_ID = 1, E_MARKER = 7, E_DROP = 8, E_START = 9, E_END = 10, E_MIN_LEVEL = 11, E_MAX_LEVEL = 12, E_MIN_COUNT = 13,
     E_MAX_COUNT = 14, E_INTERVAL = 15, E_UNIT = 16, E_WEIGHT = 17, E_CAP = 18,
 };
 
