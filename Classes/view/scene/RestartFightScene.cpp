@@ -33,6 +33,7 @@ void RestartFightScene::doChangeToFightScene() {
 
 void RestartFightScene::onExit() {
     removeAllChildrenWithCleanup(true);
-    removeFromParentAndCleanup(true);
+    // The base's exit first: leaving the parent while still running would exit this layer again.
     engine::Layer::onExit();
+    removeFromParentAndCleanup(true);
 }
