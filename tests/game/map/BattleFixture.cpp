@@ -41,6 +41,45 @@ std::string frameName(const std::string& anim, int i) {
 
 }  // namespace
 
+engine::RefPtr<PostCounter> PostCounter::observe(const std::string& name) {
+    engine::RefPtr<PostCounter> counter = engine::RefPtr<PostCounter>::adopt(new PostCounter());
+    PostCounter* raw = counter.get();
+    engine::NotificationCenter::getInstance().addObserver(raw, [raw](engine::Ref* object) { raw->objects.emplace_back(object); }, name);
+    return counter;
+}
+
+void BattleFixture::standardArt(int art, int attackFrames, int attackEvent, int barHeight) {
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "p%.3d_", art);
+    const std::string sheet = std::string("role/") + prefix;
+    texture(art * 100 + 1, std::string(prefix) + "idle", 6, sheet);
+    texture(art * 100 + 2, std::string(prefix) + "run", 8, sheet);
+    texture(art * 100 + 3, std::string(prefix) + "attack", attackFrames, sheet);
+    texture(art * 100 + 4, std::string(prefix) + "hurt", 3, sheet);
+    character(art, {{1, {art * 100 + 1, 0}}, {2, {art * 100 + 2, 0}}, {3, {art * 100 + 3, attackEvent}}, {4, {art * 100 + 4, 0}}},
+              barHeight);
+}
+
+void BattleFixture::standardUnit(int id, int art, int blood, int attack, int interval, int speed, int range) {
+    unit(id, {{{1, art}, {3, blood}, {5, attack}, {6, interval}, {7, speed}, {8, range}}});
+}
+
+CBaseCharacter* BattleFixture::spawn(int unitId, float x, float y, CBaseCharacter::CharSide side, int level) {
+    CBaseCharacter* unit = CBaseCharacter::create();
+    unit->LoadSetting(unitId, level);
+    unit->SetSide(side);
+    const CBaseEntity::FaceDir face = side == CBaseCharacter::SIDE_ENEMY ? CBaseEntity::FACE_LEFT : CBaseEntity::FACE_RIGHT;
+    unit->SetCampDir(face);
+    unit->SetFaceDir(face);
+    unit->setPosition(x, y);
+    unit->SetDefaultY(static_cast<int>(y));
+    map()->addChild(unit);
+    unit->PlayActById(CBaseCharacter::ACT_IDLE);
+    if (side == CBaseCharacter::SIDE_ENEMY) CBaseEntity::AddEnemy(unit);
+    else CBaseEntity::AddMilitary(unit);
+    return unit;
+}
+
 void BattleFixture::TearDown() {
     CBaseEntity::DestroyAllSet();
     CAnimationCache::Destroy();

@@ -6,12 +6,16 @@
 #include "support/HeadlessApp.h"
 #include "support/HeadlessServices.h"
 
+#include "view/map/CBaseCharacter.h"
+
 #include "engine/Layer.h"
+#include "engine/NotificationCenter.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +26,15 @@ using Texts = std::map<std::string, std::string>;
 
 // Act ids of a character row.
 enum { ACT_IDLE = 1, ACT_WALK = 2, ACT_ATTACK = 3, ACT_HURT = 4, ACT_EXTRA = 6, ACT_ATTACK2 = 7, ACT_SKILL = 8 };
+
+// Counts the posts of one notification and keeps their objects.
+class PostCounter : public engine::Ref {
+public:
+    static engine::RefPtr<PostCounter> observe(const std::string& name);
+    ~PostCounter() override { engine::NotificationCenter::getInstance().removeAllObservers(this); }
+    int count() const { return static_cast<int>(objects.size()); }
+    std::vector<engine::RefPtr<engine::Ref>> objects;
+};
 
 class BattleFixture : public ::testing::Test {
 protected:
@@ -47,10 +60,20 @@ protected:
 
     // The hard-coded sparks and icons every unit may show (e028_shouji, e023_jiaxue, e027_atk, e011_yun, e003_fire).
     void sharedEffects();
+    // An art set "p%.3d_*": idle (6 frames, loop), walk (8), attack (attackFrames, once, first event
+    // attackEvent) and hurt (3), textures art * 100 + act.
+    void standardArt(int art, int attackFrames = 10, int attackEvent = 0, int barHeight = 100);
+    // A unit of that art: blood, attack, interval ms, speed, range (level 1).
+    void standardUnit(int id, int art, int blood = 1000, int attack = 100, int interval = 1000, int speed = 0,
+                      int range = 120);
+
     // Writes everything, loads the catalogue, runs a scene with a map layer, begins a battle.
     void load();
 
     engine::Layer* map() const { return m_map.get(); }
+    // A unit loaded from the tables, on the map at (x, y), facing its side's way, in its side's list.
+    CBaseCharacter* spawn(int unitId, float x, float y = 320, CBaseCharacter::CharSide side = CBaseCharacter::SIDE_ENEMY,
+                          int level = 1);
     testsupport::HeadlessApp& app() { return m_app; }
     testsupport::HeadlessServices& services() { return m_services; }
     // Names of the sound files started since load.
