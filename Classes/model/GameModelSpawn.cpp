@@ -3,17 +3,41 @@
 
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
+#include "view/map/CBaseCharacter.h"
+#include "view/map/CBaseEntity.h"
 #include "view/map/FightLayer.h"
 #include "vo/EndlessData.h"
 #include "vo/SCharacterData.h"
 
-bool GameModel::heroIsAlive(int) const { return false; }
+bool GameModel::heroIsAlive(int characterId) const {
+    const engine::Array* military = CBaseEntity::m_pMilitary.get();
+    if (!military || military->count() <= 1) return false;
+    for (engine::Ref* member : *military) {
+        const auto* unit = dynamic_cast<const CBaseCharacter*>(member);
+        if (unit && unit->GetUnitID() == characterId) return true;
+    }
+    return false;
+}
 
 void GameModel::PlaceEnemy(const EnemySpawn& spawn) {
     engine::Log::info("出兵 id=%d lv=%d", spawn.characterId, spawn.level);
 }
 
-void GameModel::RefreshEndlessSnapshot() {}
+void GameModel::RefreshEndlessSnapshot() {
+    const FightLayer* layer = m_pFightLayer.get();
+    const engine::Node* map = layer ? layer->getMapLayer() : nullptr;
+    if (!map) return;
+    EndlessData* snapshot = EndlessData::GetInstance();
+    for (EndlessData::UnitMap* records : {&snapshot->GetMapEnemyList(), &snapshot->GetMapSoldierList()}) {
+        for (auto& [id, record] : *records) {
+            const auto* unit = dynamic_cast<const CBaseCharacter*>(map->getChildByTag(id));
+            if (!unit) continue;
+            record->x = unit->getPositionX();
+            record->y = unit->getPositionY();
+            record->health = unit->GetBlood();
+        }
+    }
+}
 
 void GameModel::RestoreEndless() {
     EndlessData* snapshot = EndlessData::GetInstance();

@@ -102,6 +102,11 @@ float FightLayer::rightEnd() const {
     return end != 0 ? static_cast<float>(end) : 5020.0f;
 }
 
+float FightLayer::soldierEnd() {
+    const int end = GameModel::GetInstance()->GetMapEndX();
+    return static_cast<float>(end != 0 ? end : GameConfig::SOLDIER_DESTPOS_RIGHT);
+}
+
 void FightLayer::moveCamera(float heroX) {
     const int end = GameModel::GetInstance()->GetMapEndX();
     const float limit = end != 0 ? static_cast<float>(end) - 250 : CGameScale::maxPlayerX;
@@ -149,6 +154,7 @@ bool FightLayer::init() {
     m_pSkills = engine::Array::create();
     CBaseEntity::ResetAllSet();
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    center.addObserver(this, [this](engine::Ref* event) { someoneDeadHandler(event); }, "someOneDeadEvent");
     center.addObserver(this, [this](engine::Ref*) { m_bStopCtrl = true; }, "FightLayer::onStopCtrlMainPlayer");
     center.addObserver(this, [this](engine::Ref*) { screenShakeStart(); }, "screenShakeEvent");
     center.addObserver(this, [this](engine::Ref*) { onChooseNotRevive(); }, GameConfig::CHOOSE_NOT_REVIVE);
@@ -172,13 +178,6 @@ void FightLayer::registerWithTouchDispatcher() {
     engine::Director::getInstance()->getTouchDispatcher().addStandardDelegate(this, 2);
 }
 
-void FightLayer::logicUpdate() {
-    if (m_bFightOver)
-        playEndSequence();
-    else if (CheckGameOver())
-        return;
-}
-
 void FightLayer::stopLogicUpdate() { unscheduleUpdate(); }
 
 void FightLayer::saveSkill(engine::Ref* skill) {
@@ -200,7 +199,6 @@ void FightLayer::addShadowLayer() {
 
 void FightLayer::logicRun() {
     addShadowLayer();
-    showPlayer();
     setTouchEnabled(true);
     scheduleUpdate();
 }

@@ -13,7 +13,6 @@
 #include <cstdint>
 
 class CBaseCharacter;
-class CMainPlayer;
 namespace engine {
 class Sprite;
 }
@@ -69,7 +68,7 @@ public:
     void SetAttackQuota(uint8_t quota) { m_iAttackQuota = quota; }
     uint8_t GetAttackQuota() const { return m_iAttackQuota; }
     // The hero, or null before it is built.
-    CMainPlayer* GetMainPlayer() const;
+    CBaseCharacter* GetMainPlayer() const { return m_pMainPlayer.get(); }
     bool HasHero() const;
     int GetHeroBlood() const;
     int GetHeroTotalBlood() const;
@@ -121,7 +120,7 @@ public:
     engine::RefPtr<engine::Layer> m_pRootLayer;
     engine::RefPtr<engine::Layer> m_pMapLayer;
     engine::RefPtr<engine::Layer> m_pBackLayer;
-    engine::WeakRef<CMainPlayer> m_pMainPlayer;
+    engine::WeakRef<CBaseCharacter> m_pMainPlayer;
     uint8_t m_iAttackQuota = 0;
     engine::RefPtr<engine::Array> m_pTouches;
     engine::RefPtr<engine::Array> m_pSkills;
@@ -137,14 +136,14 @@ private:
     void giveShadow(CBaseCharacter* unit);
     void screenShakeStep();
     void walkHeroToward(bool right);
+    // Where the hero walks when steered right: the map end, else 5020.
     float rightEnd() const;
+    // Where own units walk: the map end, else 4645.
+    static float soldierEnd();
     void destory();
 
     void someoneDeadHandler(engine::Ref* object);
-    void showPalHandler(engine::Ref* object);
-    void useSKillHandler(engine::Ref* object);
-    void dropLoot(CBaseCharacter* unit);
-    void pickUpDrops();
+    // Fades a dead unit out over 1 s, then takes it off the map.
+    void fadeOutDead(CBaseCharacter* unit);
     void playEndSequence();
-    void removeDeadUnit(engine::Ref* unit);
 };

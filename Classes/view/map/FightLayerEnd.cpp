@@ -15,6 +15,7 @@
 #include "model/GameModel.h"
 #include "net/CKRGameCenter.h"
 #include "platform/TDCCMission.h"
+#include "view/map/CBaseCharacter.h"
 #include "view/map/CBaseEntity.h"
 #include "vo/ConfigData.h"
 
@@ -70,7 +71,15 @@ bool FightLayer::CheckGameOver() {
 void FightLayer::playEndSequence() {
     CBaseEntity::m_bGameOver = true;
     if (m_bOverStarted) return;
-    if (!m_bWin) setTouchEnabled(false);
+    if (!m_bWin) {
+        if (CBaseCharacter* hero = GetMainPlayer()) hero->setVisible(false);
+        setTouchEnabled(false);
+    }
+    for (const auto& list : {CBaseEntity::m_pEnemies, CBaseEntity::m_pMilitary}) {
+        if (!list) continue;
+        for (const engine::RefPtr<engine::Ref>& member : list->snapshot())
+            if (auto* unit = dynamic_cast<CBaseCharacter*>(member.get())) unit->PlayActById(CBaseCharacter::ACT_IDLE);
+    }
     engine::Action* delay = runAction(engine::Sequence::create(engine::DelayTime::create(kEndDelay),
                                                                engine::CallFunc::create([this] { PlayGameOverAction(); }, this)));
     delay->setTag(kEndDelayTag);
@@ -146,12 +155,25 @@ void FightLayer::onChooseRevive() {
     GameModel* model = GameModel::GetInstance();
     model->m_bEnemyFrozen = true;
     model->m_iFightPoint = model->m_iMaxFightPoint;
+    if (CBaseCharacter* hero = GetMainPlayer()) {
+        hero->SetBlood(hero->GetTotalBlood());
+        hero->beHurt(0);
+        hero->setVisible(true);
+        giveShadow(hero);
+    }
     if (m_pTouches) m_pTouches->removeAll();
     m_bFightOver = false;
     m_iOverReason = OVER_NONE;
     m_bOverStarted = false;
     CBaseEntity::m_bGameOver = false;
     setTouchEnabled(true);
+    if (CBaseEntity::m_pMilitary) {
+        for (const engine::RefPtr<engine::Ref>& member : CBaseEntity::m_pMilitary->snapshot()) {
+            auto* unit = dynamic_cast<CBaseCharacter*>(member.get());
+            if (unit && unit->GetKind() == CBaseCharacter::KIND_NORMAL && unit->GetSide() != CBaseCharacter::SIDE_HERO)
+                unit->MoveToDest(soldierEnd() - static_cast<float>(unit->GetAttackRange()), unit->getPositionY());
+        }
+    }
     scheduleUpdate();
     scheduleOnce("revive5s", [this](float) { onRevive5MDelay(); }, 5);
 }
@@ -159,4 +181,8 @@ void FightLayer::onChooseRevive() {
 void FightLayer::onRevive5MDelay() {
     engine::Log::info("主角复活＝－＝＝－敌兵定身时间到＝－＝－＝－");
     GameModel::GetInstance()->m_bEnemyFrozen = false;
+    if (!CBaseEntity::m_pEnemies) return;
+    for (const engine::RefPtr<engine::Ref>& member : CBaseEntity::m_pEnemies->snapshot())
+        if (auto* enemy = dynamic_cast<CBaseCharacter*>(member.get()))
+            enemy->MoveToDest(GameConfig::SOLDIER_DESTPOS_LEFT, enemy->getPositionY());
 }
