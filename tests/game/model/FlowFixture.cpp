@@ -8,6 +8,7 @@
 #include "krDataInfo/CAllInfoData.h"
 #include "model/GameModel.h"
 #include "net/CMyUtils.h"
+#include "view/map/CBaseCharacter.h"
 #include "view/map/CBaseEntity.h"
 #include "view/map/FightLayer.h"
 #include "vo/ConfigData.h"
@@ -41,6 +42,7 @@ void FlowFixture::LoadTables(int regen, int ceiling, int healRate) {
     resources.write("data/UpSkill.KRD", upSkill.text());
     resources.write("data/BattleAndLevel.KRD", m_battles.text());
     resources.write("data/Endless.KRD", m_endless.text());
+    resources.write("data/UpCharacter.KRD", m_units.text());
     CAllInfoData* data = CSingleton<CAllInfoData>::instance();
     data->Unload();
     ASSERT_TRUE(data->Load());
@@ -58,6 +60,34 @@ void FlowFixture::AddSimpleLevel(int startPoints, std::initializer_list<int> gro
         m_battles.row(krd::kBattleAndLevel, row);
     }
     if (first) m_battles.row(krd::kBattleAndLevel, {{F_BATTLE, battle}, {F_LEVEL, level}, {F_START_POINTS, startPoints}});
+}
+
+void FlowFixture::AddUnit(int id, int blood, int speed, int range) {
+    // Up-character rows: id (field 1), level (5), value n (6 + n).
+    m_units.row(krd::kUpCharacter, {{1, id}, {5, 1}, {6 + 1, id}, {6 + 3, blood}, {6 + 7, speed}, {6 + 8, range}});
+}
+
+FightLayer* FlowFixture::RunningBattlefield() {
+    FightLayer* layer = NewBattlefield();
+    layer->showBg();
+    layer->logicRun();
+    return layer;
+}
+
+CBaseCharacter* FlowFixture::Spawn(FightLayer* layer, int unitId, float x, float y, int side, int kind) {
+    CBaseCharacter* unit = CBaseCharacter::create();
+    unit->SetKind(static_cast<CBaseCharacter::CharKind>(kind));
+    unit->LoadSetting(unitId, 1);
+    unit->SetSide(static_cast<CBaseCharacter::CharSide>(side));
+    unit->setPosition(x, y);
+    unit->SetDefaultY(static_cast<int>(y));
+    layer->getMapLayer()->addChild(unit, 0, unit->GetUniqueID());
+    if (side == CBaseCharacter::SIDE_ENEMY)
+        CBaseEntity::AddEnemy(unit);
+    else
+        CBaseEntity::AddMilitary(unit);
+    if (side == CBaseCharacter::SIDE_HERO) layer->m_pMainPlayer = unit;
+    return unit;
 }
 
 FightLayer* FlowFixture::NewBattlefield() {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+class CBaseCharacter;
 class FightLayer;
 
 namespace flowtest {
@@ -43,8 +44,14 @@ protected:
     // Level 1 of battle 1 with start points and one enemy group per id.
     void AddSimpleLevel(int startPoints, std::initializer_list<int> groupIds, int battle = 1, int level = 1);
 
+    // A unit's level-1 row in the up-character table (written by LoadTables).
+    void AddUnit(int id, int blood, int speed = 0, int range = 250);
     // A battlefield (no map pictures) on the running scene.
     FightLayer* NewBattlefield();
+    // A battlefield with its map and shadow layers, stepping every frame.
+    FightLayer* RunningBattlefield();
+    // A loaded unit on the battlefield's map and in its side's list (the hero becomes the hero).
+    CBaseCharacter* Spawn(FightLayer* layer, int unitId, float x, float y, int side, int kind = 0);
     // The model's ticks run every 0.1 s: 6 frames.
     void Ticks(int n) { m_app->step(6 * n); }
     int Count(const std::string& notification) const;
@@ -53,6 +60,7 @@ protected:
     bool m_upgradeRows = true;  // false: no battle-point and heal rows
     KrdBytes m_battles = KrdBytes::withHeader();
     KrdBytes m_endless = KrdBytes::withHeader();
+    KrdBytes m_units = KrdBytes::withHeader();
 };
 
 }  // namespace flowtest
