@@ -9,6 +9,8 @@
 #include "vo/EndlessData.h"
 #include "vo/SCharacterData.h"
 
+#include <algorithm>
+
 bool GameModel::heroIsAlive(int characterId) const {
     const engine::Array* military = CBaseEntity::m_pMilitary.get();
     if (!military || military->count() <= 1) return false;
@@ -47,6 +49,17 @@ void GameModel::RestoreEndless() {
         for (const auto& [id, record] : snapshot->GetMapEnemyList()) ShowEnemyInMap(*record);
         for (const auto& [id, record] : snapshot->GetMapSoldierList()) ShowSoldierInMap(*record);
     }
+    // The battle scene restarts the counter at 0 on entry, after the hero and the defences took
+    // theirs: keep it above every id in use, so new units never share a restored one's tag.
+    int next = m_iUniqueID;
+    for (const engine::RefPtr<engine::Array>* list : {&CBaseEntity::m_pMilitary, &CBaseEntity::m_pEnemies}) {
+        if (!*list) continue;
+        for (engine::Ref* member : **list)
+            if (const auto* unit = dynamic_cast<const CBaseCharacter*>(member)) next = std::max(next, unit->GetUniqueID() + 1);
+    }
+    for (const EndlessData::UnitMap* records : {&snapshot->GetMapEnemyList(), &snapshot->GetMapSoldierList()})
+        if (!records->empty()) next = std::max(next, records->rbegin()->first + 1);
+    m_iUniqueID = next;
     engine::NotificationCenter::getInstance().postNotification("AddScore");
 }
 

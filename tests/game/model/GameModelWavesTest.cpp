@@ -11,8 +11,12 @@
 #include "krDataInfo/CKrEndlessStep.h"
 #include "model/GameModel.h"
 #include "support/LogCapture.h"
+#include "view/map/CBaseCharacter.h"
 #include "view/map/FightLayer.h"
 #include "vo/EndlessData.h"
+#include "vo/SCharacterData.h"
+
+#include <algorithm>
 
 using flowtest::FlowFixture;
 using namespace flowtest;
@@ -125,6 +129,7 @@ protected:
                                       {E_CAP, 5}});
         endless().row(krd::kEndless, {{E_MARKER, 2}, {E_DROP, 4}, {E_START, 2}, {E_END, 3}, {E_MIN_LEVEL, 2}, {E_MAX_LEVEL, 2},
                                       {E_MIN_COUNT, 1}, {E_MAX_COUNT, 1}, {E_INTERVAL, 1}});
+        AddUnit(9001, 1000);
         LoadTables();
         GameConfig::IsEndlessMode = true;
         EndlessData::GetInstance()->InitLastFightData();
@@ -229,4 +234,38 @@ TEST(GameModelEndlessDraw, ARollNoRangeHoldsSkipsThatEnemy) {
     const std::vector<EndlessDraw> draws = GameModel::DrawEndlessGroup(*entry, *step(3, 3, 1, 1));
     ASSERT_EQ(draws.size(), 2u);
     EXPECT_EQ(draws[0].characterId, 2001);
+}
+
+TEST_F(GameModelEndless, TheFirstTickKeepsUnitIdsAboveEveryIdInUse) {
+    struct Case {
+        const char* name;
+        EndlessMode kind;
+        std::vector<int> savedIds;
+    };
+    const Case cases[] = {{"new run", ENDLESS_NEW, {}}, {"continued run", ENDLESS_CONTINUE, {3, 40, 12}}};
+    GameModel* model = GameModel::GetInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EndlessData* snapshot = EndlessData::GetInstance();
+        snapshot->DeleteMapEnemyList();
+        for (int id : c.savedIds) {
+            auto record = std::make_unique<SCharacterData>();
+            record->uniqueId = id;
+            record->characterId = 2001;
+            snapshot->AddInEnemyList(std::move(record));
+        }
+        snapshot->SetEndlessType(c.kind);
+        FightLayer* layer = RunningBattlefield();
+        CBaseCharacter* hero = Spawn(layer, 9001, 100, 240, CBaseCharacter::SIDE_HERO);
+        model->SetUniqueID(0);  // as the battle scene's entry does, after the hero took its id
+        GameConfig::NeedUpdateFightData = true;
+        ASSERT_TRUE(model->CreateFightMap(layer, 1, 1));
+        Ticks(1);
+        EXPECT_FALSE(GameConfig::NeedUpdateFightData);
+        int highest = hero->GetUniqueID();
+        for (int id : c.savedIds) highest = std::max(highest, id);
+        EXPECT_GT(model->GetCurUniqueID(), highest);
+        model->ReleaseFightMap();
+        layer->removeFromParentAndCleanup(true);
+    }
 }
