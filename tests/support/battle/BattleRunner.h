@@ -1,0 +1,52 @@
+// Plays a whole battle of the content pack headless, with a scripted player: it calls every
+// chosen unit when its points and cooldown allow, fires every chosen skill when ready, leaves the
+// hero to pick its own targets (drops fly to it by themselves) and answers the revive offer.
+// Same seed and setup, same battle, frame for frame.
+#pragma once
+
+#include "support/HeadlessApp.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace battlesupport {
+
+enum class BattleMode { Campaign, Attack, Rush, Endless };
+
+struct BattleSetup {
+    BattleMode mode = BattleMode::Campaign;
+    int level = 1;  // campaign level (1-based over all wars) or rush stage
+    std::vector<int> soldiers = {1001};
+    std::vector<int> skills;
+    int revives = 0;            // revive offers the player takes before refusing
+    double maxSeconds = 600;    // battle time after which the run gives up
+    bool continueEndless = false;  // endless: continue the saved run instead of starting one
+    // Shapes the profile before the battle (levels, unlocks); runs after the profile is loaded.
+    std::function<void()> profile;
+    // Runs once a second of battle with the battle running (observations, saves, reloads).
+    std::function<bool(double seconds)> everySecond;
+};
+
+struct BattleOutcome {
+    bool finished = false;  // a result record was posted
+    bool win = false;
+    int reason = 0;
+    int stars = 0;  // first star plus star drops picked up
+    int honour = 0;
+    int silver = 0;
+    int kills = 0;
+    int losses = 0;
+    uint64_t frames = 0;
+    std::vector<std::string> trace;  // notifications posted during the battle
+};
+
+// Points the engine at the built content pack (KORVATH_RESOURCES) and a fresh writable folder,
+// loads the catalogue and the profile; false when the pack is not there.
+bool UseContentPack(testsupport::HeadlessApp& app);
+
+// Enters the battle through the battle scene and plays it until its result record.
+BattleOutcome PlayBattle(testsupport::HeadlessApp& app, const BattleSetup& setup);
+
+}  // namespace battlesupport
