@@ -11,6 +11,7 @@
 #include "krDataInfo/CKrLevelInfo.h"
 #include "model/GameModel.h"
 #include "tools/FormatString.h"
+#include "view/map/BaseSkill.h"
 #include "view/map/CBaseEntity.h"
 #include "vo/ConfigData.h"
 
@@ -155,6 +156,9 @@ bool FightLayer::init() {
     CBaseEntity::ResetAllSet();
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(this, [this](engine::Ref* event) { someoneDeadHandler(event); }, "someOneDeadEvent");
+    center.addObserver(this, [this](engine::Ref* event) { showPalHandler(event); }, "soldierSelect");
+    center.addObserver(this, [this](engine::Ref* event) { showPalHandler(event); }, "soldierSallBySKill");
+    center.addObserver(this, [this](engine::Ref* event) { useSKillHandler(event); }, "useSkill");
     center.addObserver(this, [this](engine::Ref*) { m_bStopCtrl = true; }, "FightLayer::onStopCtrlMainPlayer");
     center.addObserver(this, [this](engine::Ref*) { screenShakeStart(); }, "screenShakeEvent");
     center.addObserver(this, [this](engine::Ref*) { onChooseNotRevive(); }, GameConfig::CHOOSE_NOT_REVIVE);
@@ -180,15 +184,23 @@ void FightLayer::registerWithTouchDispatcher() {
 
 void FightLayer::stopLogicUpdate() { unscheduleUpdate(); }
 
-void FightLayer::saveSkill(engine::Ref* skill) {
+void FightLayer::saveSkill(BaseSkill* skill) {
     if (m_pSkills && skill) m_pSkills->add(skill);
 }
 
-void FightLayer::removeSkill(engine::Ref* skill) {
+void FightLayer::removeSkill(BaseSkill* skill) {
     if (m_pSkills) m_pSkills->remove(skill);
 }
 
-void FightLayer::killTotalSkill() { m_pSkills = nullptr; }
+void FightLayer::killTotalSkill() {
+    while (m_pSkills && m_pSkills->count() > 0) {
+        const engine::RefPtr<BaseSkill> skill(m_pSkills->atAs<BaseSkill>(0));
+        skill->destory();
+        // A skill that did not leave the list by itself must not hold the loop.
+        m_pSkills->remove(skill.get());
+    }
+    m_pSkills = nullptr;
+}
 
 void FightLayer::addShadowLayer() {
     m_pShadowLayer = engine::SpriteBatchNode::create("role_shadow.png");
@@ -199,6 +211,7 @@ void FightLayer::addShadowLayer() {
 
 void FightLayer::logicRun() {
     addShadowLayer();
+    showPlayer();
     setTouchEnabled(true);
     scheduleUpdate();
 }

@@ -8,11 +8,14 @@
 #include "engine/Containers.h"
 #include "engine/Layer.h"
 #include "engine/SpriteBatchNode.h"
+#include "view/map/SkillRegistry.h"
 
 #include <array>
 #include <cstdint>
 
+class BaseSkill;
 class CBaseCharacter;
+class CMainPlayer;
 namespace engine {
 class Sprite;
 }
@@ -25,7 +28,7 @@ public:
     int id = 0;  // the touch's id
 };
 
-class FightLayer : public engine::Layer {
+class FightLayer : public engine::Layer, public SkillRegistry {
 public:
     // End reasons.
     enum OverReason { OVER_NONE = 0, OVER_CLEARED = 1, OVER_BOSS = 2, OVER_HERO = 3, OVER_WALL = 4, OVER_TIME = 5 };
@@ -68,19 +71,21 @@ public:
     void SetAttackQuota(uint8_t quota) { m_iAttackQuota = quota; }
     uint8_t GetAttackQuota() const { return m_iAttackQuota; }
     // The hero, or null before it is built.
-    CBaseCharacter* GetMainPlayer() const { return m_pMainPlayer.get(); }
+    CMainPlayer* GetMainPlayer() const { return m_pMainPlayer.get(); }
     bool HasHero() const;
     int GetHeroBlood() const;
     int GetHeroTotalBlood() const;
     // Stores the hero's health and refreshes its display.
     void SetHeroBlood(int health);
     engine::Vec2 GetHeroPosition() const;
+    // A saved position put back on the field: x within the map, y within the lanes.
+    static engine::Vec2 ClampToField(const engine::Vec2& point);
     // Live enemies in the shared list (0 before the lists exist).
     static std::size_t EnemyCount();
 
     // ---- Skills ------------------------------------------------------------------------------
-    void saveSkill(engine::Ref* skill);
-    void removeSkill(engine::Ref* skill);
+    void saveSkill(BaseSkill* skill) override;
+    void removeSkill(BaseSkill* skill) override;
     // Destroys every running skill and drops the list; later skill requests are ignored.
     void killTotalSkill();
 
@@ -120,7 +125,7 @@ public:
     engine::RefPtr<engine::Layer> m_pRootLayer;
     engine::RefPtr<engine::Layer> m_pMapLayer;
     engine::RefPtr<engine::Layer> m_pBackLayer;
-    engine::WeakRef<CBaseCharacter> m_pMainPlayer;
+    engine::WeakRef<CMainPlayer> m_pMainPlayer;
     uint8_t m_iAttackQuota = 0;
     engine::RefPtr<engine::Array> m_pTouches;
     engine::RefPtr<engine::Array> m_pSkills;
@@ -132,8 +137,11 @@ private:
     void addShadowLayer();
     void showPlayer();
     void showMapDefense();
+public:
     // A shadow sprite for the unit in the shadow layer, handed to the unit.
     void giveShadow(CBaseCharacter* unit);
+
+private:
     void screenShakeStep();
     void walkHeroToward(bool right);
     // Where the hero walks when steered right: the map end, else 5020.
@@ -143,6 +151,8 @@ private:
     void destory();
 
     void someoneDeadHandler(engine::Ref* object);
+    void showPalHandler(engine::Ref* object);
+    void useSKillHandler(engine::Ref* object);
     // Fades a dead unit out over 1 s, then takes it off the map.
     void fadeOutDead(CBaseCharacter* unit);
     void playEndSequence();

@@ -17,6 +17,7 @@
 #include "platform/TDCCMission.h"
 #include "view/map/CBaseCharacter.h"
 #include "view/map/CBaseEntity.h"
+#include "view/map/CMainPlayer.h"
 #include "vo/ConfigData.h"
 
 namespace {
@@ -155,9 +156,8 @@ void FightLayer::onChooseRevive() {
     GameModel* model = GameModel::GetInstance();
     model->m_bEnemyFrozen = true;
     model->m_iFightPoint = model->m_iMaxFightPoint;
-    if (CBaseCharacter* hero = GetMainPlayer()) {
-        hero->SetBlood(hero->GetTotalBlood());
-        hero->beHurt(0);
+    if (CMainPlayer* hero = GetMainPlayer()) {
+        hero->fullBlood();
         hero->setVisible(true);
         giveShadow(hero);
     }

@@ -9,19 +9,32 @@
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
+#include "engine/Log.h"
+#include "view/Teaching/CTeachingMgr.h"
 #include "model/GameModel.h"
 #include "view/map/CBaseCharacter.h"
+#include "view/map/CMainPlayer.h"
+#include "view/map/CSoldier.h"
+#include "view/map/Enemy.h"
 #include "view/map/CBaseEntity.h"
 #include "view/map/CharacterDeadEvent.h"
 #include "vo/ConfigData.h"
 #include "vo/EndlessData.h"
+#include "vo/SCharacterData.h"
+#include "app/CSound.h"
+#include "krDataInfo/CAllInfoData.h"
+#include "view/scene/FightSceneEvent.h"
+#include "engine/Random.h"
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
 
 constexpr float kDeadFade = 1;
 constexpr float kLeftEndX = 100;
+constexpr float kFieldWidth = 5120;
 
 // The members of a shared list, held for a walk during which deaths may change the list.
 std::vector<engine::RefPtr<CBaseCharacter>> unitsOf(const engine::RefPtr<engine::Array>& list) {
@@ -61,6 +74,29 @@ engine::Vec2 FightLayer::GetHeroPosition() const {
 
 std::size_t FightLayer::EnemyCount() { return CBaseEntity::m_pEnemies ? CBaseEntity::m_pEnemies->count() : 0; }
 
+void FightLayer::showPlayer() {
+    CMainPlayer* hero = CMainPlayer::create();
+    if (!hero || !m_pMapLayer) return;
+    hero->LoadSetting(GameConfig::MAIN_PLAYER_ID, ConfigData::GetInstance()->GetCurLevelByID(GameConfig::MAIN_PLAYER_ID));
+    hero->SetDefaultY(static_cast<int>(GameConfig::ROLE_POS_Y_2));
+    const EndlessData* snapshot = EndlessData::GetInstance();
+    if (GameConfig::IsEndlessMode && snapshot->GetEndlessModeType() == ENDLESS_CONTINUE) {
+        hero->setPosition(ClampToField(snapshot->GetPlayerPos()));
+        hero->SetBlood(std::clamp(snapshot->getPlayerBlood(), 1, std::max(1, hero->GetTotalBlood())));
+    } else {
+        hero->setPosition(100, GameConfig::ROLE_POS_Y_4);
+    }
+    m_pMapLayer->addChild(hero);
+    hero->PlayActById(CBaseCharacter::ACT_IDLE);
+    CBaseEntity::AddMilitary(hero);
+    giveShadow(hero);
+    m_pMainPlayer = hero;
+}
+
+engine::Vec2 FightLayer::ClampToField(const engine::Vec2& point) {
+    return {std::clamp(point.x, 0.0f, kFieldWidth), std::clamp(point.y, GameConfig::ROLE_POS_Y_5, GameConfig::ROLE_POS_Y_1)};
+}
+
 void FightLayer::giveShadow(CBaseCharacter* unit) {
     if (!unit || !m_pShadowLayer) return;
     engine::Sprite* shadow = engine::Sprite::createWithTexture(m_pShadowLayer->getTexture());
@@ -96,9 +132,9 @@ void FightLayer::walkHeroToward(bool right) {
 }
 
 void FightLayer::ccTouchesBegan(const engine::TouchSet& touches) {
-    CBaseCharacter* hero = GetMainPlayer();
+    CMainPlayer* hero = GetMainPlayer();
     if (m_bStopCtrl || !hero || hero->GetBlood() < 1 || engine::Director::getInstance()->isPaused()) return;
-    hero->SetAttackTarget(nullptr);
+    hero->giveUpTarget();
     for (engine::Touch* touch : touches) {
         auto* point = engine::createAutoreleased<TouchPoint>();
         point->x = static_cast<int>(touch->getLocation().x);
@@ -150,6 +186,12 @@ void FightLayer::someoneDeadHandler(engine::Ref* object) {
                 snapshot->FindInEnemyMapAndRemove(unit->GetUniqueID());
             }
             if (GameConfig::IsAttackMode) --m_iAttackQuota;
+            if (const auto* enemy = dynamic_cast<const Enemy*>(unit); enemy && enemy->IsBoss()) {
+                m_bFightOver = true;
+                m_bWin = true;
+                m_iOverReason = OVER_BOSS;
+                engine::NotificationCenter::getInstance().postNotification(GameConfig::TIME_LINE_FINISH);
+            }
             CBaseEntity::removeEnemyFromList(unit);
             unit->PlayActById(CBaseCharacter::ACT_IDLE);
             fadeOutDead(unit);
@@ -177,6 +219,55 @@ void FightLayer::someoneDeadHandler(engine::Ref* object) {
         unit->setShadow(nullptr);
     }
     if (unit->GetSide() == CBaseCharacter::SIDE_HERO) ++m_iLossCount;
+}
+
+void FightLayer::showPalHandler(engine::Ref* object) {
+    const auto* event = dynamic_cast<const FightSceneEvent*>(object);
+    CMainPlayer* hero = GetMainPlayer();
+    if (!event || !m_pMapLayer || !hero) return;
+    const bool bySkill = event->eventName == FightSceneEvent::SOLDIER_CALL_BY_SKILL;
+    CSoldier* unit = CSoldier::create();
+    if (!unit) return;
+    ConfigData* profile = ConfigData::GetInstance();
+    const auto* level = dynamic_cast<const engine::Integer*>(event->object);
+    unit->LoadSetting(event->unitId, bySkill && level ? level->getValue() : profile->GetCurLevelByID(event->unitId));
+    unit->SetCampDir(CBaseEntity::FACE_RIGHT);
+    unit->SetFaceDir(CBaseEntity::FACE_RIGHT);
+    unit->SetSide(CBaseCharacter::SIDE_SOLDIER);
+    unit->PlayActById(CBaseCharacter::ACT_WALK);
+    m_pMapLayer->addChild(unit, 0, unit->GetUniqueID());
+    CBaseEntity::AddMilitary(unit);
+    giveShadow(unit);
+    if (GameConfig::IsEndlessMode) {
+        auto record = std::make_unique<SCharacterData>();
+        record->characterId = event->unitId;
+        record->level = static_cast<uint8_t>(unit->GetLevel());
+        record->health = unit->GetBlood();
+        record->uniqueId = unit->GetUniqueID();
+        EndlessData::GetInstance()->AddInSoldierList(std::move(record));
+    }
+    engine::Vec2 place{event->x, event->y};
+    if (!bySkill) {
+        const float visible = engine::Director::getInstance()->getWinSize().width;
+        place.x = GameConfig::SOLDIER_DESTPOS_LEFT;
+        if (CSingleton<CTeachingMgr>::instance()->IsFightingSceneTutorialProgress())
+            place.x = std::max(hero->getPositionX() - (visible / 2 + visible / 15), place.x);
+        place.y = GameConfig::GetRandomRolePosY();
+    }
+    unit->setPosition(place);
+    unit->MoveToDest(soldierEnd() - static_cast<float>(unit->GetAttackRange()), place.y);
+    unit->SetDefaultY(static_cast<int>(place.y));
+    if (engine::Sprite* shadow = unit->getShadow()) shadow->setPosition(place);
+    if (const char* voice = CSingleton<CAllInfoData>::instance()->GetSoundFileName(event->unitId))
+        CSound::GetInstance()->PlaySound(std::string(voice));
+}
+
+void FightLayer::useSKillHandler(engine::Ref* object) {
+    const auto* event = dynamic_cast<const FightSceneEvent*>(object);
+    CMainPlayer* hero = GetMainPlayer();
+    if (!event || !hero) return;
+    engine::Log::info("use skill");
+    if (event->skillId == GameConfig::SKILL_BaoLieJian) hero->useSkill();
 }
 
 void FightLayer::fadeOutDead(CBaseCharacter* unit) {

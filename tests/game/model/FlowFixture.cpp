@@ -10,6 +10,7 @@
 #include "net/CMyUtils.h"
 #include "view/map/CBaseCharacter.h"
 #include "view/map/CBaseEntity.h"
+#include "view/map/CMainPlayer.h"
 #include "view/map/FightLayer.h"
 #include "vo/ConfigData.h"
 
@@ -43,6 +44,7 @@ void FlowFixture::LoadTables(int regen, int ceiling, int healRate) {
     resources.write("data/BattleAndLevel.KRD", m_battles.text());
     resources.write("data/Endless.KRD", m_endless.text());
     resources.write("data/UpCharacter.KRD", m_units.text());
+    resources.write("data/LevelUpInfo.KRD", m_levelUp.text());
     CAllInfoData* data = CSingleton<CAllInfoData>::instance();
     data->Unload();
     ASSERT_TRUE(data->Load());
@@ -65,6 +67,8 @@ void FlowFixture::AddSimpleLevel(int startPoints, std::initializer_list<int> gro
 void FlowFixture::AddUnit(int id, int blood, int speed, int range) {
     // Up-character rows: id (field 1), level (5), value n (6 + n).
     m_units.row(krd::kUpCharacter, {{1, id}, {5, 1}, {6 + 1, id}, {6 + 3, blood}, {6 + 7, speed}, {6 + 8, range}});
+    // Unlocked at honour 0, so a new profile holds it at level 1.
+    m_levelUp.row(krd::kLevelUp, {{1, id}, {3, 1}, {5, 1}, {7, 0}});
 }
 
 FightLayer* FlowFixture::RunningBattlefield() {
@@ -75,7 +79,10 @@ FightLayer* FlowFixture::RunningBattlefield() {
 }
 
 CBaseCharacter* FlowFixture::Spawn(FightLayer* layer, int unitId, float x, float y, int side, int kind) {
-    CBaseCharacter* unit = CBaseCharacter::create();
+    const bool hero = side == CBaseCharacter::SIDE_HERO;
+    // A hero of the test's own replaces the one the battlefield built.
+    if (CMainPlayer* built = layer->GetMainPlayer(); hero && built) CBaseEntity::RemoveMilitary(built);
+    CBaseCharacter* unit = hero ? CMainPlayer::create() : CBaseCharacter::create();
     unit->SetKind(static_cast<CBaseCharacter::CharKind>(kind));
     unit->LoadSetting(unitId, 1);
     unit->SetSide(static_cast<CBaseCharacter::CharSide>(side));
@@ -86,7 +93,7 @@ CBaseCharacter* FlowFixture::Spawn(FightLayer* layer, int unitId, float x, float
         CBaseEntity::AddEnemy(unit);
     else
         CBaseEntity::AddMilitary(unit);
-    if (side == CBaseCharacter::SIDE_HERO) layer->m_pMainPlayer = unit;
+    if (hero) layer->m_pMainPlayer = static_cast<CMainPlayer*>(unit);
     return unit;
 }
 

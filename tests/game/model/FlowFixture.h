@@ -61,6 +61,7 @@ protected:
     KrdBytes m_battles = KrdBytes::withHeader();
     KrdBytes m_endless = KrdBytes::withHeader();
     KrdBytes m_units = KrdBytes::withHeader();
+    KrdBytes m_levelUp = KrdBytes::withHeader();
 };
 
 }  // namespace flowtest

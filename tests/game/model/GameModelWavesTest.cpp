@@ -12,6 +12,7 @@
 #include "model/GameModel.h"
 #include "support/LogCapture.h"
 #include "view/map/CBaseCharacter.h"
+#include "view/map/CBaseEntity.h"
 #include "view/map/FightLayer.h"
 #include "vo/EndlessData.h"
 #include "vo/SCharacterData.h"
@@ -45,14 +46,21 @@ public:
 
 }  // namespace
 
-class GameModelWaves : public FlowFixture {};
+class GameModelWaves : public FlowFixture {
+protected:
+    void AddUnits() {
+        AddUnit(9001, 1000);
+        AddUnit(2001, 100, 50);
+    }
+};
 
 TEST_F(GameModelWaves, OneGroupATickInOrderAndTheFinalWaveTheTickAfterTheLast) {
     // Two groups share an id: the second follows on the next tick.
     AddSimpleLevel(10, {150, 150, 450});
+    AddUnits();
     LoadTables();
     GameModel* model = GameModel::GetInstance();
-    ASSERT_TRUE(model->CreateFightMap(NewBattlefield(), 1, 1));
+    ASSERT_TRUE(model->CreateFightMap(RunningBattlefield(), 1, 1));
     EXPECT_EQ(model->TimeOfFinalWave(), 450);
     WaveProbe waves;
     testsupport::LogCapture log;
@@ -64,6 +72,14 @@ TEST_F(GameModelWaves, OneGroupATickInOrderAndTheFinalWaveTheTickAfterTheLast) {
         EXPECT_EQ(model->IsFinalWave(), finalAfterTick[tick]) << "tick " << tick + 1;
     }
     EXPECT_EQ(log.count("出兵 id=2001 lv=1"), 3);
+    ASSERT_EQ(FightLayer::EnemyCount(), 3u);
+    for (const engine::RefPtr<engine::Ref>& member : CBaseEntity::m_pEnemies->snapshot()) {
+        const auto* enemy = static_cast<const CBaseCharacter*>(member.get());
+        EXPECT_EQ(enemy->GetSide(), CBaseCharacter::SIDE_ENEMY);
+        EXPECT_FLOAT_EQ(enemy->GetTargetPos().x, 400);  // walking to the player's base
+        EXPECT_GE(enemy->getPositionY(), GameConfig::ROLE_POS_Y_5);  // few enemies: the three lower lanes
+        EXPECT_LE(enemy->getPositionY(), GameConfig::ROLE_POS_Y_3);
+    }
     ASSERT_EQ(waves.posts.size(), 7u);  // every tick, spawn or not
     EXPECT_EQ(waves.posts[0].groups, 3);
     EXPECT_FLOAT_EQ(waves.posts[0].total, 460);
@@ -130,6 +146,7 @@ protected:
         endless().row(krd::kEndless, {{E_MARKER, 2}, {E_DROP, 4}, {E_START, 2}, {E_END, 3}, {E_MIN_LEVEL, 2}, {E_MAX_LEVEL, 2},
                                       {E_MIN_COUNT, 1}, {E_MAX_COUNT, 1}, {E_INTERVAL, 1}});
         AddUnit(9001, 1000);
+        AddUnit(2001, 100);
         LoadTables();
         GameConfig::IsEndlessMode = true;
         EndlessData::GetInstance()->InitLastFightData();
@@ -144,7 +161,7 @@ protected:
 
 TEST_F(GameModelEndless, StepsSpawnOnTheirFirstTickThenOnceAnIntervalAndTheLastNeverEnds) {
     GameModel* model = GameModel::GetInstance();
-    ASSERT_TRUE(model->CreateFightMap(NewBattlefield(), 1, 1));
+    ASSERT_TRUE(model->CreateFightMap(RunningBattlefield(), 1, 1));
     testsupport::LogCapture log;
     std::vector<int> stepOneSpawns, stepTwoSpawns;
     int stepChangedAt = 0;
@@ -162,6 +179,13 @@ TEST_F(GameModelEndless, StepsSpawnOnTheirFirstTickThenOnceAnIntervalAndTheLastN
     EXPECT_EQ(stepTwoSpawns.front(), stepChangedAt + 1);
     for (std::size_t i = 1; i < stepTwoSpawns.size(); ++i) EXPECT_EQ(stepTwoSpawns[i] - stepTwoSpawns[i - 1], 10);
     EXPECT_EQ(log.count("lv=2"), static_cast<int>(stepTwoSpawns.size()));
+    // One weighted kind: every enemy on lane 240, each filed in the snapshot under its unit id.
+    ASSERT_GT(FightLayer::EnemyCount(), 0u);
+    for (const engine::RefPtr<engine::Ref>& member : CBaseEntity::m_pEnemies->snapshot()) {
+        const auto* enemy = static_cast<const CBaseCharacter*>(member.get());
+        EXPECT_FLOAT_EQ(enemy->GetDefaultY(), 240);
+        EXPECT_EQ(EndlessData::GetInstance()->GetMapEnemyList().count(enemy->GetUniqueID()), 1u);
+    }
     // Every spawn writes the progress into the snapshot.
     EXPECT_EQ(EndlessData::GetInstance()->getEndlessStep(), 2);
     EXPECT_GT(EndlessData::GetInstance()->getTimeInStep(), 9.0f);

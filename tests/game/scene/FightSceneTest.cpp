@@ -24,6 +24,7 @@ protected:
         AddSimpleLevel(10, {150});
         battles().row(krd::kBattleAndLevel, {{F_LEVEL, 2}, {F_START_POINTS, 10}, {F_BEGIN_STORY, 5}, {F_END_STORY, 6}});
         AddSimpleLevel(10, {150}, GameConfig::RUSH_BATTLE_ID, 1);
+        AddUnit(GameConfig::MAIN_PLAYER_ID, 1000);
         LoadTables();
     }
     void TearDown() override {
