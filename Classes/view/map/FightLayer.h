@@ -151,6 +151,10 @@ private:
     void destory();
 
     void someoneDeadHandler(engine::Ref* object);
+    // Throws the dead enemy's coins, battle points and star around where it fell.
+    void dropLoot(const CBaseCharacter& unit);
+    // Flies off every drop the hero reaches and counts it.
+    void pickUpDrops();
     void showPalHandler(engine::Ref* object);
     void useSKillHandler(engine::Ref* object);
     // Fades a dead unit out over 1 s, then takes it off the map.

@@ -16,6 +16,9 @@
 #include "view/map/CMainPlayer.h"
 #include "view/map/CSoldier.h"
 #include "view/map/Enemy.h"
+#include "view/map/BattleContext.h"
+#include "view/map/mapItem/MapItemDefense.h"
+#include "view/map/mapItem/MapItemElement.h"
 #include "view/map/CBaseEntity.h"
 #include "view/map/CharacterDeadEvent.h"
 #include "vo/ConfigData.h"
@@ -27,6 +30,7 @@
 #include "engine/Random.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -35,6 +39,10 @@ namespace {
 constexpr float kDeadFade = 1;
 constexpr float kLeftEndX = 100;
 constexpr float kFieldWidth = 5120;
+constexpr float kCoinLife = 8;
+constexpr float kStarLife = 10;
+constexpr int kStarReach = 50;
+constexpr int kWallId = 3000, kSentryId = 3010, kFarShotId = 3020, kTrapId = 3030, kSupportId = 3040;
 
 // The members of a shared list, held for a walk during which deaths may change the list.
 std::vector<engine::RefPtr<CBaseCharacter>> unitsOf(const engine::RefPtr<engine::Array>& list) {
@@ -91,6 +99,106 @@ void FightLayer::showPlayer() {
     CBaseEntity::AddMilitary(hero);
     giveShadow(hero);
     m_pMainPlayer = hero;
+    showMapDefense();
+}
+
+void FightLayer::showMapDefense() {
+    ConfigData* profile = ConfigData::GetInstance();
+    const auto build = [this, profile](int id, CBaseCharacter::CharKind kind, engine::Vec2 at) -> MapItemDefense* {
+        MapItemDefense* defence = MapItemDefense::create();
+        if (!defence) return nullptr;
+        defence->SetKind(kind);
+        defence->SetSide(CBaseCharacter::SIDE_SOLDIER);
+        defence->SetCampDir(CBaseEntity::FACE_RIGHT);
+        defence->SetFaceDir(CBaseEntity::FACE_RIGHT);
+        defence->LoadSetting(id, profile->GetCurLevelByID(id));
+        defence->setPosition(at);
+        m_pMapLayer->addChild(defence);
+        defence->PlayActById(CBaseCharacter::ACT_IDLE);
+        CBaseEntity::AddMilitary(defence);
+        return defence;
+    };
+    if (profile->GetCurLevelByID(kWallId) != 0)
+        if (MapItemDefense* wall = build(kWallId, CBaseCharacter::KIND_WALL, {350, 320})) m_pMapLayer->reorderChild(wall, 0);
+    if (GameConfig::IsAttackMode) return;
+    // The two sentries and the two far-shot towers alternate: first of each, then second of each.
+    const struct {
+        int id;
+        CBaseCharacter::CharKind kind;
+        engine::Vec2 at;
+    } towers[] = {{kSentryId, CBaseCharacter::KIND_SENTRY, {1900, -90}},
+                  {kFarShotId, CBaseCharacter::KIND_FAR_SHOT, {1416, -90}},
+                  {kSentryId, CBaseCharacter::KIND_SENTRY, {1656, 384}},
+                  {kFarShotId, CBaseCharacter::KIND_FAR_SHOT, {1187, 384}}};
+    for (const auto& tower : towers)
+        if (profile->GetIsUnlocked(tower.id)) build(tower.id, tower.kind, tower.at);
+    if (profile->GetIsUnlocked(kSupportId)) {
+        if (MapItemDefense* post = build(kSupportId, CBaseCharacter::KIND_SUPPORT, {909, -90})) {
+            post->SetAttackRange(100000);
+            post->StartAttackCD();
+        }
+    }
+    if (profile->GetIsUnlocked(kTrapId))
+        if (MapItemDefense* trap = build(kTrapId, CBaseCharacter::KIND_TRAP, {2126, 684})) trap->SetAttackRange(200);
+}
+
+void FightLayer::dropLoot(const CBaseCharacter& unit) {
+    const CKrDataDropItem& loot = unit.GetDropItem();
+    engine::Random& random = BattleContext::Get().Outcome();
+    const engine::Vec2 at = unit.getPosition();
+    const auto throwDrop = [this](MapItemElement::ElementType type, int amount, engine::Vec2 from, engine::Vec2 to,
+                                  float lifetime) {
+        MapItemElement* drop = MapItemElement::create();
+        if (!drop) return;
+        m_pMapLayer->addChild(drop);
+        CBaseEntity::AddMapItems(drop);
+        drop->SetType(type);
+        drop->SetNumber(amount);
+        drop->Drop(from, to, lifetime);
+        if (drop->getParent()) drop->getParent()->reorderChild(drop, 768);
+    };
+    const auto nearBy = [&random, at] {
+        const float dx = static_cast<float>(static_cast<int>(random.nextU32() & 127u) - 64);
+        const float dy = static_cast<float>(static_cast<int>(random.nextU32() & 63u) - 32);
+        return engine::Vec2{at.x + dx, at.y + dy};
+    };
+    if (loot.m_iSilver > 0) throwDrop(MapItemElement::TYPE_SILVER, loot.m_iSilver, at, nearBy(), kCoinLife);
+    if (loot.m_iPoints > 0) throwDrop(MapItemElement::TYPE_POINTS, loot.m_iPoints, at, nearBy(), kCoinLife);
+    if (loot.m_iStarType >= MapItemElement::TYPE_GREEN_STAR && loot.m_iStarType <= MapItemElement::TYPE_YELLOW_STAR) {
+        const engine::Vec2 from{at.x, at.y + 150};
+        const float dy = static_cast<float>(static_cast<int>(random.nextU32() & 32u) - 16);
+        const float dx = static_cast<float>(static_cast<int>(random.nextU32() & 63u) - 32);
+        const engine::Vec2 to{at.x + dx, std::clamp(at.y + dy, GameConfig::ROLE_POS_Y_2 - 50, GameConfig::ROLE_POS_Y_2 + 50)};
+        engine::Log::info("掉落位置from(%f,%f)  to(%f,%f)", from.x, from.y, to.x, to.y);
+        throwDrop(static_cast<MapItemElement::ElementType>(loot.m_iStarType), loot.m_iStarAmount, from, to, kStarLife);
+    }
+}
+
+void FightLayer::pickUpDrops() {
+    const CMainPlayer* hero = GetMainPlayer();
+    if (!hero || !CBaseEntity::m_pMapItems || CBaseEntity::m_pMapItems->count() == 0) return;
+    CSound* sound = CSound::GetInstance();
+    for (const engine::RefPtr<engine::Ref>& member : CBaseEntity::m_pMapItems->snapshot()) {
+        auto* drop = dynamic_cast<MapItemElement*>(member.get());
+        if (!drop || !drop->CanPick()) continue;
+        const MapItemElement::ElementType type = drop->GetType();
+        const bool star = type >= MapItemElement::TYPE_GREEN_STAR && type <= MapItemElement::TYPE_YELLOW_STAR;
+        if (star && std::abs(static_cast<int>(drop->getPositionX() - hero->getPositionX())) > kStarReach) continue;
+        drop->SetPicSpeed(500);
+        const engine::Vec2 at = drop->getPosition();
+        drop->Pick(at, {at.x, at.y + 250});
+        if (type == MapItemElement::TYPE_SILVER) {
+            m_iCoinTotal += drop->GetNumber();
+            engine::Log::info("coin total = %d get = %d", m_iCoinTotal, drop->GetNumber());
+            sound->PlaySound(CSndEnum{2000001});
+        } else if (type == MapItemElement::TYPE_POINTS) {
+            m_iActPoint += drop->GetNumber();
+            sound->PlaySound(CSndEnum{2000002});
+        } else if (star) {
+            m_iStarCount[static_cast<std::size_t>(type - MapItemElement::TYPE_GREEN_STAR)] += drop->GetNumber();
+            sound->PlaySound(CSndEnum{2000003});
+        }
+    }
 }
 
 engine::Vec2 FightLayer::ClampToField(const engine::Vec2& point) {
@@ -123,6 +231,7 @@ void FightLayer::logicUpdate() {
         for (const auto& unit : unitsOf(CBaseEntity::m_pMilitary))
             if (unit->GetKind() != CBaseCharacter::KIND_WALL && unit->GetSide() != CBaseCharacter::SIDE_HERO) unit->Update(0);
     if (const CBaseCharacter* hero = GetMainPlayer()) moveCamera(hero->getPositionX());
+    pickUpDrops();
 }
 
 void FightLayer::walkHeroToward(bool right) {
@@ -186,6 +295,7 @@ void FightLayer::someoneDeadHandler(engine::Ref* object) {
                 snapshot->FindInEnemyMapAndRemove(unit->GetUniqueID());
             }
             if (GameConfig::IsAttackMode) --m_iAttackQuota;
+            dropLoot(*unit);
             if (const auto* enemy = dynamic_cast<const Enemy*>(unit); enemy && enemy->IsBoss()) {
                 m_bFightOver = true;
                 m_bWin = true;

@@ -30,7 +30,7 @@ protected:
         AddSimpleLevel(10, {50000});
         AddUnit(kHero, 5000, 100);
         AddUnit(kSoldier, 300);
-        AddUnit(kWall, 2000);
+        AddUnit(kWall, 2000, 0, 250, false);
         AddUnit(kEnemy, 200);
         AddUnit(10, 10);
         LoadTables(5, 100, 500);

@@ -64,11 +64,11 @@ void FlowFixture::AddSimpleLevel(int startPoints, std::initializer_list<int> gro
     if (first) m_battles.row(krd::kBattleAndLevel, {{F_BATTLE, battle}, {F_LEVEL, level}, {F_START_POINTS, startPoints}});
 }
 
-void FlowFixture::AddUnit(int id, int blood, int speed, int range) {
+void FlowFixture::AddUnit(int id, int blood, int speed, int range, bool owned) {
     // Up-character rows: id (field 1), level (5), value n (6 + n).
     m_units.row(krd::kUpCharacter, {{1, id}, {5, 1}, {6 + 1, id}, {6 + 3, blood}, {6 + 7, speed}, {6 + 8, range}});
     // Unlocked at honour 0, so a new profile holds it at level 1.
-    m_levelUp.row(krd::kLevelUp, {{1, id}, {3, 1}, {5, 1}, {7, 0}});
+    if (owned) m_levelUp.row(krd::kLevelUp, {{1, id}, {3, 1}, {5, 1}, {7, 0}});
 }
 
 FightLayer* FlowFixture::RunningBattlefield() {

@@ -44,8 +44,9 @@ protected:
     // Level 1 of battle 1 with start points and one enemy group per id.
     void AddSimpleLevel(int startPoints, std::initializer_list<int> groupIds, int battle = 1, int level = 1);
 
-    // A unit's level-1 row in the up-character table (written by LoadTables).
-    void AddUnit(int id, int blood, int speed = 0, int range = 250);
+    // A unit's level-1 row in the up-character table (written by LoadTables); an `owned` one is
+    // also in the level-up table, so a new profile holds it at level 1 (a wall is then built).
+    void AddUnit(int id, int blood, int speed = 0, int range = 250, bool owned = true);
     // A battlefield (no map pictures) on the running scene.
     FightLayer* NewBattlefield();
     // A battlefield with its map and shadow layers, stepping every frame.
