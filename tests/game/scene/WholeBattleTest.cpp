@@ -3,7 +3,7 @@
 
 #include "app/CSingleton.h"
 #include "krDataInfo/CAllInfoData.h"
-#include "krDataInfo/CKrLevelInfo.h"
+#include "view/map/FightLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,31 +11,44 @@ using battlesupport::BattleMode;
 using battlesupport::BattleOutcome;
 using battlesupport::BattleSetup;
 
-namespace {
+class WholeBattle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!battlesupport::UseContentPack(m_app)) GTEST_SKIP() << "no content pack";
+    }
+    void TearDown() override { CSingleton<CAllInfoData>::instance()->Unload(); }
+    BattleOutcome Play(const BattleSetup& setup) {
+        BattleOutcome outcome = battlesupport::PlayBattle(m_app, setup);
+        // Every battle starts from a new profile.
+        battlesupport::UseContentPack(m_app);
+        return outcome;
+    }
+    testsupport::HeadlessApp m_app;
+};
 
-BattleOutcome playOnce(const BattleSetup& setup, uint64_t seed) {
-    testsupport::HeadlessApp::Options options;
-    options.seed = seed;
-    testsupport::HeadlessApp app(options);
-    if (!battlesupport::UseContentPack(app)) return {};
-    BattleOutcome outcome = battlesupport::PlayBattle(app, setup);
-    CSingleton<CAllInfoData>::instance()->Unload();
-    return outcome;
-}
-
-}  // namespace
-
-TEST(WholeBattle, TheSameSeedPlaysTheSameBattleFrameForFrame) {
+TEST_F(WholeBattle, TheSameSeedPlaysTheSameBattleFrameForFrame) {
     BattleSetup setup;
-    setup.level = 1;
-    setup.maxSeconds = 240;
-    const BattleOutcome first = playOnce(setup, 11);
-    if (!first.finished && first.frames == 0) GTEST_SKIP() << "no content pack";
-    const BattleOutcome second = playOnce(setup, 11);
-    EXPECT_TRUE(first.finished);
+    setup.seed = 11;
+    const BattleOutcome first = Play(setup);
+    const BattleOutcome second = Play(setup);
+    ASSERT_TRUE(first.finished);
     EXPECT_EQ(first.frames, second.frames);
     EXPECT_EQ(first.reason, second.reason);
     EXPECT_EQ(first.kills, second.kills);
     EXPECT_EQ(first.silver, second.silver);
     EXPECT_EQ(first.trace, second.trace);
+}
+
+TEST_F(WholeBattle, LevelOneIsWonWithANewProfile) {
+    BattleSetup setup;
+    const BattleOutcome outcome = Play(setup);
+    ASSERT_TRUE(outcome.finished);
+    EXPECT_TRUE(outcome.win);
+    EXPECT_EQ(outcome.reason, FightLayer::OVER_CLEARED);
+    EXPECT_GT(outcome.kills, 0);
+    EXPECT_GE(outcome.stars, 1);
+    EXPECT_EQ(outcome.honour, 10 * outcome.stars);
+    EXPECT_GT(outcome.silver, 0);
+    std::printf("level 1: %llu frames, %d kills, %d losses, %d silver\n", static_cast<unsigned long long>(outcome.frames),
+                outcome.kills, outcome.losses, outcome.silver);
 }

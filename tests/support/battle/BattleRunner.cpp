@@ -5,6 +5,7 @@
 #include "app/events/ShowFightResultEvent.h"
 #include "engine/FileUtils.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Random.h"
 #include "engine/Scene.h"
 #include "krDataInfo/CAllInfoData.h"
 #include "krDataInfo/CKrUpCharacter.h"
@@ -20,6 +21,7 @@
 #include "vo/SoldierIconVO.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 
 namespace battlesupport {
@@ -111,11 +113,14 @@ bool UseContentPack(testsupport::HeadlessApp& app) {
     CAllInfoData* data = catalogue();
     data->Unload();
     if (!data->Load()) return false;
+    for (const auto& entry : std::filesystem::directory_iterator(app.writable().path()))
+        std::filesystem::remove_all(entry.path());
     ConfigData::GetInstance()->InitConfig();
     return true;
 }
 
 BattleOutcome PlayBattle(testsupport::HeadlessApp& app, const BattleSetup& setup) {
+    engine::Random::setMasterSeed(setup.seed);
     if (setup.profile) setup.profile();
     setMode(setup);
     chooseUnits(setup);
@@ -123,7 +128,13 @@ BattleOutcome PlayBattle(testsupport::HeadlessApp& app, const BattleSetup& setup
     center.clearTrace();
     const engine::RefPtr<ResultCatcher> result = engine::RefPtr<ResultCatcher>::adopt(new ResultCatcher());
 
-    if (!app.director().getRunningScene()) app.director().runWithScene(engine::Scene::create());
+    // A battle is entered from another scene, which has left (and released the last battle's model)
+    // before the battle scene is built, as the loading and restart scenes do.
+    if (!app.director().getRunningScene())
+        app.director().runWithScene(engine::Scene::create());
+    else
+        app.director().replaceScene(engine::Scene::create());
+    app.step();
     app.director().replaceScene(FightScene::scene());
     app.step();
 

@@ -17,6 +17,7 @@ enum class BattleMode { Campaign, Attack, Rush, Endless };
 
 struct BattleSetup {
     BattleMode mode = BattleMode::Campaign;
+    uint64_t seed = 1;  // the master seed of every random stream
     int level = 1;  // campaign level (1-based over all wars) or rush stage
     std::vector<int> soldiers = {1001};
     std::vector<int> skills;
@@ -42,8 +43,8 @@ struct BattleOutcome {
     std::vector<std::string> trace;  // notifications posted during the battle
 };
 
-// Points the engine at the built content pack (KORVATH_RESOURCES) and a fresh writable folder,
-// loads the catalogue and the profile; false when the pack is not there.
+// Points the engine at the built content pack (KORVATH_RESOURCES), loads the catalogue and starts
+// a new profile in the app's writable folder (emptied first); false when the pack is not there.
 bool UseContentPack(testsupport::HeadlessApp& app);
 
 // Enters the battle through the battle scene and plays it until its result record.
