@@ -14,23 +14,18 @@
 void BaseSkill::trigger(CBaseCharacter* caster) {
     m_pCaster.reset(caster);
     m_pMap.reset(caster ? caster->getParent() : nullptr);
+    m_fCasterX = caster ? caster->getPositionX() : 0;
 }
 
 void BaseSkill::destory() {
     const engine::RefPtr<BaseSkill> self(this);
-    if (m_bRegistered) {
-        m_bRegistered = false;
-        if (SkillRegistry* registry = Registry()) registry->removeSkill(this);
-    }
+    if (SkillRegistry* registry = Registry()) registry->removeSkill(this);
     m_pCaster.reset();
     m_pMap.reset();
 }
 
 void BaseSkill::Register() {
-    if (SkillRegistry* registry = Registry()) {
-        registry->saveSkill(this);
-        m_bRegistered = true;
-    }
+    if (SkillRegistry* registry = Registry()) registry->saveSkill(this);
 }
 
 SkillRegistry* BaseSkill::Registry() const {
@@ -65,4 +60,19 @@ void BaseSkill::After(engine::Node* node, float seconds, std::function<void()> t
 void BaseSkill::RemoveEffectOf(engine::RefPtr<BaseEffect>& effect) {
     if (effect) effect->ReleaseAll();
     effect.reset();
+}
+
+std::vector<engine::RefPtr<CBaseCharacter>> BaseSkill::EnemiesBetween(float from, float to) {
+    std::vector<engine::RefPtr<CBaseCharacter>> found;
+    if (!CBaseEntity::m_pEnemies) return found;
+    for (engine::Ref* member : *CBaseEntity::m_pEnemies) {
+        auto* enemy = static_cast<CBaseCharacter*>(member);
+        if (enemy->getPositionX() >= from && enemy->getPositionX() <= to) found.emplace_back(enemy);
+    }
+    return found;
+}
+
+float BaseSkill::CasterX() const {
+    const CBaseCharacter* caster = m_pCaster.get();
+    return caster ? caster->getPositionX() : m_fCasterX;
 }

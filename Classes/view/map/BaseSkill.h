@@ -22,7 +22,7 @@ public:
 
     // Stores the caster and its parent as the map. Every subclass calls it first.
     virtual void trigger(CBaseCharacter* caster);
-    // Leaves the battlefield's list, then forgets caster and map.
+    // Leaves the battlefield's list (whoever put it there), then forgets caster and map.
     virtual void destory();
 
     // Loads the level row for the player's current level of the skill (level 1 when it has none).
@@ -41,12 +41,17 @@ protected:
     void After(engine::Node* node, float seconds, std::function<void()> then, int tag = engine::Node::kNoTag);
     // Removes an effect the skill shows and forgets it.
     static void RemoveEffectOf(engine::RefPtr<BaseEffect>& effect);
+    // The enemies now standing from x `from` to x `to` (both included), in list order, held for the
+    // caller's walk while hits take the dying off the list.
+    static std::vector<engine::RefPtr<CBaseCharacter>> EnemiesBetween(float from, float to);
+    // The caster's x now, or where it stood at the trigger once it is gone.
+    float CasterX() const;
     engine::RefPtr<CKrUpSkill> m_pLevelRow;
 
 private:
     SkillRegistry* Registry() const;
 
     engine::WeakRef<CBaseCharacter> m_pCaster;
+    float m_fCasterX = 0;
     engine::WeakRef<engine::Node> m_pMap;
-    bool m_bRegistered = false;
 };
