@@ -17,6 +17,13 @@
 #include "view/map/CSoldier.h"
 #include "view/map/Enemy.h"
 #include "view/map/BattleContext.h"
+#include "view/map/BaseSkill.h"
+#include "view/map/SKill_FeiTianShenWang.h"
+#include "view/map/SKill_KongZhongDaJi.h"
+#include "view/map/Skill_QingQiuZhiYuan.h"
+#include "view/map/Skill_RanShaoDan.h"
+#include "view/map/Skill_TuJiDui.h"
+#include "view/map/Skill_ZhanShenNuHou.h"
 #include "view/map/mapItem/MapItemDefense.h"
 #include "view/map/mapItem/MapItemElement.h"
 #include "view/map/CBaseEntity.h"
@@ -377,7 +384,23 @@ void FightLayer::useSKillHandler(engine::Ref* object) {
     CMainPlayer* hero = GetMainPlayer();
     if (!event || !hero) return;
     engine::Log::info("use skill");
-    if (event->skillId == GameConfig::SKILL_BaoLieJian) hero->useSkill();
+    if (event->skillId == GameConfig::SKILL_BaoLieJian) {
+        hero->useSkill();
+        return;
+    }
+    engine::RefPtr<BaseSkill> skill;
+    switch (event->skillId) {
+        case GameConfig::SKILL_FeiTianShenWang: skill = SKill_FeiTianShenWang::create(); break;
+        case GameConfig::SKILL_QingQiuZhiYuan: skill = Skill_QingQiuZhiYuan::create(); break;
+        case GameConfig::SKILL_TuJuDui: skill = Skill_TuJiDui::create(); break;
+        case GameConfig::SKILL_RanShaoDan: skill = Skill_RanShaoDan::create(); break;
+        case GameConfig::SKILL_ZhanShenNuHou: skill = Skill_ZhanShenNuHou::create(); break;
+        case GameConfig::SKILL_KongZHongDaJi: skill = SKill_KongZhongDaJi::create(); break;
+        default: return;
+    }
+    if (!skill || !m_pSkills) return;
+    m_pSkills->add(skill.get());
+    skill->trigger(hero);
 }
 
 void FightLayer::fadeOutDead(CBaseCharacter* unit) {

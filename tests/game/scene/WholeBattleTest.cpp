@@ -2,14 +2,48 @@
 #include "support/battle/BattleRunner.h"
 
 #include "app/CSingleton.h"
+#include "engine/Scene.h"
 #include "krDataInfo/CAllInfoData.h"
 #include "view/map/FightLayer.h"
+#include "view/scene/FightScene.h"
+#include "vo/ConfigData.h"
+#include "vo/EndlessData.h"
+#include "view/map/CBaseCharacter.h"
+#include "view/map/CBaseEntity.h"
+
+#include <cmath>
+#include <vector>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
 using battlesupport::BattleMode;
 using battlesupport::BattleOutcome;
 using battlesupport::BattleSetup;
+
+namespace {
+
+// What a player has after a good while: the first soldiers, the hero and the wall at level 10,
+// the towers, the battle-point skill and three skills at level 5.
+void upgradedProfile() {
+    ConfigData* profile = ConfigData::GetInstance();
+    profile->AddHonor(100000);
+    for (int id : {1001, 1002, 1003, 1006, 1007, 9001, 3000}) profile->SetCurLevelByID(id, 10);
+    for (int id : {10001, 10002, 10003, 10008, 3010, 3020, 3030, 3040}) profile->SetCurLevelByID(id, 5);
+}
+
+BattleSetup upgradedSetup(BattleMode mode, int level) {
+    BattleSetup setup;
+    setup.mode = mode;
+    setup.level = level;
+    setup.soldiers = {1001, 1002, 1003, 1006, 1007};
+    setup.skills = {10001, 10002, 10003};
+    setup.profile = upgradedProfile;
+    return setup;
+}
+
+}  // namespace
 
 class WholeBattle : public ::testing::Test {
 protected:
@@ -22,6 +56,12 @@ protected:
         // Every battle starts from a new profile.
         battlesupport::UseContentPack(m_app);
         return outcome;
+    }
+    FightLayer* battleLayer() const {
+        engine::Scene* scene = m_app.director().getRunningScene();
+        if (!scene || scene->getChildren().empty()) return nullptr;
+        auto* battle = dynamic_cast<FightScene*>(scene->getChildren().front().get());
+        return battle ? battle->GetFightLayer() : nullptr;
     }
     testsupport::HeadlessApp m_app;
 };
@@ -51,4 +91,103 @@ TEST_F(WholeBattle, LevelOneIsWonWithANewProfile) {
     EXPECT_GT(outcome.silver, 0);
     std::printf("level 1: %llu frames, %d kills, %d losses, %d silver\n", static_cast<unsigned long long>(outcome.frames),
                 outcome.kills, outcome.losses, outcome.silver);
+}
+
+TEST_F(WholeBattle, ALevelOfEachWarIsWonByAnUpgradedProfile) {
+    for (int level : {10, 20, 35, 40}) {
+        SCOPED_TRACE(level);
+        const BattleOutcome outcome = Play(upgradedSetup(BattleMode::Campaign, level));
+        ASSERT_TRUE(outcome.finished);
+        EXPECT_TRUE(outcome.win);
+        EXPECT_TRUE(outcome.reason == FightLayer::OVER_CLEARED || outcome.reason == FightLayer::OVER_BOSS) << outcome.reason;
+        EXPECT_GT(outcome.kills, 10);
+        EXPECT_EQ(outcome.honour, 10 * outcome.stars);
+    }
+}
+
+TEST_F(WholeBattle, AnAttackLevelIsWonByItsQuota) {
+    const BattleOutcome outcome = Play(upgradedSetup(BattleMode::Attack, 6));
+    ASSERT_TRUE(outcome.finished);
+    EXPECT_TRUE(outcome.win);
+    EXPECT_EQ(outcome.reason, FightLayer::OVER_CLEARED);
+    EXPECT_EQ(outcome.kills, 13);  // the level's enemy count
+    EXPECT_LT(outcome.frames, 94u * 60);
+}
+
+TEST_F(WholeBattle, AnAttackLevelIsLostWhenItsTimeRunsOut) {
+    BattleSetup setup = upgradedSetup(BattleMode::Attack, 6);
+    setup.walkHero = false;  // the hero waits at the gate: the quota is not met in 90 s
+    const BattleOutcome outcome = Play(setup);
+    ASSERT_TRUE(outcome.finished);
+    EXPECT_FALSE(outcome.win);
+    EXPECT_EQ(outcome.reason, FightLayer::OVER_TIME);
+    EXPECT_LT(outcome.kills, 13);
+    // 90 s of countdown, then the 4 s end delay.
+    EXPECT_GE(outcome.frames, 94u * 60);
+    EXPECT_LE(outcome.frames, 95u * 60);
+}
+
+TEST_F(WholeBattle, ALevelRushStageIsWonAndTheNextStageOpens) {
+    BattleSetup setup = upgradedSetup(BattleMode::Rush, 1);
+    setup.profile = [] {
+        upgradedProfile();
+        ConfigData::GetInstance()->setCurrentRushExchangeMotion(40);
+    };
+    const BattleOutcome outcome = battlesupport::PlayBattle(m_app, setup);
+    ASSERT_TRUE(outcome.finished);
+    EXPECT_TRUE(outcome.win);
+    EXPECT_EQ(outcome.reason, FightLayer::OVER_CLEARED);
+    ConfigData* profile = ConfigData::GetInstance();
+    EXPECT_EQ(profile->getLevelRushID(), 2);
+    EXPECT_EQ(profile->getCurrentRushExchangeMotion(), 0);
+    EXPECT_TRUE(profile->GetStarState(1, 1));  // rush awards book on level 1
+}
+
+TEST_F(WholeBattle, AnEndlessRunOfFiveMinutesIsContinuedAfterASaveAndReload) {
+    BattleSetup setup = upgradedSetup(BattleMode::Endless, 1);
+    setup.maxSeconds = 150;
+    const BattleOutcome first = battlesupport::PlayBattle(m_app, setup);
+    ASSERT_FALSE(first.finished);  // endless runs end only by a fall
+    // What the last spawn saved, read back from the file as a relaunched game would.
+    EndlessData reloaded;
+    reloaded.InitLastFightData();
+    ASSERT_TRUE(reloaded.isSaved());
+    struct Saved {
+        int unit;
+        engine::Vec2 at;
+    };
+    std::vector<Saved> saved;
+    for (const auto& [id, record] : reloaded.GetMapEnemyList()) saved.push_back({record->characterId, {record->x, record->y}});
+    ASSERT_FALSE(saved.empty());
+    const int score = ConfigData::GetInstance()->getEndlessScore();
+    EXPECT_GT(score, 0);
+
+    BattleSetup again = setup;
+    again.profile = {};
+    again.continueEndless = true;
+    std::size_t restored = 0;
+    bool looked = false;
+    again.observe = [&](double) {
+        // The first tick puts the saved enemies back where they stood (a load gives them fresh unit
+        // ids, so they are matched by kind and place); seen a tick later, they have walked a few
+        // points toward the base at most.
+        if (looked || FightLayer::EnemyCount() == 0) return true;
+        looked = true;
+        for (const Saved& record : saved) {
+            for (const engine::RefPtr<engine::Ref>& member : CBaseEntity::m_pEnemies->snapshot()) {
+                const auto* enemy = static_cast<const CBaseCharacter*>(member.get());
+                if (enemy->GetUnitID() != record.unit || std::abs(enemy->getPositionY() - record.at.y) > 1 ||
+                    enemy->getPositionX() > record.at.x || enemy->getPositionX() < record.at.x - 15)
+                    continue;
+                ++restored;
+                break;
+            }
+        }
+        return true;
+    };
+    const BattleOutcome second = battlesupport::PlayBattle(m_app, again);
+    EXPECT_EQ(restored, saved.size());
+    EXPECT_FALSE(second.finished);
+    EXPECT_GE(ConfigData::GetInstance()->getEndlessScore(), score);  // the run went on from its score
+    EXPECT_GE(first.frames + second.frames, 300u * 60);
 }

@@ -12,6 +12,7 @@
 #include "krDataInfo/CKrUpSkill.h"
 #include "model/GameModel.h"
 #include "net/CMyUtils.h"
+#include "view/map/CMainPlayer.h"
 #include "view/map/FightLayer.h"
 #include "view/scene/FightScene.h"
 #include "view/scene/FightSceneEvent.h"
@@ -29,8 +30,11 @@ namespace battlesupport {
 namespace {
 
 constexpr int kFramesPerSecond = 60;
-constexpr int kDecisionFrames = 15;  // the player looks at the HUD four times a second
+constexpr uint64_t kDecisionFrames = 15;  // the player looks at the HUD four times a second
 constexpr double kEndDelay = 4;
+constexpr uint64_t kTickFrames = 6;
+constexpr int kFinger = 5;
+const engine::Vec2 kRightHalf{900, 300};
 
 CAllInfoData* catalogue() { return CSingleton<CAllInfoData>::instance(); }
 
@@ -144,13 +148,15 @@ BattleOutcome PlayBattle(testsupport::HeadlessApp& app, const BattleSetup& setup
     double overSince = -1;
     BattleOutcome outcome;
     const uint64_t maxFrames = static_cast<uint64_t>(setup.maxSeconds * kFramesPerSecond);
-    for (uint64_t frame = 0; frame < maxFrames && !result->record; ++frame) {
+    const uint64_t start = app.frame();
+    bool fingerDown = false;
+    while (outcome.frames < maxFrames && !result->record) {
         app.step();
-        ++outcome.frames;
+        outcome.frames = app.frame() - start;
         const double now = static_cast<double>(outcome.frames) / kFramesPerSecond;
         FightLayer* layer = runningBattlefield(app);
         if (!layer) continue;
-        if (setup.everySecond && outcome.frames % kFramesPerSecond == 0 && !setup.everySecond(now)) break;
+        if (setup.observe && outcome.frames % kTickFrames == 0 && !setup.observe(now)) break;
         if (layer->m_bFightOver) {
             if (overSince < 0) overSince = now;
             // The revive offer's answer, once the end delay has run.
@@ -163,6 +169,16 @@ BattleOutcome PlayBattle(testsupport::HeadlessApp& app, const BattleSetup& setup
         }
         overSince = -1;
         if (outcome.frames % kDecisionFrames != 0) continue;
+        if (setup.mode == BattleMode::Attack && setup.walkHero) {
+            const CMainPlayer* hero = layer->GetMainPlayer();
+            if (fingerDown) {
+                app.touchUp(kFinger, kRightHalf);
+                fingerDown = false;
+            } else if (hero && hero->GetCharState() == CBaseCharacter::STATE_IDLE && !hero->GetAttackTarget()) {
+                app.touchDown(kFinger, kRightHalf);
+                fingerDown = true;
+            }
+        }
         for (const engine::RefPtr<engine::Ref>& item : model->m_pSoldierSelItems->snapshot()) {
             auto* soldier = static_cast<SoldierIconVO*>(item.get());
             if (now < readyAt[soldier->id] || model->m_iFightPoint < soldier->callCost) continue;

@@ -1,6 +1,7 @@
 // Plays a whole battle of the content pack headless, with a scripted player: it calls every
 // chosen unit when its points and cooldown allow, fires every chosen skill when ready, leaves the
-// hero to pick its own targets (drops fly to it by themselves) and answers the revive offer.
+// hero to pick its own targets (drops fly to it by themselves; in attack battles it walks the
+// hero on in short steps while nothing is in reach) and answers the revive offer.
 // Same seed and setup, same battle, frame for frame.
 #pragma once
 
@@ -22,12 +23,13 @@ struct BattleSetup {
     std::vector<int> soldiers = {1001};
     std::vector<int> skills;
     int revives = 0;            // revive offers the player takes before refusing
+    bool walkHero = true;       // attack battles: walk the hero on while nothing is in reach
     double maxSeconds = 600;    // battle time after which the run gives up
     bool continueEndless = false;  // endless: continue the saved run instead of starting one
     // Shapes the profile before the battle (levels, unlocks); runs after the profile is loaded.
     std::function<void()> profile;
-    // Runs once a second of battle with the battle running (observations, saves, reloads).
-    std::function<bool(double seconds)> everySecond;
+    // Runs after every 0.1 s of battle (each tick of the battle model); false stops the run.
+    std::function<bool(double seconds)> observe;
 };
 
 struct BattleOutcome {
