@@ -22,28 +22,8 @@ using battlesupport::BattleMode;
 using battlesupport::BattleOutcome;
 using battlesupport::BattleSetup;
 
-namespace {
-
-// What a player has after a good while: the first soldiers, the hero and the wall at level 10,
-// the towers, the battle-point skill and three skills at level 5.
-void upgradedProfile() {
-    ConfigData* profile = ConfigData::GetInstance();
-    profile->AddHonor(100000);
-    for (int id : {1001, 1002, 1003, 1006, 1007, 9001, 3000}) profile->SetCurLevelByID(id, 10);
-    for (int id : {10001, 10002, 10003, 10008, 3010, 3020, 3030, 3040}) profile->SetCurLevelByID(id, 5);
-}
-
-BattleSetup upgradedSetup(BattleMode mode, int level) {
-    BattleSetup setup;
-    setup.mode = mode;
-    setup.level = level;
-    setup.soldiers = {1001, 1002, 1003, 1006, 1007};
-    setup.skills = {10001, 10002, 10003};
-    setup.profile = upgradedProfile;
-    return setup;
-}
-
-}  // namespace
+using battlesupport::UpgradedProfile;
+using battlesupport::UpgradedSetup;
 
 class WholeBattle : public ::testing::Test {
 protected:
@@ -96,7 +76,7 @@ TEST_F(WholeBattle, LevelOneIsWonWithANewProfile) {
 TEST_F(WholeBattle, ALevelOfEachWarIsWonByAnUpgradedProfile) {
     for (int level : {10, 20, 35, 40}) {
         SCOPED_TRACE(level);
-        const BattleOutcome outcome = Play(upgradedSetup(BattleMode::Campaign, level));
+        const BattleOutcome outcome = Play(UpgradedSetup(BattleMode::Campaign, level));
         ASSERT_TRUE(outcome.finished);
         EXPECT_TRUE(outcome.win);
         EXPECT_TRUE(outcome.reason == FightLayer::OVER_CLEARED || outcome.reason == FightLayer::OVER_BOSS) << outcome.reason;
@@ -106,7 +86,7 @@ TEST_F(WholeBattle, ALevelOfEachWarIsWonByAnUpgradedProfile) {
 }
 
 TEST_F(WholeBattle, AnAttackLevelIsWonByItsQuota) {
-    const BattleOutcome outcome = Play(upgradedSetup(BattleMode::Attack, 6));
+    const BattleOutcome outcome = Play(UpgradedSetup(BattleMode::Attack, 6));
     ASSERT_TRUE(outcome.finished);
     EXPECT_TRUE(outcome.win);
     EXPECT_EQ(outcome.reason, FightLayer::OVER_CLEARED);
@@ -115,7 +95,7 @@ TEST_F(WholeBattle, AnAttackLevelIsWonByItsQuota) {
 }
 
 TEST_F(WholeBattle, AnAttackLevelIsLostWhenItsTimeRunsOut) {
-    BattleSetup setup = upgradedSetup(BattleMode::Attack, 6);
+    BattleSetup setup = UpgradedSetup(BattleMode::Attack, 6);
     setup.walkHero = false;  // the hero waits at the gate: the quota is not met in 90 s
     const BattleOutcome outcome = Play(setup);
     ASSERT_TRUE(outcome.finished);
@@ -128,9 +108,9 @@ TEST_F(WholeBattle, AnAttackLevelIsLostWhenItsTimeRunsOut) {
 }
 
 TEST_F(WholeBattle, ALevelRushStageIsWonAndTheNextStageOpens) {
-    BattleSetup setup = upgradedSetup(BattleMode::Rush, 1);
+    BattleSetup setup = UpgradedSetup(BattleMode::Rush, 1);
     setup.profile = [] {
-        upgradedProfile();
+        UpgradedProfile();
         ConfigData::GetInstance()->setCurrentRushExchangeMotion(40);
     };
     const BattleOutcome outcome = battlesupport::PlayBattle(m_app, setup);
@@ -144,7 +124,7 @@ TEST_F(WholeBattle, ALevelRushStageIsWonAndTheNextStageOpens) {
 }
 
 TEST_F(WholeBattle, AnEndlessRunOfFiveMinutesIsContinuedAfterASaveAndReload) {
-    BattleSetup setup = upgradedSetup(BattleMode::Endless, 1);
+    BattleSetup setup = UpgradedSetup(BattleMode::Endless, 1);
     setup.maxSeconds = 150;
     const BattleOutcome first = battlesupport::PlayBattle(m_app, setup);
     ASSERT_FALSE(first.finished);  // endless runs end only by a fall

@@ -108,6 +108,23 @@ void post(const char* name, int unitId, int skillId) {
 
 }  // namespace
 
+void UpgradedProfile() {
+    ConfigData* profile = ConfigData::GetInstance();
+    profile->AddHonor(100000);
+    for (int id : {1001, 1002, 1003, 1006, 1007, 9001, 3000}) profile->SetCurLevelByID(id, 10);
+    for (int id : {10001, 10002, 10003, 10008, 3010, 3020, 3030, 3040}) profile->SetCurLevelByID(id, 5);
+}
+
+BattleSetup UpgradedSetup(BattleMode mode, int level) {
+    BattleSetup setup;
+    setup.mode = mode;
+    setup.level = level;
+    setup.soldiers = {1001, 1002, 1003, 1006, 1007};
+    setup.skills = {10001, 10002, 10003};
+    setup.profile = UpgradedProfile;
+    return setup;
+}
+
 bool UseContentPack(testsupport::HeadlessApp& app) {
     const char* root = std::getenv("KORVATH_RESOURCES");
     if (!root) return false;

@@ -49,6 +49,12 @@ struct BattleOutcome {
 // a new profile in the app's writable folder (emptied first); false when the pack is not there.
 bool UseContentPack(testsupport::HeadlessApp& app);
 
+// What a player has after a good while: the first soldiers, the hero and the wall at level 10,
+// the towers, the battle-point skill and three skills at level 5.
+void UpgradedProfile();
+// A battle with that profile, five soldiers and three skills chosen.
+BattleSetup UpgradedSetup(BattleMode mode, int level);
+
 // Enters the battle through the battle scene and plays it until its result record.
 BattleOutcome PlayBattle(testsupport::HeadlessApp& app, const BattleSetup& setup);
 
