@@ -7,6 +7,7 @@
 #include "view/map/CBaseCharacter.h"
 #include "view/map/CBaseEntity.h"
 #include "view/map/FightLayer.h"
+#include "view/map/mapItem/MapItemElement.h"
 #include "vo/ConfigData.h"
 #include "vo/EndlessData.h"
 #include "vo/SCharacterData.h"
@@ -31,7 +32,7 @@ protected:
         AddUnit(kHero, 5000, 100);
         AddUnit(kSoldier, 300);
         AddUnit(kWall, 2000, 0, 250, false);
-        AddUnit(kEnemy, 200);
+        AddUnit(kEnemy, 200, 100);
         AddUnit(10, 10);
         LoadTables(5, 100, 500);
     }
@@ -180,4 +181,62 @@ TEST_F(FightLayerUnits, FingersSteerTheHeroTowardTheirHalfOfTheScreen) {
     m_app->touchUp(2, {100, 300});
     EXPECT_EQ(hero->GetCharState(), CBaseCharacter::STATE_IDLE);
     EXPECT_EQ(layer->m_pTouches->count(), 0u);
+}
+
+TEST_F(FightLayerUnits, StarsArePickedWithinFiftyOfTheHeroAndCoinsAnywhere) {
+    FightLayer* layer = RunningBattlefield();
+    CBaseCharacter* hero = Spawn(layer, kHero, 1000, 240, CBaseCharacter::SIDE_HERO);
+    struct Case {
+        MapItemElement::ElementType type;
+        float x;
+        int amount;
+        bool picked;
+    };
+    const Case cases[] = {
+        {MapItemElement::TYPE_GREEN_STAR, 1050, 1, true},   {MapItemElement::TYPE_BLUE_STAR, 949, 1, false},
+        {MapItemElement::TYPE_YELLOW_STAR, 950, 2, true},   {MapItemElement::TYPE_SILVER, 4000, 30, true},
+        {MapItemElement::TYPE_POINTS, 200, 7, true},        {MapItemElement::TYPE_PURPLE_STAR, 1051, 1, false},
+    };
+    std::vector<engine::WeakRef<MapItemElement>> drops;
+    for (const Case& c : cases) {
+        MapItemElement* drop = MapItemElement::create();
+        layer->getMapLayer()->addChild(drop);
+        CBaseEntity::AddMapItems(drop);
+        drop->SetType(c.type);
+        drop->SetNumber(c.amount);
+        drop->Drop({c.x, 300}, {c.x, 300}, 10);
+        drops.emplace_back(drop);
+    }
+    m_app->advance(0.5);
+    EXPECT_EQ(hero->getPositionX(), 1000);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(drops[i] && drops[i]->CanPick(), !cases[i].picked) << i;
+    EXPECT_EQ(layer->m_iStarCount, (std::array<int, 4>{1, 0, 0, 2}));
+    EXPECT_EQ(layer->m_iCoinTotal, 30);
+    EXPECT_EQ(layer->m_iActPoint, 7);
+}
+
+TEST_F(FightLayerUnits, EnemiesStandStillForFiveSecondsAfterARevive) {
+    GameModel* model = GameModel::GetInstance();
+    FightLayer* layer = RunningBattlefield();
+    ASSERT_TRUE(model->CreateFightMap(layer, 1, 1));
+    layer->m_bFightOver = true;
+    layer->m_iOverReason = FightLayer::OVER_HERO;
+    layer->onChooseRevive();
+    EXPECT_TRUE(model->m_bEnemyFrozen);
+    EXPECT_EQ(model->m_iFightPoint, model->m_iMaxFightPoint);
+    EXPECT_FALSE(layer->m_bFightOver);
+    m_app->advance(3.0);
+    ASSERT_EQ(FightLayer::EnemyCount(), 0u);
+    // A group that comes out during the freeze gets no walking order.
+    model->m_fFightTime = 50.0f;
+    Ticks(1);
+    ASSERT_EQ(FightLayer::EnemyCount(), 1u);
+    auto* enemy = CBaseEntity::m_pEnemies->atAs<CBaseCharacter>(0);
+    const float x = enemy->getPositionX();
+    m_app->advance(1.5);
+    EXPECT_FLOAT_EQ(enemy->getPositionX(), x);
+    m_app->advance(1.0);  // past the 5 s: the enemies walk to the base
+    EXPECT_FALSE(model->m_bEnemyFrozen);
+    EXPECT_LT(enemy->getPositionX(), x);
 }
