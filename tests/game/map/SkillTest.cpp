@@ -113,6 +113,23 @@ TEST_F(SkillTest, TheAirStrikePoolCarriesOverAndStopsTheBombingWhenSpent) {
     EXPECT_EQ(c->GetBlood(), 200);
 }
 
+TEST_F(SkillTest, SkillsThatKillSeveralEnemiesAtOnceSurviveTheirLeavingMidWalk) {
+    const int& removed = removeTheDead();
+    for (float x : {1000.f, 1100.f, 1150.f, 1200.f}) enemy(x)->SetBlood(100);
+    use<SKill_KongZhongDaJi>();
+    app().advance(2.0);
+    EXPECT_EQ(removed, 4);
+    EXPECT_EQ(CBaseEntity::m_pEnemies->count(), 0u);
+    for (float x : {1000.f, 1100.f, 1150.f}) enemy(x)->SetBlood(10);
+    use<SKill_FeiTianShenWang>();
+    app().advance(0.9);
+    EXPECT_EQ(removed, 7);
+    for (float x : {1000.f, 1010.f}) enemy(x)->SetBlood(10);
+    use<Skill_TuJiDui>();
+    app().advance(1.5);
+    EXPECT_EQ(removed, 9);
+}
+
 TEST_F(SkillTest, TheResultNotificationEndsTheAirStrikeAtOnce) {
     use<SKill_KongZhongDaJi>();
     app().advance(2);
