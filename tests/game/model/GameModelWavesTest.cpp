@@ -293,3 +293,42 @@ TEST_F(GameModelEndless, TheFirstTickKeepsUnitIdsAboveEveryIdInUse) {
         layer->removeFromParentAndCleanup(true);
     }
 }
+
+TEST_F(GameModelEndless, RestoredUnitsAreCheckedAgainstTheTablesAndTheField) {
+    GameModel* model = GameModel::GetInstance();
+    FightLayer* layer = RunningBattlefield();
+    ASSERT_TRUE(model->CreateFightMap(layer, 1, 1));
+    struct Case {
+        const char* name;
+        SCharacterData record;
+        bool restored;
+        engine::Vec2 at;
+        int health;
+    };
+    const Case cases[] = {
+        {"as saved", {3000, 280, 40, 1, 2001, 0, 501}, true, {3000, 280}, 40},
+        {"health above the maximum", {3000, 240, 9999, 1, 2001, 0, 502}, true, {3000, 240}, 100},
+        {"no health left", {3000, 240, 0, 1, 2001, 0, 503}, true, {3000, 240}, 1},
+        {"off the field", {-500, 9000, 50, 1, 2001, 0, 504}, true, {0, 360}, 50},
+        {"unknown unit", {3000, 240, 50, 1, 7777, 0, 505}, false, {}, 0},
+        {"level without a row", {3000, 240, 50, 9, 2001, 0, 506}, false, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model->ShowEnemyInMap(c.record);
+        const auto* unit = dynamic_cast<const CBaseCharacter*>(layer->getMapLayer()->getChildByTag(c.record.uniqueId));
+        ASSERT_EQ(unit != nullptr, c.restored);
+        if (!unit) continue;
+        EXPECT_FLOAT_EQ(unit->getPositionX(), c.at.x);
+        EXPECT_FLOAT_EQ(unit->getPositionY(), c.at.y);
+        EXPECT_EQ(unit->GetBlood(), c.health);
+        EXPECT_EQ(unit->GetUniqueID(), c.record.uniqueId);
+        EXPECT_EQ(unit->GetDropItem().m_iSilver + unit->GetDropItem().m_iPoints, 0);  // restored enemies drop nothing
+    }
+    SCharacterData soldier{5000, 200, 10, 1, 9001, 0, 601};
+    model->ShowSoldierInMap(soldier);
+    const auto* own = dynamic_cast<const CBaseCharacter*>(layer->getMapLayer()->getChildByTag(601));
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->GetSide(), CBaseCharacter::SIDE_SOLDIER);
+    EXPECT_FLOAT_EQ(own->GetTargetPos().x, 4645 - own->GetAttackRange());  // walking right
+}
