@@ -5,6 +5,7 @@
 
 #include "app/CSingleton.h"
 #include "engine/Log.h"
+#include "engine/NotificationCenter.h"
 #include "krDataInfo/CAllInfoData.h"
 
 #include <benchmark/benchmark.h>
@@ -25,6 +26,7 @@ void BM_WholeBattle(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         testsupport::HeadlessApp app;
+        engine::NotificationCenter::getInstance().setTrace(false);  // the trace is for tests
         if (!battlesupport::UseContentPack(app)) {
             state.SkipWithError("no content pack");
             return;
