@@ -30,12 +30,10 @@ void GanSiDui::Update(float dt) {
     if (m_bExploded || m_bGameOver) return;
     CBaseCharacter::Update(dt);
     if (!m_pMilitary) return;
-    for (engine::Ref* member : *m_pMilitary) {
-        if (InReach(static_cast<CBaseCharacter*>(member))) {
-            Explode();
-            return;
-        }
-    }
+    // Decided before the blast, which takes the fallen off the list being walked.
+    bool triggered = false;
+    for (engine::Ref* member : *m_pMilitary) triggered = triggered || InReach(static_cast<CBaseCharacter*>(member));
+    if (triggered) Explode();
 }
 
 void GanSiDui::Explode() {
