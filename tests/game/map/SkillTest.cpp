@@ -240,5 +240,27 @@ TEST_F(SkillTest, AnAssaultThatMeetsNobodyEndsWhenItsRunnersArrive) {
     EXPECT_TRUE(field()->running.empty());
 }
 
+// A pack whose assault has runners but no brawl animation.
+class SkillWithoutBrawlTest : public BattleFixture {};
+
+TEST_F(SkillWithoutBrawlTest, AnAssaultWithoutItsBrawlAnimationEndsAtTheCharge) {
+    texture(90071, "e007_yanwu", 6, "effect/e007");
+    texture(18002, "p180_run", 8, "role/p180");
+    standardArt(1);
+    standardArt(201);
+    unit(9001, {{{1, 1}, {3, 1000}, {5, 100}}});
+    standardUnit(2001, 201);
+    skill(10004, {{{3, 150}, {4, 100}}});
+    load();
+    CBaseCharacter* hero = spawn(9001, 1000, 320, S::SIDE_HERO);
+    CBaseCharacter* target = spawn(2001, 300);
+    Skill_TuJiDui* assault = Skill_TuJiDui::create();
+    field()->saveSkill(assault);
+    assault->trigger(hero);
+    app().advance(0.5);
+    EXPECT_EQ(target->GetBlood(), 850);
+    EXPECT_TRUE(field()->running.empty()) << "nothing to wait for";
+}
+
 }  // namespace
 }  // namespace battletest

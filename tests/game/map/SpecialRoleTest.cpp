@@ -174,6 +174,15 @@ TEST_F(SpecialRoleTest, TheGeishaStopsAt5020BuffsOthersAndFleesOffTheRightEdgeWh
     EXPECT_EQ(geisha->getParent(), nullptr);
 }
 
+TEST_F(SpecialRoleTest, AGeishaWithoutASkillRowOnlyDances) {
+    CBaseCharacter* friendNear = spawn(2001, 4900);
+    YiJi* geisha = role<YiJi>(2001, 5000);  // a row that names no skill
+    geisha->Update(0);
+    EXPECT_TRUE(geisha->IsDancing());
+    app().advance(3);
+    EXPECT_FALSE(friendNear->GetBuffAttack().IsActive());
+}
+
 TEST_F(SpecialRoleTest, AGeishaHeldStillLeavesAtOnceWhenHit) {
     const engine::RefPtr<YiJi> geisha(role<YiJi>(2019, 4000));
     geisha->SetMoveSpeed(0);
