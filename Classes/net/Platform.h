@@ -21,4 +21,14 @@ public:
     // Payments asked for so far, oldest first.
     static const std::vector<PayRequest>& payRequests();
     static void clearPayRequests();
+
+    // The share calls, static void methods of the host (see kActivityClass, kWeiboDialogClass):
+    // the host posts the share dialog's text (SendWeiboUI::GetString) with the picture number.
+    static void Sina_weiboSend(const std::string& pictureNumber);
+    static void TC_weiboSend(const std::string& pictureNumber);
+    // Follows the game's own Sina Weibo account.
+    static void SinaGuanZhu();
+
+    static constexpr const char* kActivityClass = "com/qltgames/korvath/Korvath";
+    static constexpr const char* kWeiboDialogClass = "com/weibo/sdk/android/WeiboDialog";
 };
