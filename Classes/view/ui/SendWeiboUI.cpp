@@ -19,7 +19,7 @@
 
 namespace {
 
-// Board layout, in the board's own points (its picture is 760 x 400).
+// Board layout, in the board's own points (its picture is 960 x 640).
 constexpr float kTitleFromTop = 50;
 constexpr float kTitleSize = 40;
 constexpr engine::Size kTextFieldSize{830, 200};

@@ -28,7 +28,7 @@ class SendWeiboUITest : public ::testing::Test {
 protected:
     void SetUp() override {
         const std::pair<const char*, std::pair<int, int>> pictures[] = {
-            {"WeiBoUI/bg_land@2x.png", {760, 400}}, {"WeiBoUI/btn@2x.png", {120, 60}},
+            {"WeiBoUI/bg_land@2x.png", {960, 640}}, {"WeiBoUI/btn@2x.png", {120, 60}},
             {"WeiBoUI/close@2x.png", {40, 40}},     {"WeiBoUI/delete@2x.png", {40, 40}},
             {"weixin1.jpg", {200, 120}},            {"weixin2.jpg", {200, 120}},
             {"weixin3.jpg", {200, 120}},            {"weixin4.jpg", {200, 120}},
@@ -106,7 +106,7 @@ TEST_F(SendWeiboUITest, BoardLayout) {
         auto* title = dynamic_cast<engine::Label*>(board->getChildByTag(SendWeiboUI::kTitleTag));
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->getString(), c.title);
-        EXPECT_EQ(title->getPosition(), (engine::Vec2{380, 350}));
+        EXPECT_EQ(title->getPosition(), (engine::Vec2{480, 590}));
         EXPECT_EQ(ui()->getTextField()->getTextCopy(), SendWeiboUI::shareText(c.textIndex));
         EXPECT_EQ(ui()->getPictureNumber(), c.picture);
         EXPECT_NE(app.findByPicture("weixin" + std::to_string(c.picture) + ".jpg"), nullptr);
@@ -194,8 +194,8 @@ TEST_F(SendWeiboUITest, TappingTheButtons) {
     app.tap(testsupport::HeadlessApp::worldCenter(app.findByPicture("WeiBoUI/delete@2x.png")));
     EXPECT_EQ(ui()->getTextField()->getTextCopy(), "");
     EXPECT_EQ(counter()->getString(), "140");
-    // Close: (70, h - 50) on the board, whose bottom left is at (132, 184).
-    app.tap({132 + 70, 184 + 350});
+    // Close: (70, h - 50) on the board, whose bottom left is at (32, 64).
+    app.tap({32 + 70, 64 + 590});
     EXPECT_FALSE(ui()->isBuilt());
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(ui()->GetString(), "") << "closing keeps the field's text as the share text";
