@@ -1,12 +1,26 @@
-// Type-tolerant reads of reply members: a member of an unexpected JSON type reads as the fallback
-// instead of throwing, and a number sent as text reads as that number.
+// Reading reply members without trusting their JSON types: a member that is missing or of
+// another type reads as 0, an empty text or an empty object, as the protocol says of missing
+// members. Numbers also read from texts that hold a whole decimal number, and texts from numbers.
 #pragma once
 
 #include <json/value.h>
 
+#include <cstdint>
 #include <string>
 
-// An integer, or a text holding a decimal integer (the standard text-to-integer rule); else the fallback.
-int JsonInt(const Json::Value& value, int fallback = 0);
-// A text, or a number written in decimal; else the fallback.
-std::string JsonText(const Json::Value& value, const std::string& fallback = "");
+namespace jsonread {
+
+int32_t Int(const Json::Value& object, const char* name);
+uint32_t UInt(const Json::Value& object, const char* name);
+std::string Text(const Json::Value& object, const char* name);
+// True when the member reads as a whole 32-bit number (a number, or a text holding one).
+bool IsNumber(const Json::Value& object, const char* name);
+// True when the member is there and is neither null nor an empty text.
+bool HasText(const Json::Value& object, const char* name);
+// The member when it is an object; otherwise (an array as PHP writes an empty object, a text...)
+// an empty object.
+const Json::Value& Object(const Json::Value& object, const char* name);
+// The member when it is an array; otherwise an empty array.
+const Json::Value& Array(const Json::Value& object, const char* name);
+
+}  // namespace jsonread

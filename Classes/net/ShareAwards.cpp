@@ -2,8 +2,10 @@
 
 #include "engine/Clock.h"
 #include "engine/Random.h"
+#include "net/MsgReqRes.h"
 #include "net/Platform.h"
 #include "tools/FormatString.h"
+#include "view/ui/SendWeiboUI.h"
 #include "view/widget/KRMessageBox.h"
 #include "vo/ConfigData.h"
 
@@ -32,6 +34,13 @@ bool sameLocalDay(int a, int b) {
 ShareAwards* ShareAwards::GetInstance() {
     static ShareAwards s_instance;
     return &s_instance;
+}
+
+ShareAwards::ShareAwards() {
+    MsgReqRes::GetInstance()->Hooks().shareWeiBoTime = [this](int now) { ShareWeiBoTime(now); };
+    // The result panel sets the share kind before it starts a share, so the dialog's hooks are
+    // in place before the host asks for the dialog.
+    SendWeiboUI::GetInstance();
 }
 
 int ShareAwards::drawPercent() {

@@ -1,6 +1,7 @@
 // The silver reward for a completed microblog share: paid at most once per local calendar day
 // (3000 for the first share ever, else 1500, 500 or 1000 by chance), with a bonus for the tenth
 // share. The server's time decides the day; draws come from the "shareAwards" random stream.
+// It takes the share-purpose time replies of the request layer from its first use on.
 #pragma once
 
 class ShareAwards {
@@ -18,6 +19,8 @@ public:
     void ShareWeiBoTime(int now);
 
 private:
+    // Takes the share-purpose server times of the request layer.
+    ShareAwards();
     // 0 to 99 from a 31-bit draw.
     static int drawPercent();
 

@@ -64,7 +64,15 @@ engine::Sprite* picture(const char* file) {
 const char* const SendWeiboUI::UPDATE_NUMBER_EVENT = "UpdateWeiBoNumber";
 
 SendWeiboUI* SendWeiboUI::GetInstance() {
-    static SendWeiboUI* s_instance = keepForever(engine::createAutoreleased<SendWeiboUI>());
+    static SendWeiboUI* s_instance = [] {
+        SendWeiboUI* dialog = keepForever(engine::createAutoreleased<SendWeiboUI>());
+        // The host bridge builds, shows and reads the dialog through these.
+        ShareDialogHooks& hooks = Platform::ShareDialog();
+        hooks.initDialog = [dialog](int kind) { dialog->InitDialog(kind == WEIBO_SINA ? WEIBO_SINA : WEIBO_TENCENT); };
+        hooks.showDialog = [dialog] { dialog->showDialog(); };
+        hooks.text = [dialog] { return dialog->GetString(); };
+        return dialog;
+    }();
     return s_instance;
 }
 

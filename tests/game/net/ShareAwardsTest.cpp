@@ -31,7 +31,7 @@ protected:
         profile->InitConfig();
         profile->InitConfig1();
         KRMessageBox::clearShown();
-        engine::jni::registerStaticMethod(Platform::kActivityClass, "SendGuanZhu", "()V",
+        engine::jni::registerStaticMethod(KJNIPackageName, "SendGuanZhu", "()V",
                                           [this](const engine::jni::Object&, std::span<const engine::jni::Value>) {
                                               ++follows;
                                               return engine::jni::Value();

@@ -38,7 +38,7 @@ protected:
         scene = engine::Scene::create();
         app.director().runWithScene(scene);
         app.step();
-        for (const auto& [classPath, method] : {std::pair{Platform::kActivityClass, "SendWeiboApi_Sina"},
+        for (const auto& [classPath, method] : {std::pair{KJNIPackageName, "SendWeiboApi_Sina"},
                                                 std::pair{Platform::kWeiboDialogClass, "SendWeiboApi_TC"}}) {
             const std::string path = classPath, name = method;
             engine::jni::registerStaticMethod(
@@ -154,7 +154,7 @@ TEST_F(SendWeiboUITest, SendHandsTheTextAndPictureToTheRightHostClass) {
         const char* classPath;
         const char* method;
     };
-    for (const Case& c : {Case{WEIBO_SINA, Platform::kActivityClass, "SendWeiboApi_Sina"},
+    for (const Case& c : {Case{WEIBO_SINA, KJNIPackageName, "SendWeiboApi_Sina"},
                           Case{WEIBO_TENCENT, Platform::kWeiboDialogClass, "SendWeiboApi_TC"}}) {
         calls.clear();
         open(c.kind, 1, 3);
