@@ -119,18 +119,20 @@ void DialModel::requestPlayerList(int time) {
 
 void DialModel::requestPostInfo(int time) {
     if (!m_pSelfPrizeList) return;
+    // Built by concatenation: typed texts, encoded, can make the body any length.
     const std::string addr = m_strProvince + "_" + m_strCity + "_" + m_strArea + "_" + m_strAddress;
+    const std::string timeText = std::to_string(time);
     for (std::size_t i = 0; i < m_pSelfPrizeList->count(); ++i) {
         const auto* prize = dynamic_cast<const DialSelfPrizeVO*>(m_pSelfPrizeList->at(i));
         if (!prize || prize->obj != kPhysicalPrize) continue;
+        const std::string id = std::to_string(prize->id);
         // The token takes the texts as typed; the body carries them percent-encoded.
-        const std::string token = StringTool::MakeMD5TokenStr(tools::formatString(
-            "%d%s%s%s%s%d", prize->id, addr.c_str(), m_strName.c_str(), m_strPhone.c_str(), m_strZip.c_str(), time));
-        send(GameConfig::REG_POST_INFO,
-             tools::formatString("id=%d&addr=%s&name=%s&phone=%s&post=%s&time=%d&token=%s", prize->id,
-                                 StringTool::UrlEncode(addr).c_str(), StringTool::UrlEncode(m_strName).c_str(),
-                                 StringTool::UrlEncode(m_strPhone).c_str(), StringTool::UrlEncode(m_strZip).c_str(),
-                                 time, token.c_str()));
+        const std::string token = StringTool::MakeMD5TokenStr(id + addr + m_strName + m_strPhone + m_strZip + timeText);
+        send(GameConfig::REG_POST_INFO, "id=" + id + "&addr=" + StringTool::UrlEncode(addr) +
+                                            "&name=" + StringTool::UrlEncode(m_strName) +
+                                            "&phone=" + StringTool::UrlEncode(m_strPhone) +
+                                            "&post=" + StringTool::UrlEncode(m_strZip) + "&time=" + timeText +
+                                            "&token=" + token);
     }
 }
 
