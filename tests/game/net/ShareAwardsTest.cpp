@@ -5,8 +5,12 @@
 #include "engine/Jni.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "game/net/LocalServer.h"
+#include "net/HostEntry.h"
+#include "net/MsgReqRes.h"
 #include "net/Platform.h"
 #include "support/HeadlessApp.h"
+#include "view/ui/SendWeiboUI.h"
 #include "view/widget/KRMessageBox.h"
 #include "vo/ConfigData.h"
 
@@ -152,4 +156,35 @@ TEST_F(ShareAwardsTest, TheRewardIsSavedInBothRecords) {
     EXPECT_EQ(reloaded.getSilver(), profile->getSilver());
     EXPECT_EQ(reloaded.getLastShareTime(), kMorning);
     EXPECT_EQ(reloaded.getShareCount(), 1);
+}
+
+TEST_F(ShareAwardsTest, AReportedShareIsPaidWithTheLocalServersTime) {
+    nettest::LocalServer local;
+    local.addPlayer("sharer", 0);
+    local.setNow(kMorning);
+    setHistory(0, 0);
+    ShareAwards::GetInstance()->setShareKind(ShareAwards::SHARE_SINA);
+    const uint32_t before = profile->getSilver();
+    HostEntry::SinaWeiBoShareComplete();
+    ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return profile->getLastShareTime() == kMorning; }));
+    EXPECT_EQ(profile->getSilver() - before, 3000u);
+    EXPECT_EQ(follows, 1);
+    // The share purpose is spent: the next time reply pays nothing more.
+    MsgReqRes::GetInstance()->SendReqTime(REQ_TIME_NORMAL);
+    local.setNow(kMorning + kDay);
+    nettest::LocalServer::settle();
+    EXPECT_EQ(profile->getLastShareTime(), kMorning);
+}
+
+TEST_F(ShareAwardsTest, TheHostBuildsShowsAndReadsTheDialogThroughTheBridge) {
+    ShareAwards::GetInstance();
+    Platform::Sina_weiboInstance();
+    ASSERT_TRUE(SendWeiboUI::GetInstance()->isBuilt());
+    EXPECT_EQ(SendWeiboUI::GetInstance()->getKind(), WEIBO_SINA);
+    EXPECT_FALSE(SendWeiboUI::GetInstance()->getBoard()->isVisible());
+    HostEntry::SendSinaWeiboDialog();
+    EXPECT_TRUE(SendWeiboUI::GetInstance()->getBoard()->isVisible());
+    Platform::Tcent_weiboInstance();
+    EXPECT_EQ(SendWeiboUI::GetInstance()->getKind(), WEIBO_TENCENT);
+    SendWeiboUI::GetInstance()->closeDialog();
 }
