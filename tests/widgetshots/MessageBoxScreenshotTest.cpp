@@ -18,8 +18,8 @@ using widgetshots::RGBA;
 constexpr int kBoxX = 212, kBoxY = 204;
 
 Picture resource(const std::string& name) {
-    Picture picture;
-    EXPECT_TRUE(picture.load(std::string(KORVATH_RESOURCE_ROOT) + "/" + name + ".png")) << name;
+    Picture picture = widgetshots::resourcePicture(name + ".png");
+    EXPECT_GT(picture.width(), 0) << name;
     return picture;
 }
 }  // namespace

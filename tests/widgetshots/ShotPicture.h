@@ -50,6 +50,13 @@ inline std::string describe(RGBA c) {
     return "(" + std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]) + ")";
 }
 
+// A picture of the content pack, by its file name below the resource root.
+inline Picture resourcePicture(const std::string& file) {
+    Picture picture;
+    picture.load(std::string(KORVATH_RESOURCE_ROOT) + "/" + file);
+    return picture;
+}
+
 // Runs a shot program for 20 frames at 1024 x 768 with its own arguments, writing `out` (copied to
 // $KORVATH_KEEP_SHOTS when set) and loading it into `shot`; 0 when that all worked.
 inline int runShot(const std::string& program, const std::string& arguments, const std::string& out,

@@ -18,8 +18,8 @@ using widgetshots::RGBA;
 constexpr int kBoardX = 32, kBoardY = 64;
 
 Picture resource(const std::string& name) {
-    Picture picture;
-    EXPECT_TRUE(picture.load(std::string(KORVATH_RESOURCE_ROOT) + "/" + name)) << name;
+    Picture picture = widgetshots::resourcePicture(name);
+    EXPECT_GT(picture.width(), 0) << name;
     return picture;
 }
 

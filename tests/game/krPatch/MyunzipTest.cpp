@@ -7,20 +7,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 using krpatchtest::WriteZip;
 using krpatchtest::ZipEntry;
 
 namespace {
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // Every regular file below a folder, as paths relative to it.
 std::vector<std::string> filesBelow(const fs::path& root) {
@@ -62,8 +54,8 @@ TEST_F(UnzipFixture, UnpacksFilesAndFoldersOfBothKinds) {
     EXPECT_EQ(unzip.extractedCount(), 6);
     EXPECT_TRUE(fs::is_directory(root / "pics"));
     EXPECT_TRUE(fs::is_directory(root / "unixdir"));
-    EXPECT_EQ(readAll(root / "sound/theme.mp3"), "MUSIC");
-    EXPECT_EQ(readAll(root / "deep/er/a.txt"), std::string(200000, 'x'));
+    EXPECT_EQ(krpatchtest::ReadAll(root / "sound/theme.mp3"), "MUSIC");
+    EXPECT_EQ(krpatchtest::ReadAll(root / "deep/er/a.txt"), std::string(200000, 'x'));
     EXPECT_TRUE(fs::is_regular_file(root / "top.txt"));
     EXPECT_TRUE(outsideFiles().empty());
 }

@@ -13,19 +13,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 using krpatchtest::PatchFixture;
 
 namespace {
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 class PatchServerTest : public PatchFixture {
 protected:
@@ -46,7 +38,7 @@ protected:
     std::string publish(const std::string& name, const std::vector<krpatchtest::ZipEntry>& entries) {
         const std::string path = patchFolder.path() + name;
         EXPECT_TRUE(krpatchtest::WriteZip(path, entries));
-        const std::string bytes = readAll(path);
+        const std::string bytes = krpatchtest::ReadAll(path);
         return name + "," + std::to_string(bytes.size()) + "," + CMyUtils::md5hashfile(bytes);
     }
     // The boot scene's patch step: fetch the list, then the first archive it names.
@@ -79,11 +71,11 @@ TEST_F(PatchServerTest, ListThenArchiveIsFetchedCheckedUnpackedAndRecorded) {
                                                 {"data/table.KRD", "KRD"}});
     patchFolder.write("patch.lst", line + "\r\nold.zip,1,00000000000000000000000000000000\r\n");
     EXPECT_EQ(runPatchStep(), myHttpRequest::RESULT_UNZIPPED);
-    EXPECT_EQ(readAll(writable + "Music/theme.mp3"), std::string(70000, 'm'));
-    EXPECT_EQ(readAll(writable + "data/table.KRD"), "KRD");
-    EXPECT_EQ(readAll(writable + "patch.info"), line);
+    EXPECT_EQ(krpatchtest::ReadAll(writable + "Music/theme.mp3"), std::string(70000, 'm'));
+    EXPECT_EQ(krpatchtest::ReadAll(writable + "data/table.KRD"), "KRD");
+    EXPECT_EQ(krpatchtest::ReadAll(writable + "patch.info"), line);
     EXPECT_EQ(needPatchFiles(writable + "patch.lst", 1), std::vector<std::string>{"old.zip,1,00000000000000000000000000000000"});
-    EXPECT_EQ(GetResponseDataSize(), static_cast<int>(readAll(patchFolder.path() + "p3.zip").size()))
+    EXPECT_EQ(GetResponseDataSize(), static_cast<int>(krpatchtest::ReadAll(patchFolder.path() + "p3.zip").size()))
         << "the byte counter shows the last download";
 }
 

@@ -2,6 +2,9 @@
 
 #include <zip.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace krpatchtest {
 
 namespace {
@@ -39,6 +42,13 @@ bool WriteZip(const std::string& path, const std::vector<ZipEntry>& entries) {
         }
     }
     return zipClose(zip, nullptr) == ZIP_OK && ok;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 }  // namespace krpatchtest

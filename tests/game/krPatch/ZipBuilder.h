@@ -1,5 +1,5 @@
-// Builds ZIP archives for the unpacker's tests with minizip's writer, including archives whose
-// headers lie (a stored size or attribute chosen by the test).
+// Builds ZIP archives for the patch tests with minizip's writer, including archives whose
+// headers lie (a stored size or attribute chosen by the test), and reads files back.
 #pragma once
 
 #include <cstdint>
@@ -18,5 +18,7 @@ struct ZipEntry {
 
 // Writes the archive to `path`; false when minizip refuses.
 bool WriteZip(const std::string& path, const std::vector<ZipEntry>& entries);
+// The whole file's bytes; empty when it cannot be read.
+std::string ReadAll(const std::string& path);
 
 }  // namespace krpatchtest

@@ -9,19 +9,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 using krpatchtest::PatchFixture;
 
 namespace {
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // One digit of an MD5 changed.
 std::string offByOneDigit(std::string md5) {
@@ -35,7 +27,7 @@ protected:
         useTransport(fake);
         writable = engine::FileUtils::getInstance().writablePath();
         ASSERT_TRUE(krpatchtest::WriteZip(writable + "../source.zip", {{"res/", ""}, {"res/new.txt", "NEW"}}));
-        archive = readAll(writable + "../source.zip");
+        archive = krpatchtest::ReadAll(writable + "../source.zip");
         fs::remove(writable + "../source.zip");
     }
     void TearDown() override {
@@ -57,7 +49,7 @@ TEST_F(myHttpRequestTest, PlainFileIsSavedWith99) {
     fake->respond(200, "a.zip,3,abc\n");
     EXPECT_EQ(finish(download), myHttpRequest::RESULT_SAVED);
     EXPECT_EQ(download.probe->codes, std::vector<int>{99});
-    EXPECT_EQ(readAll(writable + "patch.lst"), "a.zip,3,abc\n");
+    EXPECT_EQ(krpatchtest::ReadAll(writable + "patch.lst"), "a.zip,3,abc\n");
     ASSERT_EQ(fake->transfers().size(), 1u);
     EXPECT_EQ(fake->transfers()[0].url, "http://patch.example/Patch/patch.lst");
     EXPECT_EQ(fake->transfers()[0].method, engine::HttpMethod::Get);
@@ -95,7 +87,7 @@ TEST_F(myHttpRequestTest, ArchiveResults) {
         EXPECT_EQ(fs::exists(writable + "p1.zip"), c.archiveKept) << c.what;
         EXPECT_EQ(fs::exists(writable + "res/new.txt"), c.result == 0) << c.what;
     }
-    EXPECT_EQ(readAll(writable + "p1.zip"), "") << "the last download saved its empty body";
+    EXPECT_EQ(krpatchtest::ReadAll(writable + "p1.zip"), "") << "the last download saved its empty body";
 }
 
 TEST_F(myHttpRequestTest, TransportFailureIsNoResponse) {
@@ -108,7 +100,7 @@ TEST_F(myHttpRequestTest, TransportFailureIsNoResponse) {
 TEST_F(myHttpRequestTest, HostileArchiveFromTheServerFailsToUnpackAndWritesNothingOutside) {
     const std::string hostileZip = writable + "../hostile.zip";
     ASSERT_TRUE(krpatchtest::WriteZip(hostileZip, {{"../escaped.txt", "evil"}}));
-    const std::string bytes = readAll(hostileZip);
+    const std::string bytes = krpatchtest::ReadAll(hostileZip);
     fs::remove(hostileZip);
     Download download;
     download.request->getFileAndUnzip("http://patch.example/Patch/", "p2.zip", writable,
