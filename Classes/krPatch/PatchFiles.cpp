@@ -2,7 +2,6 @@
 
 #include "engine/FileUtils.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +25,6 @@ bool readLines(const std::string& path, Take take) {
 }
 
 bool parseInt(const std::string& text, int& value) {
-    errno = 0;
     char* end = nullptr;
     const long parsed = std::strtol(text.c_str(), &end, 10);
     if (end == text.c_str()) return false;

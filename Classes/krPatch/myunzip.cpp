@@ -6,7 +6,6 @@
 
 #include <unzip.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -47,10 +46,6 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-bool isInside(const fs::path& path, const fs::path& root) {
-    const auto [rootEnd, pathAt] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());
-    return rootEnd == root.end();
-}
 
 }  // namespace
 
@@ -98,17 +93,22 @@ bool myunzip::checkEntries(void* handle) const {
 
 std::string myunzip::makeFolder(const std::string& relative) const {
     std::error_code ec;
-    const fs::path root = fs::weakly_canonical(m_root, ec);
+    fs::create_directories(m_root, ec);
+    const fs::path root = fs::canonical(m_root, ec);
     if (ec) return {};
-    const fs::path folder = root / relative;
-    fs::create_directories(folder, ec);
-    if (ec) return {};
-    const fs::path resolved = fs::canonical(folder, ec);
-    if (ec || !isInside(resolved, root)) {
-        engine::Log::warn("unzip: folder \"%s\" resolves outside the patch folder", relative.c_str());
-        return {};
+    // One segment at a time, so a link already in the folder is never followed, not even to
+    // make an empty folder behind it.
+    fs::path folder = root;
+    for (const fs::path& segment : fs::path(relative)) {
+        if (segment.empty()) continue;
+        folder /= segment;
+        if (fs::is_symlink(folder, ec)) {
+            engine::Log::warn("unzip: \"%s\" passes through a link, refused", relative.c_str());
+            return {};
+        }
+        if (!fs::is_directory(folder, ec) && !fs::create_directory(folder, ec)) return {};
     }
-    return resolved.string();
+    return folder.string();
 }
 
 bool myunzip::readFile(void* handle) {

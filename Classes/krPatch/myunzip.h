@@ -27,7 +27,7 @@ private:
     bool checkEntries(void* archive) const;
     bool readFile(void* archive);
     // The folder below the root for a relative folder name, made if needed; "" when it cannot be
-    // made or does not resolve inside the root (a link pointing out, say).
+    // made or a link lies on the way (it could point out of the root).
     std::string makeFolder(const std::string& relative) const;
 
     int m_iCount = 0;

@@ -83,14 +83,21 @@ TEST_F(UnzipFixture, ANameLongerThanTheOldBufferIsKeptWhole) {
     EXPECT_EQ(filesBelow(root), std::vector<std::string>{name});
 }
 
-TEST_F(UnzipFixture, FolderLinkPointingOutsideIsNotFollowed) {
+TEST_F(UnzipFixture, LinksInTheFolderAreNotFollowed) {
     const fs::path outside = fs::path(outer.path()) / "elsewhere";
     fs::create_directories(outside);
     fs::create_directory_symlink(outside, root / "link");
-    ASSERT_TRUE(WriteZip(archive, {{"link/x.txt", "evil"}}));
-    myunzip unzip(root.string());
-    EXPECT_FALSE(unzip.unZIPFile(archive));
-    EXPECT_TRUE(filesBelow(outside).empty());
+    std::ofstream(outside / "victim.txt") << "keep";
+    fs::create_symlink(outside / "victim.txt", root / "victim.txt");
+    const std::string names[] = {"link/x.txt", "link/newdir/x.txt", "link/newdir/", "victim.txt"};
+    for (const std::string& name : names) {
+        ASSERT_TRUE(WriteZip(archive, {{name, "evil"}})) << name;
+        myunzip unzip(root.string());
+        EXPECT_FALSE(unzip.unZIPFile(archive)) << name;
+        EXPECT_EQ(filesBelow(outside), std::vector<std::string>{"victim.txt"}) << name;
+        EXPECT_FALSE(fs::exists(outside / "newdir")) << name;
+        EXPECT_EQ(krpatchtest::ReadAll((outside / "victim.txt").string()), "keep") << name;
+    }
 }
 
 TEST_F(UnzipFixture, SizeCapAndLyingHeadersAreRefused) {
