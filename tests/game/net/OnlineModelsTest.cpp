@@ -174,6 +174,7 @@ TEST(JLoader, ParsesTheListsByTheirNames) {
         {"empty root", "<root/>", false},
         {"malformed", "<root><item type=\"1\"", false},
         {"too deep", nullptr, false},
+        {"cut UTF-8", "<root><item type=\"3\" left=\"1\" right=\"2\"/><\xE5", false},
     };
     std::string deep;
     for (int i = 0; i <= JLoader::kMaxNesting; ++i) deep += "<a>";
