@@ -13,7 +13,7 @@
 myHttpRequest* myHttpRequest::create() { return engine::createAutoreleased<myHttpRequest>(); }
 
 myHttpRequest::~myHttpRequest() {
-    if (m_pTarget) engine::Log::info("release target\n");
+    if (m_pTarget) engine::Log::info("release target");
 }
 
 void myHttpRequest::getFileAndUnzip(const std::string& baseUrl, const std::string& name, const std::string& folder,
@@ -98,7 +98,7 @@ bool myHttpRequest::save(const std::vector<char>& body) const {
         engine::Log::warn("file write error: %s", path.c_str());
         return false;
     }
-    engine::Log::info("write ok\n");
+    engine::Log::info("write ok");
     return true;
 }
 
