@@ -6,6 +6,7 @@
 #include "engine/Label.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/Touch.h"
 #include "engine/Utf8.h"
 #include "net/Platform.h"
 #include "support/HeadlessApp.h"
@@ -220,4 +221,26 @@ TEST_F(SendWeiboUITest, ASceneChangeTakesTheBoardAway) {
     EXPECT_TRUE(calls.empty());
     open(WEIBO_TENCENT, 0, 0);
     EXPECT_NE(ui()->getBoard(), nullptr);
+}
+
+TEST_F(SendWeiboUITest, TouchesRelayedByTheLayerReachTheMenuOnlyWhenItTookThem) {
+    open(WEIBO_SINA, 0, 0);
+    const engine::Vec2 clear = testsupport::HeadlessApp::worldCenter(app.findByPicture("WeiBoUI/delete@2x.png"));
+    struct Case {
+        engine::Vec2 down, up;
+        bool clears;
+    };
+    const Case cases[] = {
+        {{5, 5}, clear, false},  // began off every button: the end is not passed on
+        {clear, clear, true},
+    };
+    for (const Case& c : cases) {
+        ui()->getTextField()->setText("x");
+        engine::Touch* touch = engine::Touch::create(0, c.down);
+        EXPECT_TRUE(ui()->ccTouchBegan(touch)) << "the layer answers every touch";
+        touch->moveTo(c.up);
+        ui()->ccTouchMoved(touch);
+        ui()->ccTouchCancelled(touch);  // passed on as an end
+        EXPECT_EQ(ui()->getTextField()->getTextCopy().empty(), c.clears);
+    }
 }
