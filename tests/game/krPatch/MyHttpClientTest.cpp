@@ -140,3 +140,19 @@ TEST(MyHttpClientByteCounter, CleanAndChange) {
     CleanResponseDataInfo();
     EXPECT_EQ(GetResponseDataSize(), 0);
 }
+
+TEST_F(MyHttpClientTest, PostsCarryTheirBodyAndHeaders) {
+    engine::HttpRequest* request = engine::HttpRequest::create();
+    request->setMethod(engine::HttpMethod::Post);
+    request->setUrl("http://p/post");
+    request->setBody(std::string_view("a=1&b=2\0c", 9));
+    request->setHeaders({"X-Test: 1"});
+    ASSERT_TRUE(MyHttpClient::getInstance()->send(request));
+    fake->respond(200, "");
+    ASSERT_TRUE(fake->waitForTransfers(1, std::chrono::seconds(5)));
+    const engine::HttpTransfer transfer = fake->transfers()[0];
+    EXPECT_EQ(transfer.method, engine::HttpMethod::Post);
+    EXPECT_EQ(std::string(transfer.body.begin(), transfer.body.end()), std::string("a=1&b=2\0c", 9));
+    EXPECT_EQ(transfer.headers, std::vector<std::string>{"X-Test: 1"});
+    EXPECT_TRUE(stepUntil([] { return MyHttpClient::getInstance()->pendingCount() == 0; }));
+}
