@@ -11,6 +11,7 @@
 #include "net/HostEntry.h"
 #include "net/Platform.h"
 #include "net/StorePayModel.h"
+#include "net/WebView_Android.h"
 #include "support/LogCapture.h"
 #include "vo/ConfigData.h"
 
@@ -204,4 +205,38 @@ TEST_F(NetFixture, ActivityCallsNeedTheActivityAndTheirMethod) {
     EXPECT_FALSE(Platform::updateURL("u", "jni:updateURL 函数不存在1"));
     Platform::playVideo();
     EXPECT_EQ(log.count("Failed to find method id of playVideo"), 1);
+}
+
+TEST_F(NetFixture, TheWebViewHandsTheHostItsParametersFrameAndPage) {
+    engine::RefPtr<WebView_Android> view(WebView_Android::create());
+    view->showWebView("http://page", 10.9f, 20.2f, 300.7f, 200.0f, true, "a=1");
+    std::vector<std::string> order;
+    for (const auto& call : host->calls()) order.push_back(call.name + " " + [&] {
+        std::string args;
+        for (const auto& arg : call.args) args += (args.empty() ? "" : ",") + arg;
+        return args;
+    }());
+    EXPECT_EQ(order, (std::vector<std::string>{"cacheUrlParams a=1", "displayWebView 10,20,300,200,1",
+                                                "updateURL http://page"}));
+    // A host without the page methods: each step that is missing is logged and ends the show.
+    testsupport::LogCapture log;
+    host.reset();
+    auto activity = std::make_shared<int>(0);
+    engine::jni::registerStaticMethod("com/qltgames/korvath/Korvath", "getJavaActivity", "()Ljava/lang/Object;",
+                                      [activity](const engine::jni::Object&, std::span<const engine::jni::Value>) {
+                                          return engine::jni::Value{engine::jni::Object(activity)};
+                                      });
+    int cached = 0;
+    engine::jni::registerMethod("com/qltgames/korvath/Korvath", "cacheUrlParams", "(Ljava/lang/String;)V",
+                                [&cached](const engine::jni::Object&, std::span<const engine::jni::Value>) {
+                                    ++cached;
+                                    return engine::jni::Value{};
+                                });
+    view->showWebView("http://page", 0, 0, 1, 1, false, "b");
+    view->updateURL("http://other");
+    EXPECT_EQ(cached, 1);
+    EXPECT_EQ(log.count("jni:displayWebView 函数不存在"), 1);
+    EXPECT_EQ(log.count("jni:updateURL 函数不存在2"), 0);
+    EXPECT_EQ(log.count("jni:updateURL 函数不存在1"), 1);
+    engine::jni::clearRegistry();
 }

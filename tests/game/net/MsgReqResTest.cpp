@@ -11,6 +11,7 @@
 #include "net/StringTool.h"
 #include "net/TalkingDataModel.h"
 #include "platform/TDCCItem.h"
+#include "support/LogCapture.h"
 #include "tools/FormatString.h"
 #include "vo/ConfigData.h"
 #include "vo/ExchangeVO.h"
@@ -254,10 +255,36 @@ TEST_F(NetFixture, BuyingSilverIsCreditedAndReportedWithItsPrice) {
     pack->release();
     list->retain();
     GameModel::GetInstance()->setExchangeList(list);
+    profile->SetSilver(0);
     profile->ShopBuy(0);
     settle();
     EXPECT_EQ(profile->getSilver(), 5000u);
     EXPECT_EQ(profile->getGold(), 90u);
     EXPECT_EQ(lastForm("Money", "index").at("ps"), "buy#silver#5000");
     EXPECT_EQ(recorder->count("TDCCItem.onPurchase"), 1u);
+}
+
+TEST_F(NetFixture, TheHonourUploadCarriesTheBestEndlessScore) {
+    profile->setEndlessBestScore(4321);
+    profile->setEndlessScore(12);
+    MsgReqRes::GetInstance()->SendHonor();
+    settle();
+    EXPECT_EQ(received(), std::vector<std::string>{"Honour/AlterSampleData"});
+    EXPECT_EQ(lastForm("Honour", "AlterSampleData").at("honour"), "4321");
+    EXPECT_EQ(local->player(uid)["bestScore"].asUInt(), 4321u);
+}
+
+TEST_F(NetFixture, TheLogNeverShowsTokensSaltsOrTypedTexts) {
+    testsupport::LogCapture log;
+    engine::RefPtr<RegisteringNode> title(RegisteringNode::create());
+    sendRegistration("私密昵称", title.get());
+    MsgReqRes::GetInstance()->ReqChangeGold(-5, BUY_CHARGING_BOX, 0, 1);
+    settle();
+    const auto form = lastForm("Money", "index");
+    for (const std::string& secret : {std::string("私密昵称"), StringTool::UrlEncode("私密昵称"), form.at("token"),
+                                      MsgReqRes::GetInstance()->GetKey(), MsgReqRes::GetInstance()->GetServerKey(),
+                                      std::string(DeviceInfoDelegate::GetMacAddress())}) {
+        EXPECT_EQ(log.count(secret), 0) << secret;
+    }
+    EXPECT_GT(log.count("send to server url:"), 0);
 }
