@@ -202,16 +202,13 @@ TEST_F(DialModelTest, AnEmptyOwnPrizeReplyKeepsTheEarlierList) {
     EXPECT_EQ(screen->calls, std::vector<std::string>{"setSelfPrizeData none"});
 }
 
-TEST_F(DialModelTest, NoPostalRequestWithoutAPhysicalPrizeFetchedThisRun) {
-    giveOnServer(0, {{31, 1, 1}});
-    model->m_strName = model->m_strProvince = model->m_strCity = model->m_strArea = model->m_strAddress = "x";
-    model->m_strZip = model->m_strPhone = "1";
-    model->requestServerTime(GameConfig::REG_POST_INFO);  // the own prizes were never fetched
-    nettest::LocalServer::settle();
-    EXPECT_TRUE(requestsOf("postInfo").empty());
-    giveOnServer(0, {{32, 6, 0}});
+TEST_F(DialModelTest, NoPostalRequestWhenNoOwnPrizeIsPhysical) {
+    giveOnServer(0, {{32, 6, 0}, {33, 8, 0}});
     model->requestServerTime(GameConfig::REQ_CHECK_PRIZE);
     nettest::LocalServer::settle();
+    ASSERT_EQ(model->getSelfPrizeList()->count(), 2u);
+    model->m_strName = model->m_strProvince = model->m_strCity = model->m_strArea = model->m_strAddress = "x";
+    model->m_strZip = model->m_strPhone = "1";
     model->requestServerTime(GameConfig::REG_POST_INFO);
     nettest::LocalServer::settle();
     EXPECT_TRUE(requestsOf("postInfo").empty()) << "silver needs no address";

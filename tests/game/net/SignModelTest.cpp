@@ -181,6 +181,7 @@ TEST_F(SignModelTest, MakeUpNeverWrapsSilverSpentMeanwhile) {
 
 TEST_F(SignModelTest, RepliesAfterTheScreenClosedStillReachTheProfile) {
     profile->SetSilver(3000);
+    const int crates = profile->getSupplyCrate(), boxes = profile->GetSupplyNum_Endless();
     signOnServer("2026-01", {1, 2, 3, 4});
     engine::RefPtr<PrizeItemVO> prize = PrizeItemVO::create();
     prize->sign = 3;
@@ -190,8 +191,8 @@ TEST_F(SignModelTest, RepliesAfterTheScreenClosedStillReachTheProfile) {
     app.step();
     nettest::LocalServer::settle();
     EXPECT_EQ(profile->getSilver(), 3000u + 5000u - 1000u);
-    EXPECT_EQ(profile->getSupplyCrate(), 5);
-    EXPECT_EQ(profile->GetSupplyNum_Endless(), 5);
+    EXPECT_EQ(profile->getSupplyCrate(), crates + 5);
+    EXPECT_EQ(profile->GetSupplyNum_Endless(), boxes + 5);
     EXPECT_EQ(prize->status, 1);
     EXPECT_TRUE(model->checkPatchSignDay(6));
     EXPECT_EQ(model->getView(), nullptr);
@@ -202,7 +203,8 @@ TEST_F(SignModelTest, ClaimGrantsFromTheTableByDays) {
         int days, silver, crates;
     };
     signOnServer("2026-01", {1, 2, 3, 4, 5, 6, 7});
-    int silver = 0, crates = 0;
+    int silver = 0;
+    int crates = profile->getSupplyCrate(), boxes = profile->GetSupplyNum_Endless();
     profile->SetSilver(0);
     for (const Case& c : {Case{1, 1000, 1}, Case{2, 3000, 3}, Case{3, 5000, 5}, Case{5, 10000, 10}, Case{7, 20000, 20}}) {
         engine::RefPtr<PrizeItemVO> prize = PrizeItemVO::create();
@@ -214,9 +216,10 @@ TEST_F(SignModelTest, ClaimGrantsFromTheTableByDays) {
         ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return prize->status == 1; })) << c.days;
         silver += c.silver;
         crates += c.crates;
+        boxes += c.crates;
         EXPECT_EQ(profile->getSilver(), static_cast<uint32_t>(silver)) << c.days;
         EXPECT_EQ(profile->getSupplyCrate(), crates) << c.days;
-        EXPECT_EQ(profile->GetSupplyNum_Endless(), crates) << c.days;
+        EXPECT_EQ(profile->GetSupplyNum_Endless(), boxes) << c.days;
         EXPECT_EQ(screen->calls, std::vector<std::string>{"changeToReceived " + std::to_string(c.days)});
         ASSERT_EQ(KRMessageBox::shown().size(), 1u);
         EXPECT_EQ(KRMessageBox::shown()[0].text, "领取成功");
@@ -308,18 +311,19 @@ TEST_F(SignModelTest, BackAndStoreNotifications) {
 
 TEST_F(SignModelTest, DirectGrants) {
     profile->SetSilver(100);
+    const int boxes = profile->GetSupplyNum_Endless(), crates = profile->getSupplyCrate();
     model->receivePrizeOfSign(1000, 2, 3);
     EXPECT_EQ(profile->getSilver(), 1100u);
-    EXPECT_EQ(profile->GetSupplyNum_Endless(), 2);
-    EXPECT_EQ(profile->getSupplyCrate(), 3);
+    EXPECT_EQ(profile->GetSupplyNum_Endless(), boxes + 2);
+    EXPECT_EQ(profile->getSupplyCrate(), crates + 3);
     model->addSilver(-50);
     EXPECT_EQ(profile->getSilver(), 1050u);
     model->addSupplyForEndless(4);
     model->addSupplyForLevelRush(5);
-    EXPECT_EQ(profile->GetSupplyNum_Endless(), 6);
-    EXPECT_EQ(profile->getSupplyCrate(), 8);
+    EXPECT_EQ(profile->GetSupplyNum_Endless(), boxes + 6);
+    EXPECT_EQ(profile->getSupplyCrate(), crates + 8);
     EXPECT_EQ(posts(GameConfig::SPEND_SILVER), 2);
     ConfigData reloaded;
     reloaded.InitConfig();
-    EXPECT_EQ(reloaded.getSupplyCrate(), 8);
+    EXPECT_EQ(reloaded.getSupplyCrate(), crates + 8);
 }
