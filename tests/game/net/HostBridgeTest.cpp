@@ -240,3 +240,12 @@ TEST_F(NetFixture, TheWebViewHandsTheHostItsParametersFrameAndPage) {
     EXPECT_EQ(log.count("jni:updateURL 函数不存在1"), 1);
     engine::jni::clearRegistry();
 }
+
+TEST_F(NetFixture, TwoOrdersBeforeTheTimeSendOneWithTheLaterValues) {
+    HostEntry::requestSendOrder("first", "1");
+    HostEntry::requestSendOrder("second", "2");
+    LocalServer::settle();
+    EXPECT_EQ(received(), (std::vector<std::string>{"Base/getTimeStamp", "Base/getTimeStamp", "Tencent/createOrder"}));
+    EXPECT_EQ(lastForm("Tencent", "createOrder").at("openid"), "second");
+    EXPECT_EQ(host->named("sendBuyOrder").size(), 1u);
+}
