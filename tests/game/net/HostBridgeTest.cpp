@@ -9,6 +9,7 @@
 #include "model/GameModel.h"
 #include "net/DeviceInfoDelegate.h"
 #include "net/HostEntry.h"
+#include "net/MsgReqRes.h"
 #include "net/Platform.h"
 #include "net/StorePayModel.h"
 #include "net/WebView_Android.h"
@@ -239,4 +240,57 @@ TEST_F(NetFixture, TheWebViewHandsTheHostItsParametersFrameAndPage) {
     EXPECT_EQ(log.count("jni:updateURL 函数不存在2"), 0);
     EXPECT_EQ(log.count("jni:updateURL 函数不存在1"), 1);
     engine::jni::clearRegistry();
+}
+
+TEST_F(NetFixture, TwoOrdersBeforeTheTimeSendOneWithTheLaterValues) {
+    HostEntry::requestSendOrder("first", "1");
+    HostEntry::requestSendOrder("second", "2");
+    LocalServer::settle();
+    EXPECT_EQ(received(), (std::vector<std::string>{"Base/getTimeStamp", "Base/getTimeStamp", "Tencent/createOrder"}));
+    EXPECT_EQ(lastForm("Tencent", "createOrder").at("openid"), "second");
+    EXPECT_EQ(host->named("sendBuyOrder").size(), 1u);
+}
+
+TEST_F(NetFixture, ShareCallsPrepareTheDialogAndPassItsText) {
+    std::vector<int> prepared;
+    int shown = 0;
+    ShareDialogHooks& dialog = Platform::ShareDialog();
+    dialog.initDialog = [&](int kind) { prepared.push_back(kind); };
+    dialog.text = [] { return std::string("分享文字"); };
+    dialog.showDialog = [&] { ++shown; };
+    Platform::Sina_weiboInstance();
+    Platform::Tcent_weiboInstance();
+    Platform::WeiXin_Instance();
+    Platform::Sina_weiboSend("3");
+    Platform::TC_weiboSend("5");
+    Platform::SinaGuanZhu();
+    Platform::showCloseDialog();
+    HostEntry::SendSinaWeiboDialog();
+    dialog = ShareDialogHooks{};
+    HostEntry::SendSinaWeiboDialog();
+    EXPECT_EQ(prepared, (std::vector<int>{1, 2}));
+    EXPECT_EQ(shown, 1);
+    std::vector<std::string> calls;
+    for (const auto& call : host->calls()) {
+        std::string line = call.classPath + "." + call.name;
+        for (const auto& arg : call.args) line += " " + arg;
+        calls.push_back(line);
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"com/qltgames/korvath/Korvath.sina_weibo", "com/qltgames/korvath/Korvath.tc_weibo",
+                                                "com/qltgames/korvath/Korvath.ReqWeiXin",
+                                                "com/qltgames/korvath/Korvath.SendWeiboApi_Sina 分享文字 3",
+                                                "com/weibo/sdk/android/WeiboDialog.SendWeiboApi_TC 分享文字 5",
+                                                "com/qltgames/korvath/Korvath.SendGuanZhu",
+                                                "com/qltgames/korvath/Korvath.showCloseDialog"}));
+}
+
+TEST_F(NetFixture, AShareCompletionAsksForAShareTime) {
+    std::vector<int> times;
+    MsgReqRes::GetInstance()->Hooks().shareWeiBoTime = [&](int time) { times.push_back(time); };
+    HostEntry::SinaWeiBoShareComplete();
+    LocalServer::settle();
+    HostEntry::TCWeiBoShareComplete();
+    LocalServer::settle();
+    MsgReqRes::GetInstance()->Hooks().shareWeiBoTime = nullptr;
+    EXPECT_EQ(times.size(), 2u);
 }

@@ -288,3 +288,39 @@ TEST_F(NetFixture, TheLogNeverShowsTokensSaltsOrTypedTexts) {
     }
     EXPECT_GT(log.count("send to server url:"), 0);
 }
+
+TEST_F(NetFixture, RevivesAreReportedByThePriceStepOfTheirCount) {
+    auto recorder = std::make_shared<engine::AnalyticsRecorder>();
+    engine::Analytics::setInstance(recorder);
+    struct Case {
+        int paid;
+        const char* label;
+        const char* price;
+    } cases[] = {{0, "第0到2次复活", "10"}, {1, "第0到2次复活", "10"}, {2, "第2到5次复活", "30"}, {4, "第2到5次复活", "30"},
+                 {5, "第5到8次复活", "50"}, {7, "第5到8次复活", "50"}, {8, "第8到999次复活", "100"}, {30, "第8到999次复活", "100"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paid);
+        recorder->clear();
+        GameModel::GetInstance()->setReviveCountOfCrtLevel(c.paid);
+        MsgReqRes::GetInstance()->ReqChangeGold(-1, REVIVE_GOLD, 0, 0);
+        settle();
+        ASSERT_EQ(recorder->count("TDCCItem.onPurchase"), 1u);
+        const auto& values = recorder->events().back().values;
+        EXPECT_EQ(values[0].second, c.label);
+        EXPECT_EQ(values[2].second, c.price);
+    }
+    EXPECT_EQ(profile->getGold(), 92u);
+}
+
+TEST_F(NetFixture, GoldBoughtForAReviveLeavesTheGoldToTheRevive) {
+    profile->setBuyGoldForRevive(true);
+    MsgReqRes::GetInstance()->ReqChangeGold(60, PAY_GOLD, 0, 1);
+    settle();
+    EXPECT_FALSE(profile->getBuyGoldForRevive());
+    EXPECT_EQ(profile->getGold(), 100u) << "the revive's own change sets it";
+    const auto names = posted();
+    EXPECT_NE(std::find(names.begin(), names.end(), "onBuyGoldSuccess"), names.end());
+    MsgReqRes::GetInstance()->ReqChangeGold(-10, REVIVE_GOLD, 0, 0);
+    settle();
+    EXPECT_EQ(profile->getGold(), 150u);
+}
