@@ -94,6 +94,11 @@ void MsgReqRes::MsgResponse(engine::HttpClient* /*client*/, engine::HttpResponse
     }
     if (!parsed) {
         engine::Log::info("登录返回json解析出错");
+        // An unreadable answer to a gold change confirms nothing: the change is given up.
+        if (tag == "ChangeGold" && m_bGoldChangeSent) {
+            m_bGoldChangeSent = false;
+            ConfigData::GetInstance()->ChangeGoldFailed(m_eSentGoldType);
+        }
         return;
     }
     engine::Node* const target = m_pTargetNode.get();

@@ -6,7 +6,9 @@
 #include "engine/HttpResponse.h"
 #include "engine/Node.h"
 #include "net/MsgReqRes.h"
+#include "model/GameModel.h"
 #include "vo/ConfigData.h"
+#include "vo/ExchangeVO.h"
 
 #include <gtest/gtest.h>
 
@@ -92,4 +94,33 @@ TEST_F(NetFixture, AStartGameReplyWithoutANumberForGoldLeavesTheGold) {
     }
     reply("startGame", R"({"status":"1","gold":"7"})");
     EXPECT_EQ(profile->getGold(), 7u);
+}
+
+TEST_F(NetFixture, AnUnreadableGoldChangeReplyGivesTheExchangeUp) {
+    auto* list = new engine::Array();
+    auto* pack = new ExchangeVO();
+    pack->setType(EXCHANGE_SILVER_FOR_GOLD);
+    pack->setNumLeft(2000);
+    pack->setNumRight(10);
+    list->add(pack);
+    pack->release();
+    GameModel::GetInstance()->setExchangeList(list);
+    // The server's own answer is slow; garbage comes first.
+    local->server().injectFault({korvath::server::Fault::Delay, "Money", "index", 1, std::chrono::milliseconds(500)});
+    profile->SetSilver(0);
+    profile->ShopBuy(0);
+    ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] {
+        const auto requests = local->server().requests();
+        return !requests.empty() && requests.back().module == "Money";
+    }));
+    reply("ChangeGold", "<html>");
+    EXPECT_EQ(profile->GetAddCoin(), 0);
+    // The late answer no longer matches a change in flight: nothing is applied.
+    nettest::LocalServer::settle();
+    EXPECT_EQ(profile->getSilver(), 0u);
+    EXPECT_EQ(profile->getGold(), 100u);
+    profile->ShopBuy(0);
+    EXPECT_EQ(profile->GetAddCoin(), 2000) << "the next exchange starts";
+    nettest::LocalServer::settle();
+    EXPECT_EQ(profile->getSilver(), 2000u);
 }
