@@ -1,8 +1,13 @@
 // The game's shared library as the phone's host loads it: the load hook and the renderer's
 // init entry are exported under their JNI names and work without a JVM behind them.
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
 
 TEST(JniLibrary, ExportsTheLoadHookAndTheRendererInit) {
 #ifndef KORVATH_JNI_LIBRARY
@@ -20,7 +25,13 @@ TEST(JniLibrary, ExportsTheLoadHookAndTheRendererInit) {
 
     // Without a VM the bridge stays on its registry; the hook still reports JNI 1.4.
     EXPECT_EQ(onLoad(nullptr, nullptr), 0x10004);
-    // The library's own engine launches the game (no renderer: nothing is drawn).
+    // The library's own engine launches the game (no renderer: nothing is drawn). No host has
+    // given it a writable folder, so what it saves lands in the working folder: a temporary one.
+    char previous[PATH_MAX];
+    ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+    testsupport::TempDir working;
+    ASSERT_EQ(chdir(working.path().c_str()), 0);
     nativeInit(nullptr, nullptr, 1024, 768);
+    ASSERT_EQ(chdir(previous), 0);
 #endif
 }

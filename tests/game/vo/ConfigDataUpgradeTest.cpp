@@ -1,6 +1,10 @@
 // Upgrades for silver and gold, the upgrade shortcut through the exchange list, and store
 // purchases confirmed by the server.
 #include "ProfileFixture.h"
+#include "engine/HttpClient.h"
+#include "game/net/LocalServer.h"
+#include "net/HostEntry.h"
+#include "support/HostCalls.h"
 
 #include "engine/Audio.h"
 #include "engine/NullAudio.h"
@@ -10,7 +14,6 @@
 #include "model/GameModel.h"
 #include "net/JLoader.h"
 #include "net/MsgReqRes.h"
-#include "net/Platform.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/ui/CommonDialog.h"
 #include "view/ui/LoadingLayer.h"
@@ -21,7 +24,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <optional>
 
 using profiletest::ProfileFixture;
 
@@ -43,6 +46,23 @@ engine::Array* exchangeList(std::initializer_list<std::array<int, 3>> entries) {
     return list;
 }
 
+// The store list file of the entries, as the list server sends it.
+std::string exchangeXml(std::initializer_list<std::array<int, 3>> entries) {
+    std::string xml = "<root>";
+    int id = 1;
+    for (const auto& [type, left, right] : entries)
+        xml += "<item type=\"" + std::to_string(type) + "\" left=\"" + std::to_string(left) + "\" right=\"" +
+               std::to_string(right) + "\" id=\"" + std::to_string(id++) + "\"/>";
+    return xml + "</root>";
+}
+
+// The list arrives from the list server.
+void deliverList(std::initializer_list<std::array<int, 3>> entries) {
+    ASSERT_TRUE(JLoader::GetInstance()->parseXml(GameConfig::EXCHANGE_XML_ON_LOAD, exchangeXml(entries)));
+}
+
+std::size_t requestsInFlight() { return engine::HttpClient::getInstance().pendingCount(); }
+
 }  // namespace
 
 class ConfigDataUpgrade : public ProfileFixture {
@@ -63,7 +83,9 @@ protected:
         KRMessageBox::clearShown();
     }
     void TearDown() override {
-        // Whatever a test left waiting for the server is refused, as a lost reply would be.
+        // Requests a test left in flight are answered here, not in the next test; whatever is
+        // still waiting for the server is refused, as a lost reply would be.
+        nettest::LocalServer::settle();
         for (ChangeGoldType kind : {BUY_SILVER, PAY_GOLD}) profile->ChangeGoldFailed(kind);
         CommonDialog::Close();
         ProfileFixture::TearDown();
@@ -141,9 +163,10 @@ TEST_F(ConfigDataUpgrade, SilverShortfallOffersTheFirstPackAboveIt) {
     profile->UpgradeJudge(1001, UPDATE_SILVER);  // costs 100: one short
     EXPECT_EQ(profile->GetCurLevelByID(1001), 1);
     EXPECT_EQ(profile->getSilverShortfall(), 1);
-    EXPECT_EQ(JLoader::GetInstance()->pendingUrl(), GameConfig::URL_HEAD() + GameConfig::EXCHANGE_XML_FILE_URL);
+    EXPECT_TRUE(JLoader::GetInstance()->isWorking());
+    EXPECT_EQ(JLoader::GetInstance()->getLoadName(), GameConfig::EXCHANGE_XML_ON_LOAD);
 
-    JLoader::GetInstance()->deliver(exchangeList({{1, 60, 6}, {2, 1, 5}, {2, 5000, 30}, {2, 2000, 10}}));
+    deliverList({{1, 60, 6}, {2, 1, 5}, {2, 5000, 30}, {2, 2000, 10}});
     ASSERT_EQ(KRMessageBox::shown().size(), 1u);
     EXPECT_EQ(KRMessageBox::shown()[0].kind, 5);
     EXPECT_EQ(KRMessageBox::shown()[0].text, "你的银元不够，你是否同意花费30金条来兑换5000银元！");
@@ -151,7 +174,7 @@ TEST_F(ConfigDataUpgrade, SilverShortfallOffersTheFirstPackAboveIt) {
 
     // The offer is shown once per fetched list: a later arrival from the shop shows nothing.
     KRMessageBox::clearShown();
-    JLoader::GetInstance()->deliver(exchangeList({{2, 5000, 30}}));
+    deliverList({{2, 5000, 30}});
     EXPECT_TRUE(KRMessageBox::shown().empty());
 }
 
@@ -159,17 +182,20 @@ TEST_F(ConfigDataUpgrade, ThePackMustExceedTheShortfall) {
     profile->SetSilver(0);
     profile->SetGold(100);
     profile->UpgradeJudge(1003, UPDATE_SILVER);  // costs 2000
-    JLoader::GetInstance()->deliver(exchangeList({{2, 2000, 10}, {2, 5000, 30}}));
+    deliverList({{2, 2000, 10}, {2, 5000, 30}});
     ASSERT_EQ(KRMessageBox::shown().size(), 1u);
     EXPECT_EQ(KRMessageBox::shown()[0].text, "你的银元不够，你是否同意花费30金条来兑换5000银元！");
     EXPECT_EQ(profile->getSilverPackIndex(), 1);
 }
 
 TEST_F(ConfigDataUpgrade, ShortfallWithoutGoldOffersAGoldPackThenConvertsAfterPayment) {
+    nettest::LocalServer local;
+    testsupport::HostCalls host;
+    const uint32_t uid = local.addPlayer("buyer", 4);
     profile->SetSilver(0);
     profile->SetGold(4);
     profile->UpgradeJudge(1001, UPDATE_SILVER);
-    JLoader::GetInstance()->deliver(exchangeList({{1, 5, 1}, {1, 60, 6}, {2, 2000, 10}}));
+    deliverList({{1, 5, 1}, {1, 60, 6}, {2, 2000, 10}});
     ASSERT_EQ(KRMessageBox::shown().size(), 1u);
     EXPECT_EQ(KRMessageBox::shown()[0].kind, 3);
     EXPECT_EQ(KRMessageBox::shown()[0].text, "您现在差100银元才可进行升级,需要消费￥6来购买60金条,并兑换所需银元!");
@@ -179,25 +205,33 @@ TEST_F(ConfigDataUpgrade, ShortfallWithoutGoldOffersAGoldPackThenConvertsAfterPa
     // The message box's buy button: follow-up flag, then the gold pack through the host.
     profile->setExchangeAfterPay(true);
     profile->ShopBuy(profile->getCurIndex());
-    ASSERT_FALSE(Platform::payRequests().empty());
-    EXPECT_EQ(Platform::payRequests().back().gold, "60");
-    EXPECT_EQ(Platform::payRequests().back().price, "6");
+    const auto payments = host.named("requestCreateOrder");
+    ASSERT_EQ(payments.size(), 1u);
+    EXPECT_EQ(payments[0].args[1], "60");
+    EXPECT_EQ(payments[0].args[2], "6");
     EXPECT_EQ(profile->getGold(), 4u);
 
-    // The host reports the payment and the server confirms it (gold 64): the silver pack is bought at once.
-    MsgReqRes::GetInstance()->ReqChangeGold(60, PAY_GOLD, 11, 0);
-    MsgReqRes::GetInstance()->OnChangeGoldReply(true, 64);
-    EXPECT_EQ(profile->getGold(), 64u);
-    EXPECT_EQ(MsgReqRes::GetInstance()->lastGoldChange().change, -10);
-    EXPECT_EQ(MsgReqRes::GetInstance()->lastGoldChange().amount, 2000);
+    // The host reports the payment; the server's confirmation (gold 64) buys the silver pack at once.
+    HostEntry::paySuccess(60);
+    ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return profile->getGold() == 64u; }));
     EXPECT_TRUE(KRMessageBox::shown().empty());  // a pure payment shows no "兑换成功！"
+    EXPECT_EQ(MsgReqRes::GetInstance()->GetChangeGold(), -10);
+    EXPECT_EQ(MsgReqRes::GetInstance()->GetAmount(), 2000);
     EXPECT_EQ(profile->getSilverPackIndex(), ConfigData::kNoPack) << "the pack is bought once";
 
     // The exchange is confirmed in its turn.
-    MsgReqRes::GetInstance()->OnChangeGoldReply(true, 54);
-    EXPECT_EQ(profile->getSilver(), 2000u);
+    ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return profile->getSilver() == 2000u; }));
+    EXPECT_EQ(profile->getGold(), 54u);
+    EXPECT_EQ(local.player(uid)["gold"].asUInt(), 54u);
     ASSERT_EQ(KRMessageBox::shown().size(), 1u);
     EXPECT_EQ(KRMessageBox::shown()[0].text, "兑换成功！");
+
+    // A later payment buys no second pack.
+    HostEntry::paySuccess(60);
+    nettest::LocalServer::settle();
+    EXPECT_EQ(profile->getGold(), 114u);
+    EXPECT_EQ(profile->getSilver(), 2000u);
+    EXPECT_EQ(profile->GetAddCoin(), 0);
 }
 
 TEST_F(ConfigDataUpgrade, WhenNoPackFitsNothingIsOfferedAndNothingStaleIsBought) {
@@ -210,6 +244,7 @@ TEST_F(ConfigDataUpgrade, WhenNoPackFitsNothingIsOfferedAndNothingStaleIsBought)
         {"no gold pack for the missing gold", 0, {{1, 5, 1}, {2, 2000, 10}, {1, 9, 2}}},
         {"only the panels' entries", 100, {{3, 1, 10}, {5, 1, 30}}},
     };
+    testsupport::HostCalls host;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // An earlier shortcut chose packs 1 and 0 of another list.
@@ -218,17 +253,19 @@ TEST_F(ConfigDataUpgrade, WhenNoPackFitsNothingIsOfferedAndNothingStaleIsBought)
         profile->SetGold(c.gold);
         profile->UpgradeJudge(1001, UPDATE_SILVER);  // costs 100
         KRMessageBox::clearShown();
-        JLoader::GetInstance()->deliver(exchangeList(c.list));
+        deliverList(c.list);
         ASSERT_EQ(KRMessageBox::shown().size(), 1u);
         EXPECT_EQ(KRMessageBox::shown()[0].kind, 1);
         EXPECT_EQ(KRMessageBox::shown()[0].text, "升级失败！银币不够.");
         EXPECT_EQ(profile->getSilverPackIndex(), ConfigData::kNoPack);
 
         // Even with the follow-up flag set, a later payment buys no remembered pack.
-        const int requests = MsgReqRes::GetInstance()->goldChangeCount();
+        const std::size_t requests = requestsInFlight();
+        const std::size_t payments = host.named("requestCreateOrder").size();
         profile->setExchangeAfterPay(true);
         profile->ChangeGoldACK(500, PAY_GOLD);
-        EXPECT_EQ(MsgReqRes::GetInstance()->goldChangeCount(), requests);
+        EXPECT_EQ(requestsInFlight(), requests);
+        EXPECT_EQ(host.named("requestCreateOrder").size(), payments);
         EXPECT_EQ(profile->GetAddCoin(), 0);
         KRMessageBox::clearShown();
     }
@@ -255,67 +292,130 @@ TEST_F(ConfigDataUpgrade, OnlyTheExchangesOwnConfirmationCreditsItsSilver) {
 }
 
 TEST_F(ConfigDataUpgrade, EveryFailureReleasesThePendingExchange) {
+    using korvath::server::Fault;
+    using korvath::server::FaultRule;
     struct Case {
         const char* name;
-        std::function<void()> fail;
+        std::optional<FaultRule> fault;
+        bool duringRevive;
         uint32_t silverAfter;
     } cases[] = {
-        {"the server refuses", [] { MsgReqRes::GetInstance()->OnChangeGoldReply(false, 0); }, 0},
-        {"the request is given up", [this] { profile->ChangeGoldFailed(BUY_SILVER); }, 0},
+        {"the server refuses", FaultRule{Fault::StatusZero, "Money", "index"}, false, 0},
+        {"the time request fails", FaultRule{Fault::Http500, "Base", "getTimeStamp"}, false, 0},
+        {"the reply is lost", FaultRule{Fault::Drop, "Money", "index"}, false, 0},
+        {"the proof is wrong", FaultRule{Fault::BadToken, "Money", "index"}, false, 0},
         // The exchange's own confirmation while a revive's gold is being paid still credits it.
-        {"confirmed during a revive purchase",
-         [this] {
-             profile->setBuyGoldForRevive(true);
-             MsgReqRes::GetInstance()->OnChangeGoldReply(true, 90);
-         },
-         2000},
+        {"confirmed during a revive purchase", std::nullopt, true, 2000},
     };
+    nettest::LocalServer local;
+    local.addPlayer("buyer", 1000);
     GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         profile->SetSilver(0);
         profile->SetGold(100);
+        if (c.fault) local.server().injectFault(*c.fault);
+        profile->setBuyGoldForRevive(c.duringRevive);
         profile->ShopBuy(0);
         ASSERT_EQ(profile->GetAddCoin(), 2000);
-        c.fail();
+        nettest::LocalServer::settle();
+        local.server().clearFaults();
         EXPECT_EQ(profile->GetAddCoin(), 0);
         EXPECT_EQ(profile->getSilver(), c.silverAfter);
+        // The revive's own payment is still awaited.
+        EXPECT_EQ(profile->getBuyGoldForRevive(), c.duringRevive);
         profile->setBuyGoldForRevive(false);
 
-        const int requests = MsgReqRes::GetInstance()->goldChangeCount();
+        const std::size_t requests = requestsInFlight();
         profile->SetGold(100);
         profile->ShopBuy(0);
-        EXPECT_EQ(MsgReqRes::GetInstance()->goldChangeCount(), requests + 1) << "the next exchange starts";
-        profile->ChangeGoldFailed(BUY_SILVER);
+        EXPECT_EQ(requestsInFlight(), requests + 1) << "the next exchange starts";
+        nettest::LocalServer::settle();
+        EXPECT_EQ(profile->GetAddCoin(), 0);
     }
 }
 
 TEST_F(ConfigDataUpgrade, AFailedPaymentDropsTheExchangeThatWasToFollowIt) {
-    GameModel::GetInstance()->setExchangeList(exchangeList({{1, 60, 6}, {2, 2000, 10}}));
+    nettest::LocalServer local;
+    testsupport::HostCalls host;
+    local.addPlayer("buyer", 0);
     profile->SetSilver(0);
     profile->UpgradeJudge(1001, UPDATE_SILVER);
-    JLoader::GetInstance()->deliver(exchangeList({{1, 60, 6}, {2, 2000, 10}}));
+    deliverList({{1, 60, 6}, {2, 2000, 10}});
     ASSERT_EQ(profile->getSilverPackIndex(), 1);
     profile->setExchangeAfterPay(true);
-    profile->ChangeGoldFailed(PAY_GOLD);
-    EXPECT_FALSE(profile->getExchangeAfterPay());
+    profile->ShopBuy(profile->getCurIndex());
+    ASSERT_EQ(host.named("requestCreateOrder").size(), 1u);
 
-    const int requests = MsgReqRes::GetInstance()->goldChangeCount();
-    profile->ChangeGoldACK(60, PAY_GOLD);  // a later, unrelated payment
-    EXPECT_EQ(MsgReqRes::GetInstance()->goldChangeCount(), requests);
+    // The server refuses the payment's gold.
+    local.server().injectFault({korvath::server::Fault::StatusZero, "Money", "index"});
+    HostEntry::paySuccess(60);
+    nettest::LocalServer::settle();
+    EXPECT_FALSE(profile->getExchangeAfterPay());
+    EXPECT_EQ(profile->getSilverPackIndex(), ConfigData::kNoPack);
+
+    // A later, unrelated payment is credited and buys no exchange.
+    HostEntry::paySuccess(60);
+    nettest::LocalServer::settle();
+    EXPECT_EQ(profile->getGold(), 120u);
+    EXPECT_EQ(profile->getSilver(), 0u);
     EXPECT_EQ(profile->GetAddCoin(), 0);
 }
 
-TEST_F(ConfigDataUpgrade, ASecondExchangeWaitsUntilTheFirstIsAnswered) {
+TEST_F(ConfigDataUpgrade, AnExchangeIsAnsweredAsTheExchangeThatWasSentWhateverWasAskedSince) {
+    nettest::LocalServer local;
+    const uint32_t uid = local.addPlayer("buyer", 100);
+    GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}}));
+    profile->SetGold(100);
+    // The exchange's answer is slow: a payment reported meanwhile is asked for before it comes.
+    local.server().injectFault({korvath::server::Fault::Delay, "Money", "index", 1, std::chrono::milliseconds(500)});
+    profile->ShopBuy(0);
+    ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] {
+        const auto requests = local.server().requests();
+        return !requests.empty() && requests.back().module == "Money";
+    }));
+    HostEntry::paySuccess(60);
+    nettest::LocalServer::settle();
+    EXPECT_EQ(profile->getSilver(), 2000u);
+    EXPECT_EQ(profile->GetAddCoin(), 0);
+    EXPECT_EQ(profile->getGold(), 150u);
+    EXPECT_EQ(local.player(uid)["gold"].asUInt(), 150u);
+    ASSERT_EQ(KRMessageBox::shown().size(), 1u);
+    EXPECT_EQ(KRMessageBox::shown()[0].text, "兑换成功！");
+}
+
+TEST_F(ConfigDataUpgrade, AnExchangeReplacedBeforeItIsSentIsGivenUp) {
+    nettest::LocalServer local;
+    local.addPlayer("buyer", 100);
     GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}}));
     profile->SetGold(100);
     profile->ShopBuy(0);
-    const int requests = MsgReqRes::GetInstance()->goldChangeCount();
+    // Reported before the exchange's time has come back: only the payment is sent.
+    HostEntry::paySuccess(60);
+    EXPECT_EQ(profile->GetAddCoin(), 0);
+    nettest::LocalServer::settle();
+    EXPECT_EQ(profile->getGold(), 160u);
+    EXPECT_EQ(profile->getSilver(), 0u);
+
     profile->ShopBuy(0);
-    EXPECT_EQ(MsgReqRes::GetInstance()->goldChangeCount(), requests);
+    EXPECT_EQ(profile->GetAddCoin(), 2000) << "the next exchange starts";
+    nettest::LocalServer::settle();
+    EXPECT_EQ(profile->getSilver(), 2000u);
+    EXPECT_EQ(profile->getGold(), 150u);
+}
+
+TEST_F(ConfigDataUpgrade, ASecondExchangeWaitsUntilTheFirstIsAnswered) {
+    nettest::LocalServer local;
+    local.addPlayer("buyer", 100);
+    GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}}));
+    profile->SetGold(100);
+    profile->ShopBuy(0);
+    const std::size_t requests = requestsInFlight();
+    profile->ShopBuy(0);
+    EXPECT_EQ(requestsInFlight(), requests);
     EXPECT_EQ(profile->GetAddCoin(), 2000);
 
-    MsgReqRes::GetInstance()->OnChangeGoldReply(true, 90);
+    nettest::LocalServer::settle();
     EXPECT_EQ(profile->getSilver(), 2000u);
     EXPECT_EQ(profile->getGold(), 90u);
     ASSERT_EQ(KRMessageBox::shown().size(), 1u);
@@ -323,8 +423,9 @@ TEST_F(ConfigDataUpgrade, ASecondExchangeWaitsUntilTheFirstIsAnswered) {
     EXPECT_EQ(CommonDialog::GetInstance()->silverText(), "2000");
 
     // A refused answer gives the pending exchange up, so the next one may start.
+    local.server().injectFault({korvath::server::Fault::StatusZero, "Money", "index"});
     profile->ShopBuy(0);
-    MsgReqRes::GetInstance()->OnChangeGoldReply(false, 0);
+    nettest::LocalServer::settle();
     EXPECT_EQ(profile->GetAddCoin(), 0);
     EXPECT_EQ(profile->getSilver(), 2000u);
     profile->ShopBuy(0);
@@ -334,13 +435,13 @@ TEST_F(ConfigDataUpgrade, ASecondExchangeWaitsUntilTheFirstIsAnswered) {
 TEST_F(ConfigDataUpgrade, ShopBuyRefusesWhatItCannotBuy) {
     profile->ShopBuy(0);  // no list at all
     GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}, {1, 60, 6}, {5, 1, 30}}));
-    const int requests = MsgReqRes::GetInstance()->goldChangeCount();
-    const std::size_t payments = Platform::payRequests().size();
+    testsupport::HostCalls host;
+    const std::size_t requests = requestsInFlight();
     profile->ShopBuy(-1);
     profile->ShopBuy(3);
     profile->ShopBuy(2);  // kinds 3-5 are the panels' business
-    EXPECT_EQ(MsgReqRes::GetInstance()->goldChangeCount(), requests);
-    EXPECT_EQ(Platform::payRequests().size(), payments);
+    EXPECT_EQ(requestsInFlight(), requests);
+    EXPECT_TRUE(host.named("requestCreateOrder").empty());
 
     profile->SetGold(9);
     profile->ShopBuy(0);
@@ -352,13 +453,13 @@ TEST_F(ConfigDataUpgrade, ShopBuyRefusesWhatItCannotBuy) {
     ShowTip::SetNetOK(true);
     ASSERT_EQ(KRMessageBox::shown().size(), 1u);
     EXPECT_EQ(KRMessageBox::shown()[0].text, "商城购买需要连接网络！");
-    EXPECT_EQ(Platform::payRequests().size(), payments);
+    EXPECT_TRUE(host.named("requestCreateOrder").empty());
 }
 
 TEST_F(ConfigDataUpgrade, OnTheWoChannelAShortfallOnlyTellsAndTheStoreSellsNothing) {
     const char* channel = GameConfig::CURRENT_APP_CHANLE;
     GameConfig::CURRENT_APP_CHANLE = GameConfig::APP_CHANLE_Wo;
-    const int fetches = JLoader::GetInstance()->requestCount();
+    const std::size_t requests = requestsInFlight();
     profile->SetSilver(10);
     profile->UpgradeJudge(1001, UPDATE_SILVER);
     GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}}));
@@ -366,7 +467,8 @@ TEST_F(ConfigDataUpgrade, OnTheWoChannelAShortfallOnlyTellsAndTheStoreSellsNothi
     profile->ShopBuy(0);
     GameConfig::CURRENT_APP_CHANLE = channel;
 
-    EXPECT_EQ(JLoader::GetInstance()->requestCount(), fetches);
+    EXPECT_EQ(requestsInFlight(), requests);
+    EXPECT_FALSE(JLoader::GetInstance()->isWorking());
     ASSERT_EQ(KRMessageBox::shown().size(), 1u);
     EXPECT_EQ(KRMessageBox::shown()[0].text, "升级失败！银币不够.");
     EXPECT_EQ(profile->GetAddCoin(), 0);
@@ -393,7 +495,7 @@ TEST_F(ConfigDataUpgrade, TheWaitingOverlayStaysOnTheSceneUntilTheListArrives) {
     app.step();
     ASSERT_EQ(scene->getChildrenCount(), before + 1);
     EXPECT_NE(dynamic_cast<LoadingLayer*>(scene->getChildren().back().get()), nullptr);
-    JLoader::GetInstance()->deliver(exchangeList({{2, 2000, 10}}));
+    deliverList({{2, 2000, 10}});
     app.step();
     // The overlay is gone; the shortcut's offer now stands on the scene as the open message box.
     for (const auto& child : scene->getChildren()) EXPECT_EQ(dynamic_cast<LoadingLayer*>(child.get()), nullptr);
