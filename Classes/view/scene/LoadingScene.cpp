@@ -20,6 +20,7 @@
 #include "krDataInfo/KrLevelStoryNodeInfo.h"
 #include "model/GameModel.h"
 #include "tools/FormatString.h"
+#include "view/map/CAnimationCache.h"
 #include "view/scene/CurrentLevel.h"
 #include "view/scene/PrewarScene.h"
 #include "view/scene/SceneFade.h"
@@ -85,7 +86,7 @@ engine::Scene* LoadingScene::scene(int type) {
 LoadingScene* LoadingScene::create() { return engine::createAutoreleased<LoadingScene>(); }
 
 void LoadingScene::PurgeCaches() {
-    // Until the animation cache is built there are no cached animations to drop.
+    CAnimationCache::Destroy();
     engine::SpriteFrameCache::getInstance().removeSpriteFrames();
     engine::TextureCache& textures = engine::TextureCache::getInstance();
     textures.removeAllTextures();
@@ -136,7 +137,7 @@ void LoadingScene::draw(engine::Renderer& renderer, const engine::AffineTransfor
 void LoadingScene::onEnter() {
     engine::Layer::onEnter();
     if (m_eNextScene == SCENE_TYPE_PREWAR) {
-        // The animation-name table is rebuilt by the animation cache; nothing is queued.
+        CAnimationCache::GetInstance()->LoadPlist();
         return;
     }
     if (m_eNextScene == SCENE_TYPE_FIGHT) {
@@ -172,9 +173,10 @@ void LoadingScene::showPercent(int percent) {
 }
 
 void LoadingScene::PrewarLoadUpdate(float dt) {
-    if (!preloadFinished()) {
-        preloadStep(dt);
-        showPercent(preloadPercent());
+    CAnimationCache* cache = CAnimationCache::GetInstance();
+    if (!cache->isPreLoadFinished()) {
+        cache->PreLoadImageUpdate(dt);
+        showPercent(cache->getPreloadPercent());
         if (m_pBar) m_pBar->setTextureRect({0, 0, float(barWidthFor(m_iPercent)), float(m_iBarHeight)});
         return;
     }
@@ -188,11 +190,9 @@ void LoadingScene::PrewarLoadUpdate(float dt) {
 void LoadingScene::leave() { fadeToScene(nextScene(m_eNextScene)); }
 
 void LoadingScene::queueAnimation(const std::string& name) {
-    if (!name.empty()) m_queued.push_back(name);
-}
-
-void LoadingScene::preloadStep(float) {
-    if (!preloadFinished()) ++m_iDone;
+    if (name.empty()) return;
+    m_queued.push_back(name);
+    CAnimationCache::GetInstance()->AddToPreLoad(name);
 }
 
 // ---- The type-2 queue -------------------------------------------------------------------------

@@ -23,7 +23,8 @@ public:
     void SetNextScene(int type) { m_eNextScene = type; }
     int sceneType() const { return m_eNextScene; }
 
-    // Drops the animation cache, then the engine's sprite frames, then its textures (logged).
+    // Drops the animation cache, then the engine's sprite frames, then its textures (logged), and
+    // loads the digit frames again.
     static void PurgeCaches();
 
     void onEnter() override;
@@ -53,11 +54,8 @@ public:
 
 private:
     bool knownType() const { return m_eNextScene == SCENE_TYPE_PREWAR || m_eNextScene == SCENE_TYPE_FIGHT; }
+    // Into the animation cache's preload queue (and the record of queued names).
     void queueAnimation(const std::string& name);
-    // The preload queue: until the animation cache drains it, each step counts one name done.
-    void preloadStep(float dt);
-    bool preloadFinished() const { return m_iDone >= int(m_queued.size()); }
-    int preloadPercent() const { return m_queued.empty() ? 100 : m_iDone * 100 / int(m_queued.size()); }
     void showPercent(int percent);
     void leave();
 
@@ -70,5 +68,4 @@ private:
     int m_iBarHeight = 0;
     int m_iPercent = 0;
     std::vector<std::string> m_queued;
-    int m_iDone = 0;
 };

@@ -9,16 +9,15 @@
 #include "engine/MenuItemImage.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 #include "krDataInfo/CAllInfoData.h"
 #include "krDataInfo/CKrLevelInfo.h"
-#include "krDataInfo/CKrTextureInfo.h"
-#include "krDataInfo/CKrUpCharacter.h"
 #include "model/GameModel.h"
 #include "net/GameTimeModel.h"
 #include "tools/FormatString.h"
 #include "view/Teaching/CTeachingMgr.h"
+#include "view/map/CBaseCharacter.h"
+#include "view/map/CLowTexture.h"
 #include "view/scene/CurrentLevel.h"
 #include "view/scene/LoadingScene.h"
 #include "view/scene/PrewarSceneEvent.h"
@@ -56,17 +55,15 @@ void fillWindow(engine::Sprite* sprite) {
     }
 }
 
-// One enemy of the level, standing idle and facing left. Until the battle units are built it is
-// the first frame of the unit's idle animation; null when the unit has no row or picture.
-engine::Sprite* levelEnemyFigure(int unitId) {
-    const CAllInfoData* data = CAllInfoData::instance();
-    const CKrUpCharacter* row = data->GetUpCharacter(unitId, 1);
-    if (!row) return nullptr;
-    const CKrTextureInfo* idle = data->GetCharacterActTexInfo(row->GetValue(CKrUpCharacter::CHARACTER_ID), 1);
-    if (!idle) return nullptr;
-    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
-    frames.addSpriteFramesWithFile(idle->m_strSheet + ".plist", idle->m_strSheet + ".png");
-    return engine::Sprite::createWithSpriteFrameName(tools::formatString("%s%.4d", idle->m_strAnimName.c_str(), 0));
+// One enemy of the level, standing idle on the enemy side, facing left; null without a unit row.
+CBaseCharacter* levelEnemy(int unitId) {
+    if (!CAllInfoData::instance()->GetUpCharacter(unitId, 1)) return nullptr;
+    CBaseCharacter* enemy = CBaseCharacter::create();
+    enemy->LoadSetting(unitId, 1);
+    enemy->SetCampDir(CBaseEntity::FACE_LEFT);
+    enemy->SetSide(CBaseCharacter::SIDE_ENEMY);
+    enemy->PlayActById(CBaseCharacter::ACT_IDLE);
+    return enemy;
 }
 
 }  // namespace
@@ -85,7 +82,7 @@ bool PrewarScene::init() {
     schedule("onUpdate", [this](float dt) { onUpdate(dt); }, kTimeTickSeconds);
     LoadingScene::PurgeCaches();
     const engine::Size win = winSize();
-    const engine::ScopedPixelFormat lowTextures(engine::PixelFormat::RGBA4444);
+    const CLowTexture lowTextures;
     addBackdrop();
 
     auto* cont = engine::MenuItemImage::create("SoldierSkillSelect/ContinueBtn", "SoldierSkillSelect/ContinueBtnCur",
@@ -167,12 +164,12 @@ void PrewarScene::showCurrentLevelEnemy() {
     std::size_t i = 0;
     for (engine::Ref* entry : *record->m_pShowUnits) {
         const float* place = kEnemyPlaces[std::min(i++, std::size(kEnemyPlaces) - 1)];
-        engine::Sprite* enemy = levelEnemyFigure(static_cast<KrInteger*>(entry)->getValue());
+        CBaseCharacter* enemy = levelEnemy(static_cast<KrInteger*>(entry)->getValue());
         if (!enemy) continue;
         enemy->setPosition({float(int(win.width - place[1])), place[0] * root});
         enemy->setScale(root);
-        enemy->setFlipX(true);
         addChild(enemy, int(win.height - place[0]));
+        if (engine::Sprite* sprite = enemy->GetSprite()) sprite->setFlipX(true);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "krDataInfo/CKrLevelInfo.h"
 #include "net/MsgReqRes.h"
 #include "view/Teaching/CTeachingMgr.h"
+#include "view/map/CLowTexture.h"
 #include "view/scene/LoadingScene.h"
 #include "view/scene/SceneFade.h"
 #include "view/widget/JDragLayer.h"
@@ -210,7 +211,7 @@ int SelectWarBoard::dragMinX() const {
 // ---- The card screen ------------------------------------------------------------------------
 
 void SelectWarBoard::ShowPanel(float t) {
-    const engine::ScopedPixelFormat lowTextures(engine::PixelFormat::RGBA4444);
+    const CLowTexture lowTextures;
     const engine::Size win = winSize();
     removeAllChildren();
 

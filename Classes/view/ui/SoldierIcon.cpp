@@ -2,6 +2,7 @@
 
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
+#include "view/map/CLowTexture.h"
 #include "view/ui/SoldierIconContainer.h"
 #include "view/widget/NumberSprite.h"
 #include "vo/ConfigData.h"
@@ -46,7 +47,7 @@ void SoldierIcon::updateView() {
     removeAllChildren();
     SoldierIconVO* data = m_pData.get();
     if (!data) return;
-    const engine::ScopedPixelFormat lowTextures(engine::PixelFormat::RGBA4444);
+    const CLowTexture lowTextures;
     const bool hero = ConfigData::GetIDType(data->id) == ConfigData::ID_HERO;
     engine::Texture2D* frame = engine::TextureCache::getInstance().addImage(
         hero ? "SoldierSkillSelect/HeroNull" : "SoldierSkillSelect/soldiernull", true);

@@ -9,6 +9,7 @@
 #include "engine/TextureCache.h"
 #include "model/GameModel.h"
 #include "view/Teaching/CTeachingMgr.h"
+#include "view/map/CLowTexture.h"
 #include "view/scene/PrewarSceneEvent.h"
 #include "view/ui/SelectionSlots.h"
 #include "view/ui/SoldierIcon.h"
@@ -38,7 +39,7 @@ SoldierSelectPanel* SoldierSelectPanel::create() { return engine::createAutorele
 
 bool SoldierSelectPanel::init() {
     if (!engine::Layer::init()) return false;
-    const engine::ScopedPixelFormat lowTextures(engine::PixelFormat::RGBA4444);
+    const CLowTexture lowTextures;
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     const float root = CGameScale::ms_fRootNodeScale;
     m_pBackground = engine::Sprite::create("SoldierSkillSelect/SoldierSelectBg", true);

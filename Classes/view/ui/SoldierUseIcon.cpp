@@ -3,6 +3,7 @@
 #include "engine/NotificationCenter.h"
 #include "engine/TextureCache.h"
 #include "model/GameModel.h"
+#include "view/map/CLowTexture.h"
 #include "view/scene/PrewarSceneEvent.h"
 #include "view/ui/SelectionSlots.h"
 #include "view/ui/SoldierIcon.h"
@@ -30,7 +31,7 @@ bool SoldierUseIcon::init(engine::Texture2D* emptyTexture) {
 }
 
 void SoldierUseIcon::setData(SoldierIconVO* data) {
-    const engine::ScopedPixelFormat lowTextures(engine::PixelFormat::RGBA4444);
+    const CLowTexture lowTextures;
     if (data) {
         m_pData = engine::RefPtr<SoldierIconVO>::adopt(data);
         if (!m_pFilledTexture)

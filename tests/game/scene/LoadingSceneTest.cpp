@@ -192,7 +192,8 @@ TEST_F(LoadingSceneTest, OneAnimationPerTickMovesTheBarByIntegerPercent) {
     const int total = int(loading->queuedNames().size());
     ASSERT_GT(total, 3);
     EXPECT_EQ(loading->barWidthFor(37), loading->getBarWidth() * 37 / 100);
-    EXPECT_EQ(LoadingScene::create()->barWidthFor(37), 580 * 37 / 100) << "the pack's bar is 580 wide";
+    EXPECT_EQ(loading->getBarWidth(), 580) << "the pack's bar";
+    EXPECT_EQ(loading->barWidthFor(37), 214);
     for (int done = 1; done <= 3; ++done) {
         app.advance(LoadingScene::kTickSeconds);
         EXPECT_EQ(loading->getPercent(), done * 100 / total) << done;

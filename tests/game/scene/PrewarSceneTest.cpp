@@ -15,6 +15,7 @@
 #include "net/JLoader.h"
 #include "net/MsgReqRes.h"
 #include "view/Teaching/CTeachingMgr.h"
+#include "view/map/CBaseCharacter.h"
 #include "view/scene/LoadingScene.h"
 #include "view/scene/PrewarScene.h"
 #include "view/scene/PrewarSceneEvent.h"
@@ -179,8 +180,14 @@ TEST_F(PrewarSceneTest, TheLevelsEnemiesStandMirroredOnTheRightAndTheNinthStacks
     PrewarScene* scene = runPrewar();
     std::vector<engine::Vec2> places;
     for (const auto& child : scene->getChildren()) {
-        const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
-        if (sprite && sprite->isFlipX()) places.push_back(sprite->getPosition());
+        const auto* enemy = dynamic_cast<const CBaseCharacter*>(child.get());
+        if (!enemy) continue;
+        places.push_back(enemy->getPosition());
+        EXPECT_EQ(enemy->GetSide(), CBaseCharacter::SIDE_ENEMY);
+        EXPECT_EQ(enemy->GetCampDir(), CBaseEntity::FACE_LEFT);
+        ASSERT_NE(enemy->GetSprite(), nullptr);
+        EXPECT_TRUE(enemy->GetSprite()->isFlipX());
+        EXPECT_EQ(enemy->getZOrder(), int(768 - enemy->getPositionY()));
     }
     ASSERT_EQ(places.size(), 9u);
     std::sort(places.begin(), places.end(), [](auto a, auto b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
