@@ -40,19 +40,18 @@ void LoadingLayer::registerWithTouchDispatcher() {
     engine::Director::getInstance()->getTouchDispatcher().addTargetedDelegate(this, kTouchPriority, true);
 }
 
+LoadingLayer::~LoadingLayer() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
+
 void LoadingLayer::startLoadFile(const std::string& url, const std::string& loadName) {
-    // The overlay closes itself on the arrival notification; the loader need not take it down.
-    JLoader::GetInstance()->load(url, loadName, nullptr);
+    JLoader::GetInstance()->setWorking(true);
+    JLoader::GetInstance()->startLoad(url, loadName);
 }
 
 void LoadingLayer::onLoadComplte(engine::Ref*) { destory(); }
 
 bool LoadingLayer::ccTouchBegan(engine::Touch*) { return true; }
 
-void LoadingLayer::ccTouchEnded(engine::Touch*) {
-    m_bCancelled = true;
-    destory();
-}
+void LoadingLayer::ccTouchEnded(engine::Touch*) { destory(); }
 
 void LoadingLayer::destory() {
     engine::Log::info(".......removeDelegate(this)");
@@ -60,6 +59,9 @@ void LoadingLayer::destory() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.removeObserver(this, GameConfig::EXCHANGE_XML_ON_LOAD);
     centre.removeObserver(this, GameConfig::CACHE_XML_ON_LOAD);
+    // A list that arrives later is not parsed.
+    JLoader::GetInstance()->setWorking(false);
+    engine::RefPtr<LoadingLayer> keep(this);
     removeAllChildren();
     removeFromParent();
 }

@@ -12,6 +12,7 @@ public:
     static constexpr int kTouchPriority = -129;
 
     static LoadingLayer* create();
+    ~LoadingLayer() override;
     bool init() override;
 
     // Starts the fetch; `loadName` is the notification the loader posts when the list arrives.
@@ -20,13 +21,8 @@ public:
     void onLoadComplte(engine::Ref* object);
     // Closes the overlay: no touches, no observers, no parent.
     void destory();
-    // True once a tap closed it (a list that comes later was not waited for).
-    bool isCancelled() const { return m_bCancelled; }
 
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch) override;
     void ccTouchEnded(engine::Touch* touch) override;
-
-private:
-    bool m_bCancelled = false;
 };

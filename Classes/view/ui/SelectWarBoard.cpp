@@ -18,6 +18,7 @@
 #include "krDataInfo/CAllInfoData.h"
 #include "krDataInfo/CKrLevelInfo.h"
 #include "net/MsgReqRes.h"
+#include "net/TalkingDataModel.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/map/CLowTexture.h"
 #include "view/scene/LoadingScene.h"
@@ -42,8 +43,6 @@ constexpr int kClickSound = 1000001;
 constexpr int kRefusedSound = 1000004;
 constexpr int kWarOpenedSound = 1000005;
 constexpr int kCloseSound = 1000009;
-// The gold-change kind of a chapter award (the server link's kind 3).
-constexpr int kWarAwardGoldChange = 3;
 
 // Map-space level points of each war's map picture, in level order; unused slots stay (0, 0).
 constexpr int kUsedSlots[SelectWarBoard::kWarCount] = {10, 10, 15, 15};
@@ -152,6 +151,9 @@ SelectWarBoard* SelectWarBoard::GetInstance() {
         auto* board = new SelectWarBoard();
         board->init();
         slot = engine::RefPtr<SelectWarBoard>::adopt(board);
+        // The award's confirmation goes to whichever board is current when it lands, so it is
+        // not lost with a board that closed or was rebuilt meanwhile.
+        MsgReqRes::GetInstance()->Hooks().warAwardDone = [](uint32_t money) { GetInstance()->GetAwardDone(money); };
     }
     return slot.get();
 }
@@ -603,7 +605,8 @@ void SelectWarBoard::GetAward(engine::Ref* sender) {
     m_bAwardRequested = true;
     pendingAwardWar() = war;
     ConfigData::GetInstance()->SetAddCoin(AwardSilver(war));
-    MsgReqRes::GetInstance()->ReqChangeGold(AwardGold(war), static_cast<ChangeGoldType>(kWarAwardGoldChange), 0, 0);
+    MsgReqRes::GetInstance()->ReqChangeGold(AwardGold(war), WAR_AWARD, 0, 0);
+    TalkingDataModel::GetInstance()->setCrtRewardGold(AwardGold(war), "领取通关奖励金条");
 }
 
 void SelectWarBoard::GetAwardDone(unsigned int gold) {

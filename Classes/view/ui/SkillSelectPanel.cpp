@@ -29,8 +29,6 @@ namespace {
 constexpr int kClickSound = 1000001;
 constexpr int kRefusedSound = 1000004;
 constexpr int kCloseSound = 1000009;
-// The gold-change kind of the third skill slot (the server link's kind 6).
-constexpr int kSkillSlotGoldChange = 6;
 
 constexpr const char* kClickLockedSlot = "clickThiredSkilSLot";
 constexpr const char* kBuySlotTag = "buySkillSlot";
@@ -40,15 +38,7 @@ constexpr float kCardX = 150, kCardStepX = 195, kCardY = 433, kCardStepY = 152;
 constexpr float kSlotX = 165, kSlotStepX = 170, kSlotY = 65;
 
 // The third slot's price in the exchange list; -1 when the list has no such entry.
-int slotPrice() {
-    const engine::Array* list = GameModel::GetInstance()->GetExchangeList();
-    if (!list) return -1;
-    for (engine::Ref* item : *list) {
-        const auto* entry = static_cast<ExchangeVO*>(item);
-        if (entry->getType() == EXCHANGE_THIRD_SKILL_SLOT) return entry->getNumRight();
-    }
-    return -1;
-}
+int slotPrice() { return GameModel::GetInstance()->getExchangeNum(EXCHANGE_THIRD_SKILL_SLOT, 0); }
 
 bool offered(int id) {
     const ConfigData* profile = ConfigData::GetInstance();
@@ -156,7 +146,6 @@ void SkillSelectPanel::onExit() {
                              KRMessageBox::ON_OK_EVENT, KRMessageBox::ON_CANCEL_EVENT,
                              GameConfig::BUY_SKILL_SLOT_SUCCESS, GameConfig::EXCHANGE_XML_ON_LOAD})
         centre.removeObserver(this, name);
-    m_pOverlay.reset();
     stopAllActions();
     engine::Layer::onExit();
 }
@@ -198,7 +187,6 @@ void SkillSelectPanel::delItem(engine::Ref* object) {
 
 void SkillSelectPanel::stopWaitingForList() {
     engine::NotificationCenter::getInstance().removeObserver(this, GameConfig::EXCHANGE_XML_ON_LOAD);
-    m_pOverlay.reset();
 }
 
 void SkillSelectPanel::onThiredIconClick(engine::Ref*) {
@@ -213,17 +201,10 @@ void SkillSelectPanel::onThiredIconClick(engine::Ref*) {
     LoadingLayer* overlay = LoadingLayer::create();
     if (!overlay || !getParent()) return;
     getParent()->addChild(overlay, kOverlayDepth);
-    m_pOverlay = overlay;
     overlay->startLoadFile(GameConfig::URL_HEAD() + GameConfig::EXCHANGE_XML_FILE_URL, GameConfig::EXCHANGE_XML_ON_LOAD);
 }
 
 void SkillSelectPanel::onExchangeLoad(engine::Ref*) {
-    // A list that arrives after the player cancelled the wait changes nothing.
-    if (m_pOverlay && m_pOverlay->isCancelled()) {
-        stopWaitingForList();
-        return;
-    }
-    m_pOverlay.reset();
     const int price = slotPrice();
     if (price < 0) {
         // The store offers no slot: no price to show, nothing to buy.
@@ -257,7 +238,7 @@ void SkillSelectPanel::onMessageBoxOk(engine::Ref* object) {
             return;
         }
         m_bPurchaseSent = true;
-        MsgReqRes::GetInstance()->ReqChangeGold(-price, static_cast<ChangeGoldType>(kSkillSlotGoldChange), 0, 1);
+        MsgReqRes::GetInstance()->ReqChangeGold(-price, BUY_THIRD_SKILL_SLOT, 0, 1);
         return;
     }
     if (hasTag(object, kBuyGoldTag) && !wo) {

@@ -8,7 +8,6 @@
 
 #include <vector>
 
-class LoadingLayer;
 class SkillIcon;
 class SkillIconVO;
 
@@ -50,9 +49,6 @@ private:
     std::vector<SkillIcon*> m_cards;   // children of the background
     std::vector<SkillIcon*> m_slots;   // children of the panel, tags 0..2
     SkillIcon* m_pLockedSlot = nullptr;  // one of m_slots
-    // The overlay of the list fetch in progress; a list that comes after the player tapped it
-    // away is ignored.
-    engine::RefPtr<LoadingLayer> m_pOverlay;
     // The slot's gold change went to the server: no second payment until it is answered.
     bool m_bPurchaseSent = false;
 };

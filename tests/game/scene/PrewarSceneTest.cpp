@@ -13,7 +13,6 @@
 #include "krDataInfo/CKrLevelInfo.h"
 #include "model/GameModel.h"
 #include "net/JLoader.h"
-#include "net/MsgReqRes.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/map/CBaseCharacter.h"
 #include "view/scene/LoadingScene.h"
@@ -29,7 +28,6 @@
 #include "view/widget/KRMessageBox.h"
 #include "view/widget/ShowTip.h"
 #include "vo/ConfigData.h"
-#include "vo/ExchangeVO.h"
 #include "vo/SelectionEntries.h"
 #include "vo/SkillIconVO.h"
 #include "vo/SoldierIconVO.h"
@@ -122,22 +120,6 @@ protected:
     }
     static engine::Array* soldierList() { return GameModel::GetInstance()->m_pSoldierSelItems.get(); }
     static engine::Array* skillList() { return GameModel::GetInstance()->m_pSkillSelItems.get(); }
-    // An exchange list whose third-slot entry costs `price` (none when price < 0).
-    static engine::Array* storeWithSlotPrice(int price) {
-        auto* list = new engine::Array();
-        if (price >= 0) {
-            auto* entry = new ExchangeVO();
-            entry->setType(EXCHANGE_THIRD_SKILL_SLOT);
-            entry->setNumRight(price);
-            list->add(entry);
-            entry->release();
-        }
-        auto* gold = new ExchangeVO();
-        gold->setType(EXCHANGE_GOLD_FOR_MONEY);
-        list->add(gold);
-        gold->release();
-        return list;
-    }
     LoadingLayer* overlay() const {
         for (const auto& child : app.director().getRunningScene()->getChildren().front()->getChildren())
             if (auto* layer = dynamic_cast<LoadingLayer*>(child.get())) return layer;
@@ -339,54 +321,47 @@ TEST_F(PrewarSceneTest, SkillsArePickedRefusedAndShiftedAndTheFightPointSkillIsN
     EXPECT_EQ(idsOf(skillList()), (std::vector<int>{10002}));
 }
 
-TEST_F(PrewarSceneTest, TheThirdSlotIsBoughtOnceThroughTheListAndTheGoldChange) {
+TEST_F(PrewarSceneTest, TheThirdSlotIsBoughtOnceThroughTheStoreListAndTheServersGoldChange) {
+    startServer(150);
     ConfigData* profile = ConfigData::GetInstance();
     profile->SetGold(40);
     PrewarScene* scene = runToSkills();
     SkillSelectPanel* panel = scene->getSkillPanel();
     tapNode(panel->getLockedSlot());
     ASSERT_NE(overlay(), nullptr);
-    EXPECT_EQ(JLoader::GetInstance()->pendingUrl(), GameConfig::URL_HEAD() + "exchange_andriod.xml");
+    EXPECT_TRUE(JLoader::GetInstance()->isWorking());
 
-    // Cancelled at the price, then asked again: the overlay and the price come back.
-    JLoader::GetInstance()->deliver(storeWithSlotPrice(50));
-    app.step();
+    // The shipped store list prices the slot at 100. Cancelled, then asked again.
+    ASSERT_TRUE(waitFor([] { return KRMessageBox::isOpen(); }));
     EXPECT_EQ(overlay(), nullptr);
-    ASSERT_TRUE(KRMessageBox::isOpen());
+    EXPECT_FALSE(JLoader::GetInstance()->isWorking());
     EXPECT_EQ(KRMessageBox::getInstance()->getTag(), "buySkillSlot");
-    EXPECT_EQ(boxTexts().back(), "需要花费50金币来购买此技能栏位哦，是否购买？");
+    EXPECT_EQ(boxTexts().back(), "需要花费100金币来购买此技能栏位哦，是否购买？");
     KRMessageBox::getInstance()->onCancelClick(nullptr);
     tapNode(panel->getLockedSlot());
     ASSERT_NE(overlay(), nullptr);
-    JLoader::GetInstance()->deliver(storeWithSlotPrice(50));
-    app.step();
+    ASSERT_TRUE(waitFor([] { return KRMessageBox::isOpen(); }));
 
     // Too little gold on the self-run channel: the offer of the store.
     KRMessageBox::getInstance()->onOkClick(nullptr);
     ASSERT_TRUE(KRMessageBox::isOpen());
-    EXPECT_EQ(boxTexts().back(), "金条不足50,无法购买此栏位，是否到商城购买金条？");
+    EXPECT_EQ(boxTexts().back(), "金条不足100,无法购买此栏位，是否到商城购买金条？");
     KRMessageBox::getInstance()->onCancelClick(nullptr);
 
-    profile->SetGold(80);
+    profile->SetGold(150);
     tapNode(panel->getLockedSlot());
-    JLoader::GetInstance()->deliver(storeWithSlotPrice(50));
-    app.step();
-    const int before = MsgReqRes::GetInstance()->goldChangeCount();
+    ASSERT_TRUE(waitFor([] { return KRMessageBox::isOpen(); }));
     KRMessageBox::getInstance()->onOkClick(nullptr);
-    EXPECT_EQ(MsgReqRes::GetInstance()->goldChangeCount(), before + 1);
-    EXPECT_EQ(MsgReqRes::GetInstance()->lastGoldChange().change, -50);
-    EXPECT_EQ(MsgReqRes::GetInstance()->lastGoldChange().reason, 6);
-    EXPECT_EQ(MsgReqRes::GetInstance()->lastGoldChange().amount, 1);
-    EXPECT_EQ(profile->getGold(), 80u) << "the gold changes only by the server's answer";
+    EXPECT_TRUE(panel->isPurchaseSent());
+    EXPECT_EQ(profile->getGold(), 150u) << "the gold changes only by the server's answer";
     // While the change is in flight the slot cannot be paid again.
     tapNode(panel->getLockedSlot());
     EXPECT_EQ(overlay(), nullptr);
-    EXPECT_EQ(MsgReqRes::GetInstance()->goldChangeCount(), before + 1);
 
-    // The server link confirms: the slot opens in place and takes a skill at once.
-    profile->SetGold(30);
-    profile->setHaveThiredSkillSlot(true);
-    engine::NotificationCenter::getInstance().postNotification(GameConfig::BUY_SKILL_SLOT_SUCCESS);
+    ASSERT_TRUE(waitFor([profile] { return profile->getHaveThiredSkillSlot(); }));
+    nettest::LocalServer::settle();
+    EXPECT_EQ(serverGold(), 50u) << "paid once";
+    EXPECT_EQ(profile->getGold(), 50u);
     EXPECT_EQ(boxTexts().back(), "恭喜你拥有了第三个技能栏位!");
     EXPECT_FALSE(panel->getSlot(2)->isLocked());
     KRMessageBox::getInstance()->onOkClick(nullptr);
@@ -395,23 +370,26 @@ TEST_F(PrewarSceneTest, TheThirdSlotIsBoughtOnceThroughTheListAndTheGoldChange) 
 }
 
 TEST_F(PrewarSceneTest, AListThatComesAfterTheWaitWasTappedAwayChangesNothing) {
+    startServer(150);
     PrewarScene* scene = runToSkills();
     SkillSelectPanel* panel = scene->getSkillPanel();
     tapNode(panel->getLockedSlot());
     ASSERT_NE(overlay(), nullptr);
-    app.tap({100, 100});  // anywhere: the overlay swallows it and closes
+    app.tap({100, 100});  // anywhere, at once: the overlay swallows it and closes
     EXPECT_EQ(overlay(), nullptr);
+    EXPECT_FALSE(JLoader::GetInstance()->isWorking());
     EXPECT_EQ(panel->getSlot(0)->getData(), nullptr) << "the tap reached nothing below";
-    JLoader::GetInstance()->deliver(storeWithSlotPrice(50));
-    app.step();
+    nettest::LocalServer::settle();
+    app.step(2);
     EXPECT_FALSE(KRMessageBox::isOpen());
 }
 
 TEST_F(PrewarSceneTest, AStoreWithoutTheSlotOffersNoPrice) {
     PrewarScene* scene = runToSkills();
     tapNode(scene->getSkillPanel()->getLockedSlot());
-    JLoader::GetInstance()->deliver(storeWithSlotPrice(-1));
-    app.step();
+    ASSERT_TRUE(JLoader::GetInstance()->parseXml(GameConfig::EXCHANGE_XML_ON_LOAD,
+                                                 "<root><item type=\"2\" left=\"5000\" right=\"10\"/></root>"));
+    EXPECT_EQ(overlay(), nullptr);
     ASSERT_TRUE(KRMessageBox::isOpen());
     EXPECT_EQ(KRMessageBox::getInstance()->getKind(), MSG_TYPE_TIP);
     for (const std::string& text : boxTexts()) EXPECT_EQ(text.find("-1"), std::string::npos) << text;

@@ -42,7 +42,25 @@ void SceneFixture::SetUp() {
     engine::NotificationCenter::getInstance().setTrace(true);
 }
 
+void SceneFixture::startServer(uint32_t gold) {
+    local = std::make_unique<nettest::LocalServer>();
+    uid = local->addPlayer("player", gold);
+    ConfigData::GetInstance()->SetGold(gold);
+}
+
+bool SceneFixture::waitFor(const std::function<bool()>& done) {
+    for (int frame = 0; frame < 600; ++frame) {
+        if (done()) return true;
+        nettest::LocalServer::pumpUntil(done, std::chrono::milliseconds(10));
+        app.step();
+    }
+    return done();
+}
+
+uint32_t SceneFixture::serverGold() const { return local->player(uid)["gold"].asUInt(); }
+
 void SceneFixture::TearDown() {
+    local.reset();
     engine::NotificationCenter::getInstance().setTrace(false);
     engine::NotificationCenter::getInstance().clearTrace();
     GameModel::GetInstance()->ClearSoliderAndSkillSelItem();

@@ -3,6 +3,7 @@
 // every notification's name traced.
 #pragma once
 
+#include "game/net/LocalServer.h"
 #include "support/HeadlessApp.h"
 #include "support/HeadlessServices.h"
 
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,9 +46,16 @@ protected:
     void openUpTo(int level);
     // Every message box text shown by the game since start.
     std::vector<std::string> boxTexts() const;
+    // Starts the local game server in this process with the profile's player on it.
+    void startServer(uint32_t gold);
+    // Delivers server replies and runs frames until `done` holds; false after a timeout.
+    bool waitFor(const std::function<bool()>& done);
+    uint32_t serverGold() const;
 
     testsupport::HeadlessApp app;
     testsupport::HeadlessServices services{app};
+    std::unique_ptr<nettest::LocalServer> local;
+    uint32_t uid = 0;
 };
 
 }  // namespace scenetest

@@ -7,10 +7,10 @@
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
-#include "net/MsgReqRes.h"
 #include "view/scene/LoadingScene.h"
 #include "view/ui/SelectWarBoard.h"
 #include "view/widget/JDragLayer.h"
+#include "view/widget/ShowTip.h"
 #include "vo/ConfigData.h"
 #include "vo/EndlessData.h"
 
@@ -238,8 +238,9 @@ TEST_F(SelectWarBoardTest, AContinuedEndlessRunLoadsTheBattleDirectly) {
     EXPECT_EQ(loadingScene()->sceneType(), LoadingScene::SCENE_TYPE_FIGHT);
 }
 
-TEST_F(SelectWarBoardTest, TheChapterAwardIsPaidOnceThroughTheGoldChange) {
+TEST_F(SelectWarBoardTest, TheChapterAwardIsPaidOnceThroughTheServersGoldChange) {
     openUpTo(11);
+    startServer(20);
     ConfigData* profile = ConfigData::GetInstance();
     profile->SetSilver(100);
     SelectWarBoard* board = openBoard();
@@ -248,24 +249,21 @@ TEST_F(SelectWarBoardTest, TheChapterAwardIsPaidOnceThroughTheGoldChange) {
     tapNode(awardMenu->getChildren().front().get());
     ASSERT_TRUE(board->isAwardDialogOpen());
     engine::Node* get = app.findByPicture("warselect/GetBtn");
-    const int before = MsgReqRes::GetInstance()->goldChangeCount();
     tapNode(get);
     tapNode(get);  // a double tap sends one request
-    EXPECT_EQ(MsgReqRes::GetInstance()->goldChangeCount(), before + 1);
-    EXPECT_EQ(MsgReqRes::GetInstance()->lastGoldChange().change, 5);
-    EXPECT_EQ(MsgReqRes::GetInstance()->lastGoldChange().reason, 3);
     EXPECT_EQ(profile->GetAddCoin(), 500);
-
-    board->GetAwardDone(25);
+    ASSERT_TRUE(waitFor([profile] { return profile->IsAwardGet(0); }));
+    EXPECT_EQ(serverGold(), 25u) << "war 1 pays 5 gold, once";
     EXPECT_EQ(profile->getGold(), 25u);
     EXPECT_EQ(profile->getSilver(), 600u);
-    EXPECT_TRUE(profile->IsAwardGet(0));
     EXPECT_EQ(profile->GetAddCoin(), 0);
     EXPECT_FALSE(board->isAwardDialogOpen());
     EXPECT_EQ(board->getCard(0)->getChildByTag(SelectWarBoard::TAG_AWARD_MENU), nullptr);
     EXPECT_EQ(app.findByPicture("warselect/GetBtn"), nullptr);
+    nettest::LocalServer::settle();
+    EXPECT_EQ(serverGold(), 25u);
 
-    // A late second reply sets the server's figure but pays nothing more.
+    // A repeated confirmation sets the server's figure but pays nothing more.
     board->GetAwardDone(30);
     EXPECT_EQ(profile->getGold(), 30u);
     EXPECT_EQ(profile->getSilver(), 600u);
@@ -273,14 +271,25 @@ TEST_F(SelectWarBoardTest, TheChapterAwardIsPaidOnceThroughTheGoldChange) {
 
 TEST_F(SelectWarBoardTest, TheAwardReplyLandsOnABoardThatWasRebuilt) {
     openUpTo(11);
+    startServer(0);
     SelectWarBoard* board = openBoard();
     board->DoneAwardCallBack(board->getCard(0)->getChildByTag(SelectWarBoard::TAG_AWARD_MENU)->getChildren().front().get());
     tapNode(app.findByPicture("warselect/GetBtn"));
-    board->SelectWarBoardClear();
-    app.step();
-    SelectWarBoard::GetInstance()->GetAwardDone(12);
-    EXPECT_TRUE(ConfigData::GetInstance()->IsAwardGet(0));
+    board->SelectWarBoardClear();  // the player left the board before the reply
+    ASSERT_TRUE(waitFor([] { return ConfigData::GetInstance()->IsAwardGet(0); }));
     EXPECT_EQ(ConfigData::GetInstance()->getSilver(), 500u);
+    EXPECT_EQ(ConfigData::GetInstance()->getGold(), 5u);
+}
+
+TEST_F(SelectWarBoardTest, NoNetworkRefusesTheAward) {
+    openUpTo(11);
+    SelectWarBoard* board = openBoard();
+    ShowTip::SetNetOK(false);
+    board->DoneAwardCallBack(board->getCard(0)->getChildByTag(SelectWarBoard::TAG_AWARD_MENU)->getChildren().front().get());
+    ShowTip::SetNetOK(true);
+    EXPECT_FALSE(board->isAwardDialogOpen());
+    ASSERT_FALSE(boxTexts().empty());
+    EXPECT_EQ(boxTexts().back(), "领取奖励需要连接网络！");
 }
 
 TEST_F(SelectWarBoardTest, ANewWarPlaysItsComicOnlyFromItsOwnCard) {
