@@ -68,11 +68,11 @@ std::string describe(RGB c) {
 class SceneScreenshot : public ::testing::Test {
 protected:
     // 0 when the screenshot was written with no resource missing.
-    int shoot(const std::string& screen, int frames) {
+    int shoot(const std::string& screen, int frames, const std::string& input = "") {
         const std::string out = dir.path() + screen + ".png";
         const std::string command = std::string("'") + KORVATH_SCENE_SHOT + "' --screen " + screen +
                                     " --size 1024x768 --frames " + std::to_string(frames) + " --screenshot '" + out +
-                                    "' --data '" + dir.path() + "data' --resources '" + KORVATH_RESOURCE_ROOT + "'";
+                                    "' --data '" + dir.path() + "data' --resources '" + KORVATH_RESOURCE_ROOT + "' " + input;
         const int status = std::system(command.c_str());
         if (const char* keep = std::getenv("KORVATH_KEEP_SHOTS")) std::system(("cp '" + out + "' '" + keep + "'").c_str());
         const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -147,4 +147,27 @@ TEST_F(SceneScreenshot, TheLoadingBarIsPartFilled) {
     const int left = 512 - 300 + 10, y = 384 - 26 + 11 + 15;
     EXPECT_TRUE(near(shot.at(left + 4, y), bar)) << describe(shot.at(left + 4, y));
     EXPECT_FALSE(near(shot.at(left + 570, y), bar)) << describe(shot.at(left + 570, y));
+}
+
+TEST_F(SceneScreenshot, ByMouseACardOpensItsMapAndALevelPointLeadsToThePrebattleScene) {
+    // Window pixels, origin top left: card 2 (x 280-500), then war 2's current point, level 14
+    // at map (842, 474), which the map's scale of 1 puts at window (842, 768 - 80 - 474). The
+    // loading of type 1 then fades to the pre-battle scene.
+    ASSERT_EQ(shoot("cards", 170, "--input 10:down:390,400 --input 12:up:390,400 --input 60:down:842,214 --input 62:up:842,214"), 0);
+    const RGB button = mainColour("SoldierSkillSelect/ContinueBtn");
+    int hits = 0;
+    for (int x = 840; x < 1010; x += 2) hits += near(shot.at(x, 80), button);
+    EXPECT_GT(hits, 10) << "the Continue button " << describe(button);
+}
+
+TEST_F(SceneScreenshot, ByMouseASoldierCardFillsASlot) {
+    // The fourth soldier card of row 1 (shield guard) sits at panel (20 + 605, 768 - 20 - 560 + 448).
+    const RGB empty = mainColour("SoldierSkillSelect/soldiernull");
+    ASSERT_EQ(shoot("soldiers", 90, "--input 60:down:625,130 --input 62:up:625,130"), 0);
+    const RGB filled = mainColour("SoldierSkillSelect/HeroNull");
+    // Slot 4 (x = 3 * 145 + 95 = 530) now shows the filled frame.
+    bool found = false;
+    for (int x = 470; x < 590 && !found; ++x)
+        for (int y = 10; y < 160 && !found; ++y) found = near(shot.at(x, y), filled, 10);
+    EXPECT_TRUE(found) << "filled " << describe(filled) << ", empty " << describe(empty);
 }
