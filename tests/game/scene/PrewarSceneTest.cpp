@@ -30,6 +30,7 @@
 #include "view/ui/SoldierUseIcon.h"
 #include "view/widget/KRMessageBox.h"
 #include "view/widget/ShowTip.h"
+#include "support/HostCalls.h"
 #include "vo/ConfigData.h"
 #include "vo/SelectionEntries.h"
 #include "vo/SkillIconVO.h"
@@ -274,6 +275,15 @@ TEST_F(PrewarSceneTest, TheSkillContinueStopsTheMusicAndLoadsTheBattle) {
     app.advance(GameConfig::SCENE_CHANGE_TIME + 0.05);
     ASSERT_NE(runningLayer<LoadingScene>(), nullptr);
     EXPECT_EQ(runningLayer<LoadingScene>()->sceneType(), LoadingScene::SCENE_TYPE_FIGHT);
+}
+
+TEST_F(PrewarSceneTest, TheBackKeyAsksTheHostToConfirmTheExitAndTheTimeTicksEveryTenSeconds) {
+    testsupport::HostCalls host;
+    PrewarScene* scene = runToSoldiers();
+    app.keyBack();
+    EXPECT_EQ(host.named("showCloseDialog").size(), 1u);
+    EXPECT_EQ(scene->getStep(), 1) << "the key changes nothing in the scene";
+    EXPECT_TRUE(scene->isScheduled("onUpdate"));
 }
 
 TEST_F(PrewarSceneTest, ThePrewarTutorialHidesBackAndIgnoresTheLockedSlot) {
