@@ -15,7 +15,7 @@
 #include "net/JLoader.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/map/CAnimationCache.h"
-#include "view/map/CBaseCharacter.h"
+#include "view/map/Enemy.h"
 #include "view/scene/LoadingScene.h"
 #include "view/scene/PrewarScene.h"
 #include "view/scene/PrewarSceneEvent.h"
@@ -166,7 +166,7 @@ TEST_F(PrewarSceneTest, TheLevelsEnemiesStandMirroredOnTheRightAndTheNinthStacks
     PrewarScene* scene = runPrewar();
     std::vector<engine::Vec2> places;
     for (const auto& child : scene->getChildren()) {
-        const auto* enemy = dynamic_cast<const CBaseCharacter*>(child.get());
+        const auto* enemy = dynamic_cast<const Enemy*>(child.get());
         if (!enemy) continue;
         places.push_back(enemy->getPosition());
         EXPECT_EQ(enemy->GetSide(), CBaseCharacter::SIDE_ENEMY);
