@@ -382,6 +382,22 @@ TEST_F(PrewarSceneTest, TheThirdSlotIsBoughtOnceThroughTheStoreListAndTheServers
     EXPECT_EQ(slotIds(panel), (std::vector<int>{10001, 10002, 10003}));
 }
 
+TEST_F(PrewarSceneTest, OnTheWoChannelShortGoldOnlySaysSo) {
+    startServer(150);
+    ConfigData::GetInstance()->SetGold(10);
+    const char* channel = GameConfig::CURRENT_APP_CHANLE;
+    GameConfig::CURRENT_APP_CHANLE = GameConfig::APP_CHANLE_Wo;
+    PrewarScene* scene = runToSkills();
+    tapNode(scene->getSkillPanel()->getLockedSlot());
+    const bool priced = waitFor([] { return KRMessageBox::isOpen(); });
+    if (priced) KRMessageBox::getInstance()->onOkClick(nullptr);
+    GameConfig::CURRENT_APP_CHANLE = channel;
+    ASSERT_TRUE(priced);
+    ASSERT_TRUE(KRMessageBox::isOpen());
+    EXPECT_EQ(KRMessageBox::getInstance()->getKind(), MSG_TYPE_TIP);
+    EXPECT_EQ(boxTexts().back(), "金条不足,无法购买此栏位!");
+}
+
 TEST_F(PrewarSceneTest, AListThatComesAfterTheWaitWasTappedAwayChangesNothing) {
     startServer(150);
     PrewarScene* scene = runToSkills();

@@ -352,6 +352,25 @@ TEST_F(SelectWarBoardTest, BackClosesTheMapFirstThenSlidesTheBoardOut) {
     EXPECT_EQ(soundCount(1000005), 0);
 }
 
+TEST_F(SelectWarBoardTest, TheFirstLevelStepOfTheTutorialIsToldWhereTheMapPutsItsPoint) {
+    CTeachingMgrSteps steps;
+    steps.town(4);
+    engine::Vec2 pointer{-1, -1};
+    engine::Ref observer;
+    engine::NotificationCenter::getInstance().addObserver(
+        &observer, [&pointer](engine::Ref* o) { pointer = static_cast<engine::Boxed<engine::Vec2>*>(o)->value(); },
+        "changeFirstLevelTeachP");
+    SelectWarBoard* board = openMap(0);
+    app.advance(GameConfig::PANEL_CHANGE_TIME);
+    engine::NotificationCenter::getInstance().removeObserver(&observer, "changeFirstLevelTeachP");
+    // Where the map's point (730, 520) stands once the map has slid in.
+    const engine::Vec2 shown = board->getWarMap()->convertToWorldSpace({730, 520});
+    EXPECT_FLOAT_EQ(board->getDragLayer()->getPositionX(), -1024);
+    EXPECT_NEAR(pointer.x, shown.x, 0.5);
+    EXPECT_NEAR(pointer.y, shown.y, 0.5);
+    EXPECT_LT(pointer.x, 1024) << "on the screen";
+}
+
 TEST_F(SelectWarBoardTest, TheWarBoardStepsOfTheTutorialRefuseBackAndMapCards) {
     CTeachingMgrSteps steps;
     SelectWarBoard* board = openMap(0);
