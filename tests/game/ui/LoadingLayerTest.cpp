@@ -54,7 +54,7 @@ TEST_F(LoadingLayerTest, EitherListOrATapClosesItAndLeavesTheLoaderIdle) {
 }
 
 TEST_F(LoadingLayerTest, NoTouchReachesTheOrdinaryMenusBelow) {
-    LoadingLayer* overlay = showOverlay();
+    const engine::WeakRef<LoadingLayer> overlay(showOverlay());
     int fired = 0;
     auto* item = engine::MenuItem::create([&fired](engine::Ref*) { ++fired; });
     item->setContentSize({1024, 768});
@@ -65,7 +65,7 @@ TEST_F(LoadingLayerTest, NoTouchReachesTheOrdinaryMenusBelow) {
     app.step();
     app.tap({512, 384});
     EXPECT_EQ(fired, 0);
-    EXPECT_EQ(overlay->getParent(), nullptr) << "the tap closed the overlay instead";
+    EXPECT_TRUE(overlay.expired()) << "the tap closed the overlay instead";
     app.tap({512, 384});
     EXPECT_EQ(fired, 1);
 }
