@@ -6,6 +6,7 @@
 #include "app/events/BattleCartoonEvent.h"
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
+#include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "view/scene/LoadingScene.h"
 #include "view/ui/SelectWarBoard.h"
@@ -15,6 +16,7 @@
 #include "vo/EndlessData.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -316,6 +318,33 @@ TEST_F(SelectWarBoardTest, ANewWarPlaysItsComicOnlyFromItsOwnCard) {
     EXPECT_TRUE(old.expired()) << "and was let go";
     EXPECT_EQ(SelectWarBoard::GetInstance()->getCurWar(), -1) << "the next showing builds a new board";
     engine::NotificationCenter::getInstance().removeObserver(&observer, BattleCartoonEvent::SHOW_BATTLE_CARTOON);
+}
+
+TEST_F(SelectWarBoardTest, AReplayButtonClosesTheBoardAndAsksForItsWarsComic) {
+    openUpTo(11);
+    int comicWar = -1;
+    engine::Ref observer;
+    engine::NotificationCenter::getInstance().addObserver(
+        &observer, [&comicWar](engine::Ref* o) { comicWar = static_cast<BattleCartoonEvent*>(o)->cartoonIndex; },
+        BattleCartoonEvent::SHOW_BATTLE_CARTOON);
+    SelectWarBoard* board = openBoard();
+    const auto replays = [&] {
+        std::vector<engine::Node*> found;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+            if (node->getTag() >= SelectWarBoard::TAG_FIRST_REPLAY && dynamic_cast<engine::MenuItem*>(node)) found.push_back(node);
+            for (const auto& child : node->getChildren()) walk(child.get());
+        };
+        walk(board);
+        return found;
+    }();
+    ASSERT_EQ(replays.size(), 2u) << "wars 1 and 2 are open";
+    engine::Node* second = *std::find_if(replays.begin(), replays.end(),
+                                         [](engine::Node* n) { return n->getTag() == SelectWarBoard::TAG_FIRST_REPLAY + 1; });
+    tapNode(second);
+    engine::NotificationCenter::getInstance().removeObserver(&observer, BattleCartoonEvent::SHOW_BATTLE_CARTOON);
+    EXPECT_EQ(comicWar, 1);
+    EXPECT_EQ(town->getChildByTag(16), nullptr);
+    EXPECT_EQ(board->getChildrenCount(), 0u);
 }
 
 TEST_F(SelectWarBoardTest, ASelectionWithoutSlideNeverPlaysAComic) {
