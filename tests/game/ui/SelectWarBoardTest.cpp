@@ -435,6 +435,28 @@ TEST_F(WideSelectWarBoardTest, AWindowOfExactlyOnePointSixTakesTheWideCards) {
     EXPECT_EQ(countOf(pictures, "warselect/cardmask5"), 3);
 }
 
+// A window wider than the whole map: the bounds meet, so the map cannot be dragged off the window.
+class VeryWideSelectWarBoardTest : public SelectWarBoardTest {
+protected:
+    VeryWideSelectWarBoardTest() : SelectWarBoardTest({2600, 768}) {}
+};
+
+TEST_F(VeryWideSelectWarBoardTest, AMapNarrowerThanTheWindowStaysPut) {
+    SelectWarBoard* board = openMap(0);
+    const float mapWidth = board->getWarMap()->getContentSize().width * board->getWarMap()->getScaleX();
+    ASSERT_LT(2 * mapWidth, 2600) << "the map must be narrower than this window";
+    EXPECT_EQ(board->dragMinX(), board->dragMaxX());
+    EXPECT_EQ(board->dragMaxX(), -2600);
+    JDragLayer* drag = board->getDragLayer();
+    for (float dx : {-800.0f, 800.0f}) {
+        app.touchDown(0, {1300, 40});
+        for (int i = 1; i <= 8; ++i) app.touchMove(0, {1300 + dx * float(i) / 8, 40});
+        app.touchUp(0, {1300 + dx, 40});
+        app.advance(0.6);
+        EXPECT_FLOAT_EQ(drag->getPositionX(), -2600) << dx;
+    }
+}
+
 TEST_F(SelectWarBoardTest, AStandardWindowTakesTheNarrowCards) {
     SelectWarBoard* board = openBoard();
     EXPECT_FALSE(board->isWideScreen());
