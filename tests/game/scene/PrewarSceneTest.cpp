@@ -32,6 +32,7 @@
 #include "view/widget/ShowTip.h"
 #include "support/HostCalls.h"
 #include "vo/ConfigData.h"
+#include "vo/ExchangeVO.h"
 #include "vo/SelectionEntries.h"
 #include "vo/SkillIconVO.h"
 #include "vo/SoldierIconVO.h"
@@ -399,18 +400,19 @@ TEST_F(PrewarSceneTest, OnTheWoChannelShortGoldOnlySaysSo) {
 }
 
 TEST_F(PrewarSceneTest, AListThatComesAfterTheWaitWasTappedAwayChangesNothing) {
-    startServer(150);
+    // The recording transport holds the list's reply until the test answers it.
     PrewarScene* scene = runToSkills();
     SkillSelectPanel* panel = scene->getSkillPanel();
     tapNode(panel->getLockedSlot());
     ASSERT_NE(overlay(), nullptr);
-    app.tap({100, 100});  // anywhere, at once: the overlay swallows it and closes
+    app.tap({100, 100});  // anywhere: the overlay swallows it and closes
     EXPECT_EQ(overlay(), nullptr);
     EXPECT_FALSE(JLoader::GetInstance()->isWorking());
     EXPECT_EQ(panel->getSlot(0)->getData(), nullptr) << "the tap reached nothing below";
-    nettest::LocalServer::settle();
+    ASSERT_TRUE(services.respond(200, "<root><item type=\"5\" left=\"1\" right=\"100\"/></root>"));
     app.step(2);
     EXPECT_FALSE(KRMessageBox::isOpen());
+    EXPECT_EQ(GameModel::GetInstance()->getExchangeNum(EXCHANGE_THIRD_SKILL_SLOT, 0), -1) << "the list was not taken";
 }
 
 TEST_F(PrewarSceneTest, AStoreWithoutTheSlotOffersNoPrice) {

@@ -251,6 +251,8 @@ TEST_F(SelectWarBoardTest, TheChapterAwardIsPaidOnceThroughTheServersGoldChange)
     tapNode(awardMenu->getChildren().front().get());
     ASSERT_TRUE(board->isAwardDialogOpen());
     engine::Node* get = app.findByPicture("warselect/GetBtn");
+    // The server's first answer is held back a little, so the second tap surely comes before it.
+    local->server().injectFault({korvath::server::Fault::Delay, "", "", 1, std::chrono::milliseconds(300)});
     tapNode(get);
     tapNode(get);  // a double tap sends one request
     EXPECT_EQ(profile->GetAddCoin(), 500);
@@ -276,8 +278,10 @@ TEST_F(SelectWarBoardTest, TheAwardReplyLandsOnABoardThatWasRebuilt) {
     startServer(0);
     SelectWarBoard* board = openBoard();
     board->DoneAwardCallBack(board->getCard(0)->getChildByTag(SelectWarBoard::TAG_AWARD_MENU)->getChildren().front().get());
+    local->server().injectFault({korvath::server::Fault::Delay, "", "", 1, std::chrono::milliseconds(300)});
     tapNode(app.findByPicture("warselect/GetBtn"));
     board->SelectWarBoardClear();  // the player left the board before the reply
+    EXPECT_FALSE(ConfigData::GetInstance()->IsAwardGet(0));
     ASSERT_TRUE(waitFor([] { return ConfigData::GetInstance()->IsAwardGet(0); }));
     EXPECT_EQ(ConfigData::GetInstance()->getSilver(), 500u);
     EXPECT_EQ(ConfigData::GetInstance()->getGold(), 5u);
