@@ -1,5 +1,6 @@
-// Stand-in until the host bridge is built: the payment entry of the host activity.
-// It records the request and returns at once, as the real bridge does.
+// Stand-in until the host bridge is built: the host activity's payment, logo-video and exit-dialog
+// calls, and the host's logo-video completion entry. Calls go to the host through the JNI bridge
+// (a missing method is logged and skipped) and return at once, as the real bridge does.
 #pragma once
 
 #include <string>
@@ -18,6 +19,13 @@ public:
     // Asks the host to start the payment of one gold pack; the gold arrives later from the server.
     static void callPaySDK(int itemId, const std::string& gold, const std::string& price, const std::string& orderId,
                            const std::string& userAndGold);
+    // Asks the host to play the logo video; the host answers through logoVideoComplete.
+    static void playVideo();
+    // Asks the host for its exit confirmation.
+    static void showCloseDialog();
+    // The host's logo-video completion entry: stores the device id and posts "onCartoonComplete".
+    static void logoVideoComplete(const std::string& deviceId);
+
     // Payments asked for so far, oldest first.
     static const std::vector<PayRequest>& payRequests();
     static void clearPayRequests();
