@@ -38,6 +38,7 @@ namespace {
 constexpr const char* kCartoonComplete = "cartoonPlayComplete";
 constexpr const char* kStoryComplete = "storyPlayComplete";
 constexpr const char* kDigitSheet = "TownDialog/numberSet";
+constexpr float kComicStandInSeconds = 1;
 
 // Layout of the buildings, by campaign index 0, 1 and 2 and above (map coordinates).
 struct BuildingStage {
@@ -620,10 +621,10 @@ void TownScene::replayCartoon(int warIndex) {
     m_iCartoon = warIndex;
     observe(kCartoonComplete, [this](engine::Ref*) { onCartoonComplete(); });
     notBuiltYet("the chapter comic");
-    // Without comic pictures the comic ends on the next frame, as a skipped one would.
+    // Without comic pictures the comic ends after a moment, or at once on a tap (a skip).
     scheduleOnce("TownScene::comic", [](float) {
         engine::NotificationCenter::getInstance().postNotification(kCartoonComplete);
-    });
+    }, kComicStandInSeconds);
 }
 
 void TownScene::onCartoonComplete() {

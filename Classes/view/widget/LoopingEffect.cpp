@@ -6,6 +6,7 @@
 #include "engine/SpriteFrameCache.h"
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 LoopingEffect* LoopingEffect::create(const std::string& animation, const std::string& sheet, int frames) {
@@ -16,13 +17,15 @@ bool LoopingEffect::init(const std::string& animation, const std::string& sheet,
     engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
     cache.addSpriteFramesWithFile(sheet + ".plist", sheet + ".png");
     std::vector<engine::Ref*> list;
-    char name[128];
-    for (int i = 0; i < frames; ++i) {
+    auto frameName = [&animation](int i) {
+        char name[128];
         std::snprintf(name, sizeof name, "%s%.4d", animation.c_str(), i);
-        if (engine::SpriteFrame* frame = cache.spriteFrameByName(name)) list.push_back(frame);
+        return std::string(name);
+    };
+    for (int i = 0; i < frames; ++i) {
+        if (engine::SpriteFrame* frame = cache.spriteFrameByName(frameName(i))) list.push_back(frame);
     }
-    if (list.empty()) return false;
-    if (!initWithSpriteFrame(static_cast<engine::SpriteFrame*>(list.front()))) return false;
+    if (list.empty() || !initWithSpriteFrameName(frameName(0))) return false;
     runAction(engine::RepeatForever::create(engine::Animate::create(engine::Animation::create(list, kFrameSeconds))));
     return true;
 }
