@@ -185,7 +185,6 @@ void TownScene::build() {
 
     MyMenu* menu = MyMenu::create();
     menu->setPosition({0, 0});
-    ui->addChild(menu, 0, kTownMenuTag);
     addRightButtons(menu, addCurrencyBar(menu));
     addMapEffects();
 }
@@ -197,7 +196,10 @@ engine::MenuItem* TownScene::addCurrencyBar(engine::Menu* menu) {
 
     engine::Sprite* silverBox = engine::Sprite::create("townUI/silvergoldbg", true);
     engine::Sprite* goldBox = engine::Sprite::create("townUI/silvergoldbg", true);
-    if (!silverBox || !goldBox) return nullptr;
+    if (!silverBox || !goldBox) {
+        ui->addChild(menu, 0, kTownMenuTag);
+        return nullptr;
+    }
     for (engine::Sprite* box : {silverBox, goldBox}) {
         box->setAnchorPoint({0, 1});
         box->setScale(u());
@@ -232,6 +234,8 @@ engine::MenuItem* TownScene::addCurrencyBar(engine::Menu* menu) {
         digits->setPosition({98 * u(), d.top - box.height / 2});
         ui->addChild(digits, 1, d.tag);
     }
+    // The buttons go over the boxes.
+    ui->addChild(menu, 0, kTownMenuTag);
 
     auto* start = engine::MenuItemImage::create("townUI/start", "townUI/start",
                                                 [this](engine::Ref*) { StartWarCallBack(); }, true);
