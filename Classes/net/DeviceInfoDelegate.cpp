@@ -2,13 +2,11 @@
 
 #include "app/GameSettings.h"
 
-namespace {
-std::string& storedId() {
-    static std::string s_id = GameSettings::get(Setting::DefaultDeviceId);
-    return s_id;
+engine::RefPtr<engine::String> DeviceInfoDelegate::MAC_ADDRESS;
+
+const char* DeviceInfoDelegate::GetMacAddress() {
+    if (!MAC_ADDRESS) MAC_ADDRESS = engine::String::create(GameSettings::get(Setting::DefaultDeviceId));
+    return MAC_ADDRESS->getCString();
 }
-}  // namespace
 
-const char* DeviceInfoDelegate::GetMacAddress() { return storedId().c_str(); }
-
-void DeviceInfoDelegate::SetMacAddress(const std::string& id) { storedId() = id; }
+void DeviceInfoDelegate::MakeMacAddress_Android(const char* text) { MAC_ADDRESS = engine::String::create(text ? text : ""); }

@@ -1,11 +1,15 @@
-// Stand-in until the device-id helpers are built: the device id the host reported with the end
-// of the logo video, or the default setting before that.
+// The device id that identifies the player's device to the game server: the settings' default
+// until the host reports the real one.
 #pragma once
 
-#include <string>
+#include "engine/Containers.h"
 
 class DeviceInfoDelegate {
 public:
     static const char* GetMacAddress();
-    static void SetMacAddress(const std::string& id);
+    // Stores the host's text as it is.
+    static void MakeMacAddress_Android(const char* text);
+    static void MakeMacAddress_IOS() {}
+
+    static engine::RefPtr<engine::String> MAC_ADDRESS;
 };

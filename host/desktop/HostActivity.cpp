@@ -1,6 +1,6 @@
 #include "HostActivity.h"
 
-#include "net/Platform.h"
+#include "net/HostEntry.h"
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -50,7 +50,7 @@ void HostActivity::install() {
         engine::Log::info("HostActivity: logo splash");
         const std::string id = deviceId(engine::FileUtils::getInstance().writablePath());
         engine::Director::getInstance()->getScheduler().scheduleOnce(
-            splashTimer(), "HostActivity::splash", [id](float) { Platform::logoVideoComplete(id); }, kSplashSeconds);
+            splashTimer(), "HostActivity::splash", [id](float) { HostEntry::logoVideoComplete(id); }, kSplashSeconds);
         return engine::jni::Value{};
     });
     engine::jni::registerStaticMethod(kActivity, "showCloseDialog", "()V", [](const engine::jni::Object&, auto) {

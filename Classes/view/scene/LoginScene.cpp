@@ -278,13 +278,12 @@ void LoginScene::NameCallBack() {
     }
     m_strNickName = name;
     const std::string device = DeviceInfoDelegate::GetMacAddress();
-    const std::string token = CMyUtils::md5hashfile(name + device + kOs + MsgReqRes::GetKey());
+    MsgReqRes* link = MsgReqRes::GetInstance();
+    const std::string token = CMyUtils::md5hashfile(name + device + kOs + link->GetKey());
     const std::string body = "nickname=" + NicknameRules::percentEncode(name) + "&mac=" + device + "&os=" + kOs +
                              "&token=" + token;
-    // The body carries the device id and the token: only the request itself is logged.
-    engine::Log::info("LoginScene: registering a nickname");
-    MsgReqRes* link = MsgReqRes::GetInstance();
-    link->MsgRequest("Register", link->m_strUrlHead + kRegisterPath, body, this);
+    // The request layer logs the body with the device id and the token left out.
+    link->MsgRequest("Register", (link->GetUrlHead() + kRegisterPath).c_str(), body.c_str(), this);
     if (box) box->setText("");
 }
 

@@ -8,13 +8,14 @@
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "net/ReplyHooks.h"
 
 #include <cstdint>
 #include <string>
 
 #include "view/scene/MyDialog.h"
 
-class LoginScene : public engine::Layer, public engine::EditBoxDelegate {
+class LoginScene : public engine::Layer, public engine::EditBoxDelegate, public RegisterReplyTarget {
 public:
     // Tags: the layer in its scene, and the children other code finds.
     static constexpr int kSceneTag = 20;
@@ -48,8 +49,8 @@ public:
     // Name step.
     void showName();
     void NameCallBack();
-    void RegisterSuccess(uint32_t uid, uint32_t gold);
-    void RegisterFaild(const std::string& text);
+    void RegisterSuccess(uint32_t uid, uint32_t gold) override;
+    void RegisterFaild(const std::string& text) override;
     void VisibleEditBox();
     void NameNext();
 

@@ -96,7 +96,7 @@ TEST_F(LoginSceneTest, ASecondTapStartsNoSecondChange) {
     app.tap({300, 560});
     ASSERT_NE(running<TownScene>(), nullptr);
     EXPECT_EQ(log.count("TownScene::init"), 1);
-    EXPECT_EQ(MsgReqRes::GetInstance()->gameInfoReportCount(), 1);
+    EXPECT_EQ(requestsInFlight(), 1u) << "one town, one game-info report";
 }
 
 TEST_F(LoginSceneTest, TheBackKeyOnlyAsksForTheExitDialog) {

@@ -1,19 +1,25 @@
-// The main path headless: boot, one logo-video request, the title, registering "tester" with the
-// server, the town, back to the title as a returning player, and the town again.
+// The main path headless against the local server in this process: boot, one logo-video request,
+// the title, registering "tester", the town, back to the title as a returning player, and the
+// town again. The exact request body is checked on a recording transport.
 #include "SceneFixture.h"
+
+#include "game/net/LocalServer.h"
 
 #include "app/GameSettings.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
+#include "engine/MainThread.h"
 #include "net/CMyUtils.h"
+#include "net/HostEntry.h"
 #include "net/MsgReqRes.h"
-#include "net/Platform.h"
 #include "view/scene/LoginScene.h"
 #include "view/scene/PatchScene.h"
 #include "view/scene/TownScene.h"
 #include "view/widget/KRMessageBox.h"
 #include "vo/ConfigData.h"
 
+#include <chrono>
+#include <memory>
 #include <string>
 
 namespace {
@@ -25,6 +31,7 @@ constexpr const char* kDevice = "0123456789abcdef0123456789abcdef01234567";
 class MainPathTest : public SceneFixture {
 protected:
     MainPathTest() : SceneFixture({1024, 768}, false) {}
+
     // Boot to the title: the video is asked for once, the host answers with the device id.
     void bootToTitle() {
         launch();
@@ -34,15 +41,28 @@ protected:
         app.advance(1);
         EXPECT_EQ(hostCalls["playVideo"], 1) << "the video is asked for once";
         EXPECT_NE(running<PatchScene>(), nullptr) << "only the host's notice leads on";
-        Platform::logoVideoComplete(kDevice);
+        HostEntry::logoVideoComplete(kDevice);
         app.advance(0.55);
         ASSERT_NE(running<LoginScene>(), nullptr);
         EXPECT_EQ(running<LoginScene>()->getTag(), LoginScene::kSceneTag);
     }
     // The title animation and the panel's slide.
     void waitForNameStep() { app.advance(2.9); }
-    engine::EditBox* editBox() const {
-        return dynamic_cast<engine::EditBox*>(app.findByTagPath(std::to_string(LoginScene::kSceneTag) + "/3"));
+    engine::EditBox* editBox() const { return dynamic_cast<engine::EditBox*>(app.findByTagPath("20/3")); }
+    void typeName(const std::string& name) {
+        tapOn(editBox());
+        app.typeText(name);
+        tapOn(app.findByPicture("LoginUI/SureBtn"));
+    }
+    // Runs frames until the real server's replies have come and `done` holds.
+    bool stepUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            engine::HttpClient::getInstance().waitForReplies(1, std::chrono::milliseconds(20));
+            app.step();
+        }
+        return true;
     }
     void tapToTown() {
         ASSERT_NE(app.findByTagPath("20/15"), nullptr) << "the tap prompt shows";
@@ -50,48 +70,47 @@ protected:
         app.advance(0.55);
         ASSERT_NE(running<TownScene>(), nullptr);
     }
+    std::string sentBody(std::size_t index) const {
+        const engine::HttpTransfer sent = services.http().transfers().at(index);
+        return {sent.body.begin(), sent.body.end()};
+    }
+    std::string token(const std::string& name) const {
+        return CMyUtils::md5hashfile(name + kDevice + "android" + MsgReqRes::GetInstance()->GetKey());
+    }
 };
 
 }  // namespace
 
 TEST_F(MainPathTest, RegistersANewPlayerAndComesBackAsAReturningOne) {
+    nettest::LocalServer local;
     bootToTitle();
     waitForNameStep();
-    engine::EditBox* box = editBox();
-    ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->isVisibleInHierarchy());
-    tapOn(box);
-    app.typeText("tester");
-    EXPECT_EQ(box->getText(), "tester");
-    tapOn(app.findByPicture("LoginUI/SureBtn"));
+    ASSERT_NE(editBox(), nullptr);
+    EXPECT_TRUE(editBox()->isVisibleInHierarchy());
+    typeName("tester");
+    EXPECT_EQ(editBox()->getText(), "") << "emptied when the request left";
 
-    ASSERT_TRUE(services.http().waitForTransfers(1, std::chrono::seconds(10)));
-    const engine::HttpTransfer sent = services.http().transfers().at(0);
-    EXPECT_EQ(sent.method, engine::HttpMethod::Post);
-    EXPECT_EQ(sent.url, GameSettings::get(Setting::GameServerBaseUrl) + "User/newgame/");
-    const std::string token = CMyUtils::md5hashfile(std::string("tester") + kDevice + "android" + MsgReqRes::GetKey());
-    EXPECT_EQ(std::string(sent.body.begin(), sent.body.end()),
-              std::string("nickname=tester&mac=") + kDevice + "&os=android&token=" + token);
-    EXPECT_EQ(box->getText(), "") << "emptied when the request left";
-
-    ASSERT_TRUE(services.respond(200, R"({"status":1,"info":{"uid":1001,"gold":20}})"));
     ConfigData* profile = ConfigData::GetInstance();
-    EXPECT_EQ(profile->getUID(), 1001u);
+    ASSERT_TRUE(stepUntil([profile] { return !profile->GetIsNewPlayer(); })) << "the server took the token";
     EXPECT_EQ(profile->GetName(), "tester");
-    EXPECT_EQ(profile->getGold(), 20u);
-    EXPECT_FALSE(profile->GetIsNewPlayer());
+    ASSERT_NE(profile->getUID(), 0u);
+    const Json::Value player = local.player(profile->getUID());
+    EXPECT_EQ(player["nickname"].asString(), "tester");
+    EXPECT_EQ(profile->getGold(), player["gold"].asUInt());
     EXPECT_EQ(editBox(), nullptr);
     // The saved file holds what the reply set.
+    const uint32_t uid = profile->getUID();
     profile->setUID(0);
     profile->SetNickName("other");
     profile->InitConfig();
-    EXPECT_EQ(profile->getUID(), 1001u);
+    EXPECT_EQ(profile->getUID(), uid);
     EXPECT_EQ(profile->GetName(), "tester");
     EXPECT_FALSE(profile->GetIsNewPlayer());
 
     app.advance(0.35);
     tapToTown();
-    EXPECT_EQ(MsgReqRes::GetInstance()->gameInfoReportCount(), 1);
+    nettest::LocalServer::settle();
+    app.step();
 
     tapOn(app.findByPicture("warselect/backTownBtn"));
     app.advance(0.55);
@@ -105,20 +124,31 @@ TEST_F(MainPathTest, RegistersANewPlayerAndComesBackAsAReturningOne) {
     }
     EXPECT_TRUE(plate) << "the name plate shows the saved nickname";
     tapToTown();
-    EXPECT_EQ(MsgReqRes::GetInstance()->gameInfoReportCount(), 2);
+    EXPECT_TRUE(KRMessageBox::shown().empty()) << "no request failed on the way";
 }
 
-TEST_F(MainPathTest, ANameWithFormCharactersIsEncodedInTheBodyAndTypedInTheToken) {
+TEST_F(MainPathTest, TheServerStoresANameWithFormCharactersAsTyped) {
+    nettest::LocalServer local;
     bootToTitle();
     waitForNameStep();
-    tapOn(editBox());
-    app.typeText("a&b=c");
-    tapOn(app.findByPicture("LoginUI/SureBtn"));
+    typeName("a&b=c");
+    ConfigData* profile = ConfigData::GetInstance();
+    ASSERT_TRUE(stepUntil([profile] { return !profile->GetIsNewPlayer(); }));
+    EXPECT_EQ(local.player(profile->getUID())["nickname"].asString(), "a&b=c");
+    EXPECT_EQ(profile->GetName(), "a&b=c");
+}
+
+TEST_F(MainPathTest, TheBodyEncodesTheNameAndTheTokenTakesItAsTyped) {
+    bootToTitle();
+    waitForNameStep();
+    typeName("a&b=c");
     ASSERT_TRUE(services.http().waitForTransfers(1, std::chrono::seconds(10)));
     const engine::HttpTransfer sent = services.http().transfers().at(0);
-    const std::string token = CMyUtils::md5hashfile(std::string("a&b=c") + kDevice + "android" + MsgReqRes::GetKey());
-    EXPECT_EQ(std::string(sent.body.begin(), sent.body.end()),
-              std::string("nickname=a%26b%3Dc&mac=") + kDevice + "&os=android&token=" + token);
+    EXPECT_EQ(sent.method, engine::HttpMethod::Post);
+    std::string url = GameSettings::get(Setting::GameServerBaseUrl) + "User/newgame/";
+    MsgReqRes::RedefineURL(url);
+    EXPECT_EQ(sent.url, url);
+    EXPECT_EQ(sentBody(0), std::string("nickname=a%26b%3Dc&mac=") + kDevice + "&os=android&token=" + token("a&b=c"));
 }
 
 TEST_F(MainPathTest, ARefusalKeepsThePanelAndItsOkBringsAnEmptyEditBox) {
@@ -130,13 +160,12 @@ TEST_F(MainPathTest, ARefusalKeepsThePanelAndItsOkBringsAnEmptyEditBox) {
     waitForNameStep();
     std::size_t answered = 0;
     for (const Case& c : {Case{R"({"status":0,"info":"昵称已存在"})", "昵称已存在"},
-                          Case{R"({"status":0,"info":""})", "注册失败，请稍后再试"}}) {
+                          Case{R"({"status":0,"info":""})", "注册失败，请稍后再试"},
+                          Case{R"({"status":1,"info":{"gold":5}})", "注册失败，请稍后再试"}}) {
         SCOPED_TRACE(c.reply);
         KRMessageBox::clearShown();
         ASSERT_NE(editBox(), nullptr);
-        tapOn(editBox());
-        app.typeText("tester");
-        tapOn(app.findByPicture("LoginUI/SureBtn"));
+        typeName("tester");
         ASSERT_TRUE(services.respond(200, c.reply));
         ++answered;
         ASSERT_EQ(KRMessageBox::shown().size(), 1u);

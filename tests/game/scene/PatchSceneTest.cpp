@@ -3,7 +3,7 @@
 #include "SceneFixture.h"
 
 #include "engine/MessageBox.h"
-#include "net/Platform.h"
+#include "net/HostEntry.h"
 #include "tools/DirtyWordFilter.h"
 #include "view/scene/LoginScene.h"
 #include "view/scene/PatchScene.h"
@@ -39,7 +39,7 @@ TEST_F(PatchSceneTest, AsksForTheVideoOnceOnTheFirstTickAndWaitsForTheHost) {
 TEST_F(PatchSceneTest, TheNoticeLoadsEverythingAndFadesToTheTitle) {
     run(PatchScene::scene());
     app.advance(0.1);
-    Platform::logoVideoComplete("feedfeedfeedfeedfeedfeedfeedfeedfeedfeed");
+    HostEntry::logoVideoComplete("feedfeedfeedfeedfeedfeedfeedfeedfeedfeed");
     EXPECT_EQ(ConfigData::GetInstance()->GetFileState(0), ConfigData::FileState::Created) << "a new game's file is written";
     EXPECT_FALSE(DirtyWordFilter::m_wordList.empty());
     EXPECT_TRUE(engine::MessageBoxes::records().empty()) << "the full pack loads without an assert box";
@@ -47,7 +47,7 @@ TEST_F(PatchSceneTest, TheNoticeLoadsEverythingAndFadesToTheTitle) {
     EXPECT_TRUE(app.director().isInTransition());
     app.advance(0.5);
     EXPECT_NE(running<LoginScene>(), nullptr);
-    Platform::logoVideoComplete("feedfeedfeedfeedfeedfeedfeedfeedfeedfeed");
+    HostEntry::logoVideoComplete("feedfeedfeedfeedfeedfeedfeedfeedfeedfeed");
     app.advance(0.6);
     EXPECT_NE(running<LoginScene>(), nullptr) << "a late notice finds no boot scene";
 }
@@ -57,7 +57,7 @@ TEST_F(PatchSceneTest, AnEmptyPackStillReachesAWorkingTitle) {
     engine::FileUtils::getInstance().setResourceRoot(empty.path());
     run(PatchScene::scene());
     app.advance(0.1);
-    Platform::logoVideoComplete("feedfeedfeedfeedfeedfeedfeedfeedfeedfeed");
+    HostEntry::logoVideoComplete("feedfeedfeedfeedfeedfeedfeedfeedfeedfeed");
     EXPECT_TRUE(DirtyWordFilter::m_wordList.empty());
     app.advance(0.6);
     ASSERT_NE(running<LoginScene>(), nullptr);

@@ -11,6 +11,7 @@
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
 #include "engine/Jni.h"
 #include "engine/Scene.h"
 
@@ -71,6 +72,8 @@ protected:
         }
         return nullptr;
     }
+    // Requests sent and not answered yet (the fake transport takes one at a time).
+    static std::size_t requestsInFlight() { return engine::HttpClient::getInstance().pendingCount(); }
     void tapOn(const engine::Node* node) {
         ASSERT_NE(node, nullptr);
         ASSERT_TRUE(testsupport::HeadlessApp::isTappable(node));

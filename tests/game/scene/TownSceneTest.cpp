@@ -147,7 +147,9 @@ TEST_F(TownSceneTest, DigitsShowTheProfileAndFollowItsNotices) {
     profile->SetSilver(7);
     post(GameConfig::SPEND_SILVER);
     EXPECT_EQ(digits(town, TownScene::kSilverTag), "1");
-    EXPECT_EQ(MsgReqRes::GetInstance()->gameInfoReportCount(), 1) << "every build sends the game-info report";
+    ASSERT_TRUE(services.http().waitForTransfers(1, std::chrono::seconds(10)));
+    EXPECT_NE(services.http().transfers().at(0).url.find("m=Base&a=getTimeStamp"), std::string::npos)
+        << "every build sends the game-info report, which asks for the time first";
     EXPECT_EQ(CSound::GetInstance()->currentMusicName(), TownScene::kMusic);
 }
 
