@@ -1,6 +1,6 @@
 // The title: settings saved on close, the mutes the town starts with, one scene change per tap,
 // the back key, the contact box, and a registration reply that finds its scene gone.
-#include "SceneFixture.h"
+#include "TitleTownFixture.h"
 
 #include "app/CSound.h"
 #include "engine/ControlSwitch.h"
@@ -15,9 +15,9 @@
 
 namespace {
 
-using scenetest::SceneFixture;
+using titletown::TitleTownFixture;
 
-class LoginSceneTest : public SceneFixture {
+class LoginSceneTest : public TitleTownFixture {
 protected:
     // A returning player's title, past its animation.
     LoginScene* returningTitle() {

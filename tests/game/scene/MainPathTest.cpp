@@ -1,7 +1,7 @@
 // The main path headless against the local server in this process: boot, one logo-video request,
 // the title, registering "tester", the town, back to the title as a returning player, and the
 // town again. The exact request body is checked on a recording transport.
-#include "SceneFixture.h"
+#include "TitleTownFixture.h"
 
 #include "game/net/LocalServer.h"
 
@@ -24,13 +24,13 @@
 
 namespace {
 
-using scenetest::SceneFixture;
+using titletown::TitleTownFixture;
 
 constexpr const char* kDevice = "0123456789abcdef0123456789abcdef01234567";
 
-class MainPathTest : public SceneFixture {
+class MainPathTest : public TitleTownFixture {
 protected:
-    MainPathTest() : SceneFixture({1024, 768}, false) {}
+    MainPathTest() : TitleTownFixture({1024, 768}, false) {}
 
     // Boot to the title: the video is asked for once, the host answers with the device id.
     void bootToTitle() {

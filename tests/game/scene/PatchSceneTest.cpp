@@ -1,6 +1,6 @@
 // The boot scene: one logo-video request on the first tick, the loads on the host's notice, the
 // fade to the title even when loads fail, and the dormant patch step's outcomes.
-#include "SceneFixture.h"
+#include "TitleTownFixture.h"
 
 #include "engine/MessageBox.h"
 #include "net/HostEntry.h"
@@ -13,11 +13,11 @@
 
 namespace {
 
-using scenetest::SceneFixture;
+using titletown::TitleTownFixture;
 
-class PatchSceneTest : public SceneFixture {
+class PatchSceneTest : public TitleTownFixture {
 protected:
-    PatchSceneTest() : SceneFixture({1024, 768}, false) {}
+    PatchSceneTest() : TitleTownFixture({1024, 768}, false) {}
 };
 
 }  // namespace

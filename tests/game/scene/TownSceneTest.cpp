@@ -1,6 +1,6 @@
 // The town: its buttons by the player's progress, its digits and notifications, the war start with
 // the first war's comic, the return routes and the back key.
-#include "SceneFixture.h"
+#include "TitleTownFixture.h"
 
 #include "app/CSound.h"
 #include "app/GameConfig.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-using scenetest::SceneFixture;
+using titletown::TitleTownFixture;
 
 void openLevels(int open) {
     ConfigData* profile = ConfigData::GetInstance();
@@ -31,9 +31,9 @@ void post(const char* name, engine::Ref* object = nullptr) {
     engine::NotificationCenter::getInstance().postNotification(name, object);
 }
 
-class TownSceneTest : public SceneFixture {
+class TownSceneTest : public TitleTownFixture {
 protected:
-    using SceneFixture::SceneFixture;
+    using TitleTownFixture::TitleTownFixture;
     TownScene* enterTown() {
         run(TownScene::scene());
         return running<TownScene>();

@@ -1,4 +1,4 @@
-// Runs the game's scenes headless on the generated content pack (pictures, tables, word list),
+// Runs the boot, title and town scenes headless on the generated content pack (pictures, tables, word list),
 // with a new game's profile files:
 // recording sound, a fake HTTP transport answered by the test, and a recorder for the host
 // activity's methods (logo video, exit dialog).
@@ -21,12 +21,12 @@
 #include <map>
 #include <string>
 
-namespace scenetest {
+namespace titletown {
 
-class SceneFixture : public ::testing::Test {
+class TitleTownFixture : public ::testing::Test {
 protected:
     // `withProfile` false leaves the profile files to the boot scene.
-    explicit SceneFixture(engine::Size window = {1024, 768}, bool withProfile = true)
+    explicit TitleTownFixture(engine::Size window = {1024, 768}, bool withProfile = true)
         : app(testsupport::HeadlessApp::Options{window, window}), services(app), window(window) {
         const char* pack = std::getenv("KORVATH_RESOURCES");
         if (pack && *pack) engine::FileUtils::getInstance().setResourceRoot(pack);
@@ -45,7 +45,7 @@ protected:
                                               });
         }
     }
-    ~SceneFixture() override {
+    ~TitleTownFixture() override {
         if (launched) GameEntry::destroyApplication();
     }
 
@@ -87,4 +87,4 @@ protected:
     bool launched = false;
 };
 
-}  // namespace scenetest
+}  // namespace titletown
