@@ -11,5 +11,6 @@ public:
     static void MakeMacAddress_Android(const char* text);
     static void MakeMacAddress_IOS() {}
 
-    static engine::RefPtr<engine::String> MAC_ADDRESS;
+    // Held for the whole run (never released at exit, when the object model is gone).
+    static engine::String* MAC_ADDRESS;
 };

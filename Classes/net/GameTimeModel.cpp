@@ -65,8 +65,8 @@ void GameTimeModel::requestServerTime() {
 void GameTimeModel::onRequestServerTime(int time) {
     MsgReqRes* link = MsgReqRes::GetInstance();
     const uint32_t uid = ConfigData::GetInstance()->getUID();
-    const std::string token = StringTool::MakeMD5TokenStr(tools::formatString("%u%d", uid, time));
-    const std::string body = tools::formatString("uid=%u&time=%d&token=%s", uid, time, token.c_str());
+    const std::string token = StringTool::MakeMD5TokenStr(tools::formatText("%u%d", uid, time));
+    const std::string body = tools::formatText("uid=%u&time=%d&token=%s", uid, time, token.c_str());
     link->MsgRequest("dial_chance", (link->GetUrlHead() + "Round/addRound/").c_str(), body.c_str(), nullptr);
 }
 

@@ -46,7 +46,7 @@ std::string upgradeList(const std::vector<SBaseInfo>& entries) {
     std::string list;
     for (const SBaseInfo& entry : entries) {
         if (!list.empty()) list += '#';
-        list += tools::formatString("%d:%d", entry.id, entry.level);
+        list += tools::formatText("%d:%d", entry.id, entry.level);
     }
     return list;
 }
@@ -126,12 +126,12 @@ void MsgReqRes::ReqRank(engine::Node* /*node*/) {
 
 std::string MsgReqRes::GoldChangePurpose(ChangeGoldType goldType, int value, int amount) {
     switch (goldType) {
-    case BUY_SILVER: return tools::formatString("buy#silver#%d", amount);
-    case PAY_GOLD: return tools::formatString("pay#%d", value);
+    case BUY_SILVER: return tools::formatText("buy#silver#%d", amount);
+    case PAY_GOLD: return tools::formatText("pay#%d", value);
     case WAR_AWARD: return "war_award";
-    case BUY_CHARGING_BOX: return tools::formatString("buy#endless_chongdian#%d", amount);
-    case BUY_SUPPLY_CRATE: return tools::formatString("buy#rush_buji#%d", amount);
-    case BUY_THIRD_SKILL_SLOT: return tools::formatString("buy#skill3_slot#%d", amount);
+    case BUY_CHARGING_BOX: return tools::formatText("buy#endless_chongdian#%d", amount);
+    case BUY_SUPPLY_CRATE: return tools::formatText("buy#rush_buji#%d", amount);
+    case BUY_THIRD_SKILL_SLOT: return tools::formatText("buy#skill3_slot#%d", amount);
     case REVIVE_GOLD: return "buy#useGolgToRevive#";
     case DIAL_PRIZE_GOLD: return "dial_prize";
     }
@@ -148,9 +148,9 @@ void MsgReqRes::SendChangeGold() {
     const std::string mac = DeviceInfoDelegate::GetMacAddress();
     const std::string ps = GoldChangePurpose(m_eGoldType, m_iValue, m_iAmount);
     const std::string token = StringTool::MakeMD5TokenStr(
-        tools::formatString("%u%d%d%s%s%d", uid, kType, m_iChangeGold, mac.c_str(), ps.c_str(), m_iServerTime));
+        tools::formatText("%u%d%d%s%s%d", uid, kType, m_iChangeGold, mac.c_str(), ps.c_str(), m_iServerTime));
     const std::string body =
-        tools::formatString("uid=%u&type=%d&change=%d&mac=%s&ps=%s&time=%d&token=%s", uid, kType, m_iChangeGold,
+        tools::formatText("uid=%u&type=%d&change=%d&mac=%s&ps=%s&time=%d&token=%s", uid, kType, m_iChangeGold,
                             StringTool::UrlEncode(mac).c_str(), ps.c_str(), m_iServerTime, token.c_str());
     m_iSignedTime = m_iServerTime;
     m_strSignedMac = mac;
@@ -172,9 +172,9 @@ void MsgReqRes::SendGameInfo() {
     const int levelRush = profile->getLevelRushID();
     const int endless = profile->getEndlessScore();
     const std::string token = StringTool::MakeMD5TokenStr(
-        tools::formatString("%u%s%s%s%s%d%d%d%d%d", uid, hero.c_str(), barrack.c_str(), skill.c_str(),
+        tools::formatText("%u%s%s%s%s%d%d%d%d%d", uid, hero.c_str(), barrack.c_str(), skill.c_str(),
                             fortification.c_str(), honor, warOpen, levelRush, endless, m_iServerTime));
-    const std::string body = tools::formatString(
+    const std::string body = tools::formatText(
         "uid=%u&mac=%s&hero=%s&barrack=%s&skill=%s&fortification=%s&honor=%d&waropen=%d&levelrush=%d&endlessScore=%d&"
         "time=%d&token=%s",
         uid, StringTool::UrlEncode(mac).c_str(), hero.c_str(), barrack.c_str(), skill.c_str(), fortification.c_str(),
@@ -188,8 +188,8 @@ void MsgReqRes::SendRankReq() {
     const uint32_t uid = ConfigData::GetInstance()->getUID();
     const auto best = static_cast<uint32_t>(ConfigData::GetInstance()->getEndlessBestScore());
     const std::string token =
-        StringTool::MakeMD5TokenStr(tools::formatString("%uendlessScore%u110%d", uid, best, m_iServerTime));
-    const std::string body = tools::formatString(
+        StringTool::MakeMD5TokenStr(tools::formatText("%uendlessScore%u110%d", uid, best, m_iServerTime));
+    const std::string body = tools::formatText(
         "uid=%u&rank=endlessScore&value=%u&start=1&end=10&time=%d&token=%s", uid, best, m_iServerTime, token.c_str());
     MsgRequest("GetRank", (m_strUrlHead + "Rank/GetRank/").c_str(), body.c_str(), nullptr);
 }
@@ -198,7 +198,7 @@ void MsgReqRes::SendHonor() {
     const uint32_t uid = ConfigData::GetInstance()->getUID();
     // The honour field carries the best endless score, as the server expects.
     const auto best = static_cast<uint32_t>(ConfigData::GetInstance()->getEndlessBestScore());
-    const std::string token = StringTool::MakeMD5TokenStr(tools::formatString("%u%u", uid, best));
-    const std::string body = tools::formatString("uid=%u&honour=%u&token=%s", uid, best, token.c_str());
+    const std::string token = StringTool::MakeMD5TokenStr(tools::formatText("%u%u", uid, best));
+    const std::string body = tools::formatText("uid=%u&honour=%u&token=%s", uid, best, token.c_str());
     MsgRequest("SendHonor", (m_strUrlHead + "Honour/AlterSampleData/").c_str(), body.c_str(), nullptr);
 }

@@ -325,7 +325,7 @@ void MsgReqRes::OnChangeGoldReply(const Json::Value& reply) {
     const uint32_t money = jsonread::UInt(reply, "money");
     const int time = jsonread::Int(reply, "time");
     const std::string expected = StringTool::MakeMD5TokenStr_Server(
-        tools::formatString("%d%s%s%d%d%d", 1, info.c_str(), mac.c_str(), type, static_cast<int>(money), time));
+        tools::formatText("%d%s%s%d%d%d", 1, info.c_str(), mac.c_str(), type, static_cast<int>(money), time));
     // The proof must be the server's and answer the change this client signed last: an old
     // reply played again (another time or device) applies nothing.
     const bool bound = m_bGoldChangeSent && time == m_iSignedTime && mac == m_strSignedMac;
@@ -381,7 +381,7 @@ void MsgReqRes::ApplyConfirmedGold(uint32_t money) {
         const int paid = GameModel::GetInstance()->getReviveCountOfCrtLevel();
         for (const ReviveStep& step : kReviveSteps) {
             if (paid > step.upTo) continue;
-            TDCCItem::onPurchase(tools::formatString("第%d到%d次复活", step.from, step.to).c_str(), 1, step.price);
+            TDCCItem::onPurchase(tools::formatText("第%d到%d次复活", step.from, step.to).c_str(), 1, step.price);
             break;
         }
         profile->SaveConfig();
@@ -401,6 +401,6 @@ void MsgReqRes::ApplyConfirmedGold(uint32_t money) {
     profile->ChangeGoldACK(static_cast<int>(money));
     if (m_eGoldType == BUY_SILVER) {
         const int price = GameModel::GetInstance()->getExchangeNum(EXCHANGE_SILVER_FOR_GOLD, m_iAmount);
-        if (price > 0) TDCCItem::onPurchase(tools::formatString("%d银元", m_iAmount).c_str(), 1, price);
+        if (price > 0) TDCCItem::onPurchase(tools::formatText("%d银元", m_iAmount).c_str(), 1, price);
     }
 }

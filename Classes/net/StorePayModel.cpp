@@ -50,10 +50,10 @@ void StorePayModel::receiveServerTime(int time) {
     engine::Log::info("得到服务器时间：%d", time);
     const uint32_t uid = ConfigData::GetInstance()->getUID();
     const std::string token = StringTool::MakeMD5TokenStr(
-        tools::formatString("%u%s%s%d", uid, m_pOpenId.c_str(), m_pParam.c_str(), time));
+        tools::formatText("%u%s%s%d", uid, m_pOpenId.c_str(), m_pParam.c_str(), time));
     // The host's texts are encoded so that an "&" or "=" in them cannot add a field.
     const std::string body =
-        tools::formatString("uid=%u&openid=%s&param=%s&time=%d&token=%s", uid, StringTool::UrlEncode(m_pOpenId).c_str(),
+        tools::formatText("uid=%u&openid=%s&param=%s&time=%d&token=%s", uid, StringTool::UrlEncode(m_pOpenId).c_str(),
                             StringTool::UrlEncode(m_pParam).c_str(), time, token.c_str());
     const std::string url = MsgReqRes::GetInstance()->GetUrlHead() + "Tencent/createOrder";
     engine::Log::info("aaa:%s", url.c_str());
@@ -82,8 +82,8 @@ void StorePayModel::receiveServerTIme_PayAddGold(int time) {
     engine::Log::info("得到服务器时间1：%d", time);
     const uint32_t uid = ConfigData::GetInstance()->getUID();
     const std::string token = StringTool::MakeMD5TokenStr(
-        tools::formatString("%u%s%d%s%d", uid, m_pOpenId.c_str(), m_iAddGold, m_pTokenId.c_str(), time));
-    const std::string body = tools::formatString(
+        tools::formatText("%u%s%d%s%d", uid, m_pOpenId.c_str(), m_iAddGold, m_pTokenId.c_str(), time));
+    const std::string body = tools::formatText(
         "uid=%u&openid=%s&gold=%d&token_id=%s&time=%d&token=%s", uid, StringTool::UrlEncode(m_pOpenId).c_str(),
         m_iAddGold, StringTool::UrlEncode(m_pTokenId).c_str(), time, token.c_str());
     const std::string url = MsgReqRes::GetInstance()->GetUrlHead() + "Tencent/addGold";
@@ -95,7 +95,7 @@ void StorePayModel::receivePayAddSold(const std::string& goldText, const std::st
     engine::Log::info("StorePayModel");
     const uint32_t uid = ConfigData::GetInstance()->getUID();
     const std::string proof =
-        StringTool::MakeMD5TokenStr_Server(tools::formatString("%u%s%d", uid, goldText.c_str(), m_iAddGoldTime));
+        StringTool::MakeMD5TokenStr_Server(tools::formatText("%u%s%d", uid, goldText.c_str(), m_iAddGoldTime));
     int gold = 0;
     const auto [end, error] = std::from_chars(goldText.data(), goldText.data() + goldText.size(), gold);
     const bool number = !goldText.empty() && error == std::errc{} && end == goldText.data() + goldText.size() && gold >= 0;

@@ -5,6 +5,7 @@
 #include "app/CSound.h"
 #include "app/GameConfig.h"
 #include "app/KrInteger.h"
+#include "app/events/BattleCartoonEvent.h"
 #include "engine/AnimationCache.h"
 #include "engine/Containers.h"
 #include "engine/Director.h"
@@ -20,9 +21,9 @@
 #include "net/Platform.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/scene/LoginScene.h"
-#include "view/scene/WarBoardStandIn.h"
 #include "view/ui/CommonDialog.h"
 #include "view/ui/LoadingLayer.h"
+#include "view/ui/SelectWarBoard.h"
 #include "view/widget/KRMessageBox.h"
 #include "view/widget/LoopingEffect.h"
 #include "view/widget/MyMenu.h"
@@ -422,8 +423,8 @@ void TownScene::observeAll() {
     observe("playScrollViewSound", [this](engine::Ref* object) {
         if (auto* tag = dynamic_cast<KrInteger*>(object)) playScrollViewSound(tag->getValue());
     });
-    observe("showBattleCartoon", [this](engine::Ref* object) {
-        if (auto* war = dynamic_cast<KrInteger*>(object)) replayCartoon(war->getValue());
+    observe(BattleCartoonEvent::SHOW_BATTLE_CARTOON, [this](engine::Ref* object) {
+        if (auto* event = dynamic_cast<BattleCartoonEvent*>(object)) replayCartoon(event->cartoonIndex);
     });
     observe(GameConfig::BUY_SLIVER_OK, [this](engine::Ref*) { showStore(); });
     observe(GameConfig::SPEND_SILVER, [this](engine::Ref*) { updateSliverLable(); });
@@ -545,7 +546,18 @@ void TownScene::EndlessMode() {
     notBuiltYet("the endless panel");
 }
 
-bool TownScene::panelOpen() const { return m_pWarBoard || openDialogKind() != 0 || m_iCartoon >= 0; }
+bool TownScene::panelOpen() const { return warBoard() || openDialogKind() != 0 || m_iCartoon >= 0; }
+
+SelectWarBoard* TownScene::warBoard() const { return dynamic_cast<SelectWarBoard*>(getChildByTag(kWarBoardTag)); }
+
+SelectWarBoard* TownScene::addWarBoard(float seconds) {
+    SelectWarBoard* board = SelectWarBoard::GetInstance();
+    SetMenuState(false);
+    board->SelectWarBoardClear();
+    board->ShowPanel(seconds);
+    addChild(board, 0, kWarBoardTag);
+    return board;
+}
 
 void TownScene::onRemoveWebView() {
     // No sign-in screen exists until it is built, so the host's exit dialog is asked for.
@@ -613,12 +625,7 @@ void TownScene::StartWarCallBack() {
 void TownScene::showBattleSelect() {
     engine::Layer* ui = m_pUILayer.get();
     if (!ui || !ui->getChildByTag(kTownMenuTag) || getChildByTag(kWarBoardTag)) return;
-    WarBoardStandIn* board = WarBoardStandIn::create();
-    m_pWarBoard = board;
-    SetMenuState(false);
-    board->SelectWarBoardClear();
-    board->ShowPanel(GameConfig::PANEL_CHANGE_TIME);
-    addChild(board, 0, kWarBoardTag);
+    addWarBoard(GameConfig::PANEL_CHANGE_TIME);
 }
 
 void TownScene::replayCartoon(int warIndex) {
@@ -708,12 +715,7 @@ engine::Scene* TownScene::BackToWarSelect(int curChoose) {
         return scene;
     }
     town->m_bCanTouch = false;
-    WarBoardStandIn* board = WarBoardStandIn::create();
-    town->m_pWarBoard = board;
-    board->SelectWarBoardClear();
-    town->SetMenuState(false);
-    town->addChild(board, 0, kWarBoardTag);
-    board->ShowPanel(0);
+    SelectWarBoard* board = town->addWarBoard(0);
 
     ConfigData* profile = ConfigData::GetInstance();
     const int open = profile->GetCurChapterOpen();
@@ -721,7 +723,6 @@ engine::Scene* TownScene::BackToWarSelect(int curChoose) {
     if (curChoose + 1 == open && profile->GetLastNewWar() < openWar - 1 && ConfigData::GetCurWarChapter(open) == 1) {
         profile->SetLastNewWar(openWar - 1);
         GameConfig::IsCurWarNew = true;
-        board->SelectWarBoardClear();
     } else {
         board->WarSelect(ConfigData::GetWarId(curChoose) + 3, 0);
     }

@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-class WarBoardStandIn;
+class SelectWarBoard;
 
 // The menu-item tags of the town (also the list-dialog menu kinds).
 enum TownSceneChildTag {
@@ -115,7 +115,8 @@ public:
     void BackLoginCallBack();
     void StopTownSceneEffect();
 
-    WarBoardStandIn* warBoard() const { return m_pWarBoard.get(); }
+    // The war board while it is up on this town, else null.
+    SelectWarBoard* warBoard() const;
     engine::Layer* uiLayer() const { return m_pUILayer.get(); }
     engine::Sprite* townMap() const { return m_pTownMap.get(); }
     // The war whose comic plays, or -1.
@@ -139,8 +140,9 @@ private:
     bool panelOpen() const;
     // The one place per service that is not built yet.
     static void notBuiltYet(const char* service);
+    // Puts the war board on the town: cleared, the menus off, slid in over `seconds`.
+    SelectWarBoard* addWarBoard(float seconds);
 
-    engine::WeakRef<WarBoardStandIn> m_pWarBoard;
     engine::WeakRef<engine::Layer> m_pUILayer;
     engine::WeakRef<engine::Sprite> m_pTownMap;
     engine::WeakRef<engine::MenuItem> m_pShouChongBtn;

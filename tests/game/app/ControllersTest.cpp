@@ -10,7 +10,7 @@
 #include "view/scene/PrewarScene.h"
 #include "view/scene/PrewarSceneEvent.h"
 #include "view/scene/TownScene.h"
-#include "view/scene/WarBoardStandIn.h"
+#include "view/ui/SelectWarBoard.h"
 #include "vo/ConfigData.h"
 
 #include <gtest/gtest.h>
@@ -72,14 +72,14 @@ TEST_F(ControllersTest, BackToWarSelectOpensTheBoardAtTheCurrentChoice) {
     finishFade();
     ASSERT_NE(runningLayer<TownScene>(), nullptr);
     ASSERT_NE(runningLayer<TownScene>()->warBoard(), nullptr);
-    EXPECT_EQ(runningLayer<TownScene>()->warBoard()->openWar(), ConfigData::GetWarId(choice));
+    EXPECT_EQ(runningLayer<TownScene>()->warBoard()->getCurWar(), ConfigData::GetWarId(choice) - 1);
 
     TownSceneEvent* event = TownSceneEvent::create();
     event->eventName = TownSceneEvent::TOUCH_DEFENCE_BTN;
     post(TownSceneEvent::TOUCH_DEFENCE_BTN, event);
     finishFade();
     ASSERT_NE(runningLayer<TownScene>()->warBoard(), nullptr);
-    EXPECT_EQ(runningLayer<TownScene>()->warBoard()->openWar(), ConfigData::GetWarId(choice));
+    EXPECT_EQ(runningLayer<TownScene>()->warBoard()->getCurWar(), ConfigData::GetWarId(choice) - 1);
 }
 
 TEST_F(ControllersTest, SkillContinueStopsTheMusicBeforeTheFade) {

@@ -14,6 +14,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Jni.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,16 @@ protected:
         if (!scene) return nullptr;
         for (const auto& child : scene->getChildren()) {
             if (auto* layer = dynamic_cast<Layer*>(child.get())) return layer;
+        }
+        return nullptr;
+    }
+    // The first sprite under `root`, depth first, made from the picture (name without ".png").
+    static engine::Node* findIn(engine::Node* root, const std::string& picture) {
+        if (!root) return nullptr;
+        for (const auto& child : root->getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
+            if (sprite && (sprite->sourceName() == picture || sprite->sourceName() == picture + ".png")) return sprite;
+            if (engine::Node* found = findIn(child.get(), picture)) return found;
         }
         return nullptr;
     }

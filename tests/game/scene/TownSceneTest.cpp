@@ -10,7 +10,7 @@
 #include "net/MsgReqRes.h"
 #include "view/scene/LoginScene.h"
 #include "view/scene/TownScene.h"
-#include "view/scene/WarBoardStandIn.h"
+#include "view/ui/SelectWarBoard.h"
 #include "view/ui/CommonDialog.h"
 #include "view/widget/KRMessageBox.h"
 #include "view/widget/NumberSprite.h"
@@ -168,10 +168,10 @@ TEST_F(TownSceneTest, TheStartButtonPlaysTheFirstWarsComicOnceAfterTheFirstBattl
     EXPECT_FALSE(menusEnabled(town));
     EXPECT_FALSE(town->canTouch());
 
-    // Backing out of the board (its back button covers the town's) brings the menus back; the
-    // next start opens the board at once.
+    // Backing out of the board brings the menus back; the next start opens the board at once.
     app.advance(GameConfig::PANEL_CHANGE_TIME + 0.05);
-    tapOn(app.findByPicture("warselect/backTownBtn"));
+    tapOn(findIn(town->warBoard(), "warselect/backTownBtn"));
+    app.advance(GameConfig::PANEL_CHANGE_TIME + 0.05);
     EXPECT_EQ(town->warBoard(), nullptr);
     EXPECT_TRUE(menusEnabled(town));
     EXPECT_TRUE(town->canTouch());
@@ -205,7 +205,10 @@ TEST_F(TownSceneTest, BackToWarSelectOpensTheMapOrAnnouncesTheNewWar) {
         TownScene* town = running<TownScene>();
         ASSERT_NE(town, nullptr);
         ASSERT_NE(town->warBoard(), nullptr);
-        EXPECT_EQ(town->warBoard()->openWar(), c.openWar);
+        EXPECT_EQ(town->warBoard()->isMapShown(), c.openWar > 0);
+        if (c.openWar > 0) {
+            EXPECT_EQ(town->warBoard()->getCurWar(), c.openWar - 1);
+        }
         EXPECT_EQ(GameConfig::IsCurWarNew, c.newWar);
         EXPECT_EQ(ConfigData::GetInstance()->GetLastNewWar(), c.announcedAfter);
         EXPECT_FALSE(menusEnabled(town));
