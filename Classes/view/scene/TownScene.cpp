@@ -16,16 +16,17 @@
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 #include "engine/TransitionFade.h"
+#include "model/GameModel.h"
 #include "net/GameTimeModel.h"
 #include "net/MsgReqRes.h"
 #include "net/Platform.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/scene/LoginScene.h"
+#include "view/scene/SceneEffects.h"
 #include "view/ui/CommonDialog.h"
 #include "view/ui/LoadingLayer.h"
 #include "view/ui/SelectWarBoard.h"
 #include "view/widget/KRMessageBox.h"
-#include "view/widget/LoopingEffect.h"
 #include "view/widget/MyMenu.h"
 #include "view/widget/NumberSprite.h"
 #include "view/widget/ShowTip.h"
@@ -317,7 +318,7 @@ void TownScene::addRightButtons(engine::Menu* menu, engine::MenuItem* start) {
     if (!ConfigData::GetInstance()->getFirstPayGot()) {
         const float activityLeft = activity ? activity->getPositionX() - scaledSize(activity).width : backLeft;
         if (engine::MenuItem* first = button("townUI/shouChongBtn", {1, 1}, {activityLeft, top}, [this] { onShouCHongClick(); })) {
-            if (LoopingEffect* sparkle = LoopingEffect::create("e031_ui", LoopingEffect::sheetName("effect/e%.3d_ui", 31), 13)) {
+            if (BaseEffect* sparkle = SceneEffects::loop("e031_ui", SceneEffects::sheetName("effect/e%.3d_ui", 31), 13)) {
                 sparkle->setPosition({-15, 130});
                 first->addChild(sparkle);
             }
@@ -389,7 +390,7 @@ void TownScene::addMapEffects() {
 void TownScene::addMapEffect(const char* animation, const char* sheetFormat, int number, engine::Vec2 at, int tag) {
     engine::Sprite* map = m_pTownMap.get();
     if (!map) return;
-    LoopingEffect* effect = LoopingEffect::create(animation, LoopingEffect::sheetName(sheetFormat, number), 4);
+    BaseEffect* effect = SceneEffects::loop(animation, SceneEffects::sheetName(sheetFormat, number), 4);
     if (!effect) return;
     effect->setPosition(at);
     map->addChild(effect, 0, tag);
@@ -399,10 +400,7 @@ void TownScene::StopTownSceneEffect() {
     engine::Sprite* map = m_pTownMap.get();
     if (!map) return;
     for (int tag : kEffectReleaseOrder) {
-        if (engine::Node* effect = map->getChildByTag(tag)) {
-            effect->stopAllActions();
-            effect->removeFromParent();
-        }
+        if (auto* effect = dynamic_cast<BaseEffect*>(map->getChildByTag(tag))) effect->ReleaseAll();
     }
 }
 
@@ -521,8 +519,13 @@ void TownScene::onActivityBtnClick() {
 
 void TownScene::onActivityCacheXmlLoad() {
     engine::NotificationCenter::getInstance().removeObserver(this, GameConfig::CACHE_XML_ON_LOAD);
-    // Until the activity model is built no activity is open and none has a text.
-    KRMessageBox::showMsgBox(MSG_TYPE_TIP, "活动尚未开始");
+    GameModel* model = GameModel::GetInstance();
+    if (model->getActivityIsOpen()) {
+        notBuiltYet("the lottery screen");
+        return;
+    }
+    const std::string& info = model->getActivityInfo();
+    KRMessageBox::showMsgBox(MSG_TYPE_TIP, info.empty() ? std::string("活动尚未开始") : "活动尚未开始\n" + info);
 }
 
 void TownScene::onShouCHongClick() { notBuiltYet("the first-purchase panel"); }
