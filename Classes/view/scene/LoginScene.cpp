@@ -3,7 +3,6 @@
 #include "app/CGameScale.h"
 #include "app/CSound.h"
 #include "app/GameConfig.h"
-#include "engine/AnimationCache.h"
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
@@ -30,6 +29,7 @@
 #include "net/MsgReqRes.h"
 #include "net/Platform.h"
 #include "platform/TDCCAccount.h"
+#include "view/map/CAnimationCache.h"
 #include "view/scene/MyDialog.h"
 #include "view/scene/NicknameRules.h"
 #include "view/scene/SceneEffects.h"
@@ -83,7 +83,7 @@ engine::Scene* LoginScene::scene() {
 
 bool LoginScene::init() {
     if (!engine::Layer::init()) return false;
-    engine::AnimationCache::getInstance().removeUnusedAnimations();
+    CAnimationCache::Destroy();
     engine::SpriteFrameCache::getInstance().removeSpriteFrames();
     engine::TextureCache::getInstance().removeAllTextures();
     m_bPanelMoving = false;

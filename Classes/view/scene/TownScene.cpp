@@ -6,7 +6,6 @@
 #include "app/GameConfig.h"
 #include "app/KrInteger.h"
 #include "app/events/BattleCartoonEvent.h"
-#include "engine/AnimationCache.h"
 #include "engine/Containers.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -20,9 +19,12 @@
 #include "net/GameTimeModel.h"
 #include "net/MsgReqRes.h"
 #include "net/Platform.h"
+#include "net/TimeLayer.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/scene/LoginScene.h"
 #include "view/scene/SceneEffects.h"
+#include "view/map/CAnimationCache.h"
+#include "view/map/CLowTexture.h"
 #include "view/ui/CommonDialog.h"
 #include "view/ui/LoadingLayer.h"
 #include "view/ui/SelectWarBoard.h"
@@ -135,7 +137,7 @@ bool TownScene::init() {
     engine::Log::info("TownScene::init");
     schedule("TownScene::onUpdate", [this](float dt) { onUpdate(dt); }, kTimeTickSeconds);
     setKeypadEnabled(true);
-    engine::AnimationCache::getInstance().removeUnusedAnimations();
+    CAnimationCache::Destroy();
     engine::SpriteFrameCache::getInstance().removeSpriteFrames();
     engine::TextureCache::getInstance().removeAllTextures();
     engine::Director::getInstance()->purgeCachedData();
@@ -169,7 +171,7 @@ void TownScene::build() {
             m_pTownMap = map;
         }
     }
-    engine::ScopedPixelFormat lowTexture(engine::PixelFormat::RGBA4444);
+    CLowTexture lowTexture;
     if (engine::Sprite* frame = engine::Sprite::create("townUI/Townbg_Fram", true)) {
         const engine::Size size = frame->getContentSize();
         if (size.width > 0 && size.height > 0) {
@@ -585,12 +587,13 @@ void TownScene::removeInvitedAwards() {
 }
 
 void TownScene::RepeatUpdateServerGold() {
-    if (m_bRepeatGold) return;
-    m_bRepeatGold = true;
-    notBuiltYet("the repeated gold update");
+    if (m_pTimeLayer) return;
+    TimeLayer* repeat = TimeLayer::create();
+    addChild(repeat);
+    m_pTimeLayer = repeat;
 }
 
-void TownScene::RepeatUpdateServerGoldOver() { m_bRepeatGold = false; }
+void TownScene::RepeatUpdateServerGoldOver() { m_pTimeLayer = nullptr; }
 
 void TownScene::onTeachingCallback(int step) {
     if (step == 6) CreateMenuDialog(TOWN_BARRACKS);

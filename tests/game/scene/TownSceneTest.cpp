@@ -8,6 +8,7 @@
 #include "engine/Menu.h"
 #include "engine/NotificationCenter.h"
 #include "model/GameModel.h"
+#include "net/TimeLayer.h"
 #include "view/scene/LoginScene.h"
 #include "view/scene/TownScene.h"
 #include "view/map/BaseEffect.h"
@@ -335,4 +336,19 @@ TEST_F(TownSceneTest, AnActivityNotOpenSaysSoWithTheServersText) {
         post(GameConfig::CACHE_XML_ON_LOAD);
         EXPECT_TRUE(KRMessageBox::shown().empty()) << "the town stops listening once the list came";
     }
+}
+
+TEST_F(TownSceneTest, OneRepeatedGoldUpdateRunsAtATime) {
+    TownScene* town = enterTown();
+    auto repeats = [town] {
+        int n = 0;
+        for (const auto& child : town->getChildren()) n += dynamic_cast<TimeLayer*>(child.get()) != nullptr;
+        return n;
+    };
+    post("RepeatUpdateServerGold");
+    post("RepeatUpdateServerGold");
+    EXPECT_EQ(repeats(), 1);
+    post("RepeatUpdateServerGoldOver");
+    post("RepeatUpdateServerGold");
+    EXPECT_EQ(repeats(), 2) << "once the first said it is over, a new one may start";
 }
