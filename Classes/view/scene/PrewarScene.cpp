@@ -14,6 +14,7 @@
 #include "krDataInfo/CKrLevelInfo.h"
 #include "model/GameModel.h"
 #include "net/GameTimeModel.h"
+#include "net/Platform.h"
 #include "tools/FormatString.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/map/CBaseCharacter.h"
@@ -185,10 +186,7 @@ void PrewarScene::onExit() {
     engine::Layer::onExit();
 }
 
-void PrewarScene::keyBackClicked() {
-    // The host's exit confirmation comes with the host bridge; until then the key is only logged.
-    engine::Log::info("PrewarScene: back key");
-}
+void PrewarScene::keyBackClicked() { Platform::showCloseDialog(); }
 
 void PrewarScene::onUpdate(float) { GameTimeModel::GetInstance()->onUpdate(); }
 

@@ -163,9 +163,8 @@ SelectWarBoard* SelectWarBoard::GetInstance() {
 
 SelectWarBoard::SelectWarBoard() = default;
 
-SelectWarBoard::~SelectWarBoard() {
-    if (instanceSlot().get() == this) instanceSlot().reset();
-}
+// The slot holds the board, so a board goes only when the slot lets it go.
+SelectWarBoard::~SelectWarBoard() = default;
 
 bool SelectWarBoard::init() { return engine::Layer::init(); }
 

@@ -307,10 +307,13 @@ TEST_F(SelectWarBoardTest, ANewWarPlaysItsComicOnlyFromItsOwnCard) {
     EXPECT_TRUE(GameConfig::IsCurWarNew);
     board->CloseMapCallBack();
     app.advance(GameConfig::PANEL_CHANGE_TIME + 0.05);
+    const engine::WeakRef<SelectWarBoard> old(board);
+    EXPECT_EQ(town->getChildByTag(16), board);
     board->WarSelect(SelectWarBoard::TAG_FIRST_CARD + 2, GameConfig::PANEL_CHANGE_TIME);
     EXPECT_EQ(comicWar, 2);
     EXPECT_FALSE(GameConfig::IsCurWarNew);
-    EXPECT_EQ(board->getParent(), nullptr);
+    EXPECT_EQ(town->getChildByTag(16), nullptr) << "the board left the town";
+    EXPECT_TRUE(old.expired()) << "and was let go";
     EXPECT_EQ(SelectWarBoard::GetInstance()->getCurWar(), -1) << "the next showing builds a new board";
     engine::NotificationCenter::getInstance().removeObserver(&observer, BattleCartoonEvent::SHOW_BATTLE_CARTOON);
 }
