@@ -1,7 +1,5 @@
 #include "view/ui/SelectWarBoard.h"
 
-#include "view/scene/TownScene.h"
-
 #include "app/CSound.h"
 #include "app/GameConfig.h"
 #include "app/events/BattleCartoonEvent.h"
