@@ -8,9 +8,11 @@
 #include "engine/Menu.h"
 #include "engine/NotificationCenter.h"
 #include "model/GameModel.h"
+#include "net/GameTimeModel.h"
 #include "net/TimeLayer.h"
 #include "view/scene/LoginScene.h"
 #include "view/scene/TownScene.h"
+#include "view/Teaching/CTeachingMgr.h"
 #include "view/map/BaseEffect.h"
 #include "view/ui/SelectWarBoard.h"
 #include "view/ui/CommonDialog.h"
@@ -351,4 +353,25 @@ TEST_F(TownSceneTest, OneRepeatedGoldUpdateRunsAtATime) {
     post("RepeatUpdateServerGoldOver");
     post("RepeatUpdateServerGold");
     EXPECT_EQ(repeats(), 2) << "once the first said it is over, a new one may start";
+}
+
+TEST_F(TownSceneTest, TheTownTicksTheOnlineTimeEveryTenSeconds) {
+    enterTown();
+    const int before = GameTimeModel::GetInstance()->getTodayOnline();
+    app.advance(TownScene::kTimeTickSeconds * GameTimeModel::kTicksPerCount - 1);
+    EXPECT_EQ(GameTimeModel::GetInstance()->getTodayOnline(), before) << "six ticks count nothing yet";
+    app.advance(1.05);
+    EXPECT_EQ(GameTimeModel::GetInstance()->getTodayOnline(), before + 1);
+}
+
+TEST_F(TownSceneTest, ABrandNewPlayerSeesTheOpeningStoryBeforeTheTutorial) {
+    CTeachingMgr::instance()->SetTownTutorialStep(1);
+    TownScene* town = enterTown();
+    EXPECT_FALSE(town->canTouch()) << "the story holds the town";
+    post("storyPlayComplete");
+    EXPECT_TRUE(town->canTouch());
+    town->setCanTouch(false);
+    post("storyPlayComplete");
+    EXPECT_FALSE(town->canTouch()) << "the story's end is heard once";
+    CTeachingMgr::instance()->SetTownTutorialStep(0);
 }
