@@ -140,7 +140,7 @@ constexpr RGB kPlusPlate{34, 102, 51};
 
 }  // namespace
 
-TEST(SceneScreenshot, TitleShowsTheNicknamePanelToANewPlayer) {
+TEST(TitleTownScreenshot, TitleShowsTheNicknamePanelToANewPlayer) {
     testsupport::TempDir dir;
     const std::string shot = shotPath(dir, "title.png");
     ASSERT_EQ(runGame(dir.path() + "data/", 280, "", shot), 0);
@@ -159,7 +159,7 @@ TEST(SceneScreenshot, TitleShowsTheNicknamePanelToANewPlayer) {
     }
 }
 
-TEST(SceneScreenshot, TownOfAPlayerAtTheStart) {
+TEST(TitleTownScreenshot, TownOfAPlayerAtTheStart) {
     testsupport::TempDir dir;
     const std::string data = dir.path() + "data/";
     writeProfile(data, 1, false, 20, 500);
@@ -173,7 +173,7 @@ TEST(SceneScreenshot, TownOfAPlayerAtTheStart) {
     EXPECT_TRUE(near(town.at(228, 668), kPlusPlate)) << "the shop-plus button: " << text(town.at(228, 668));
 }
 
-TEST(SceneScreenshot, TownOfAnAdvancedPlayer) {
+TEST(TitleTownScreenshot, TownOfAnAdvancedPlayer) {
     testsupport::TempDir dir;
     const std::string data = dir.path() + "data/";
     writeProfile(data, 25, true, 9876, 543210);
@@ -186,7 +186,7 @@ TEST(SceneScreenshot, TownOfAnAdvancedPlayer) {
     EXPECT_TRUE(near(town.at(715, 80), {221, 153, 136})) << "the rush button: " << text(town.at(715, 80));
 }
 
-TEST(SceneScreenshot, ANewPlayerRegistersByMouseAndReachesTheTown) {
+TEST(TitleTownScreenshot, ANewPlayerRegistersByMouseAndReachesTheTown) {
     testsupport::TempDir dir;
     ServerProcess server(dir);
     ASSERT_GT(server.port(), 0) << "the local server did not start";
