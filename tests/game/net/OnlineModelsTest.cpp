@@ -126,6 +126,7 @@ TEST_F(NetFixture, TheStoreListComesFromTheListServerThroughTheOverlay) {
     testsupport::HeadlessApp app;
     app.director().runWithScene(engine::Scene::create());
     app.step();
+    GameModel::GetInstance()->setExchangeList(nullptr);
     LoadingLayer* overlay = LoadingLayer::create();
     app.director().getRunningScene()->addChild(overlay);
     overlay->startLoadFile(GameConfig::URL_HEAD() + GameConfig::EXCHANGE_XML_FILE_URL, GameConfig::EXCHANGE_XML_ON_LOAD);
