@@ -1,6 +1,7 @@
 // Stand-in until the tutorial is built: the questions the shell, the profile and the scenes ask
-// of it (is a track in progress, is an action vetoed). Without the tutorial nothing is in
-// progress and nothing is vetoed; tests set the steps to play a track's holds.
+// of it (is a track in progress, is an action vetoed) and the town's triggers. Without the
+// tutorial nothing is in progress, nothing is vetoed and the triggers start nothing; tests set
+// the steps to play a track's holds.
 #pragma once
 
 #include "app/CSingleton.h"
@@ -22,6 +23,9 @@ public:
         WarSelect_FirstCardWithMap = 4,
         WarSelect_CardWithMap = 5,
     };
+
+    // Reads the saved progress; the stand-in has none to read.
+    bool Init() { return true; }
 
     // True while the battle-tutorial step is 1..8.
     bool IsFightingSceneTutorialProgress() const { return m_iFightTutorialStep >= 1 && m_iFightTutorialStep <= 8; }
@@ -50,6 +54,12 @@ public:
     void OnPrewarSceneBack(bool& veto) const { veto = IsPrewarSceneTutorialProgress(); }
     void OnSelected(int /*code*/) {}
     bool TriggerPrewarSceneStartTutorial(engine::Node* /*scene*/) { return true; }
+    // The town's hooks: its build, the start button (true while the town track runs) and the
+    // opening of a building's list dialog.
+    void TriggerTownSceneStartTutorial(engine::Node* /*town*/) {}
+    bool TriggerTownSceneWarSelectPannelTutorial(engine::Node* /*town*/) { return false; }
+    void TriggerTownSceneBarracksSelectPannelDisableScroll() {}
+    void TriggerTownSceneBarracksSelectPannelTutorial(engine::Node* /*town*/) {}
 
     // Tests set the steps (0: none) and block one action value (0: none).
     void SetFightTutorialStep(int step) { m_iFightTutorialStep = step; }

@@ -23,6 +23,7 @@
 #include "view/map/CLowTexture.h"
 #include "view/scene/LoadingScene.h"
 #include "view/scene/SceneFade.h"
+#include "view/scene/TownScene.h"
 #include "view/widget/JDragLayer.h"
 #include "view/widget/KRMessageBox.h"
 #include "view/widget/MyMenu1.h"
@@ -661,6 +662,7 @@ void SelectWarBoard::BackToTownCallBack(engine::Ref*) {
     }
     m_bMapIsShow = false;
     if (vetoed(CTeachingMgr::WarSelect_BackToTown)) return;
+    if (auto* town = dynamic_cast<TownScene*>(getParent())) town->setCanTouch(true);
     engine::NotificationCenter::getInstance().postNotification("SwitchMenuStateEnable");
     ConfigData* profile = ConfigData::GetInstance();
     const unsigned war = unsigned(ConfigData::GetWarId(profile->GetCurChapterOpen()));

@@ -21,6 +21,7 @@
 #include "view/scene/PrewarScene.h"
 #include "view/scene/PrewarSceneEvent.h"
 #include "view/scene/TownScene.h"
+#include "view/ui/SelectWarBoard.h"
 #include "view/ui/LoadingLayer.h"
 #include "view/ui/SelectWarBoard.h"
 #include "view/ui/SkillIcon.h"
@@ -259,7 +260,9 @@ TEST_F(PrewarSceneTest, BackFromTheSoldiersReturnsToTheWarBoardAtTheChoice) {
     tapNode(scene->getBackButton());
     app.advance(GameConfig::SCENE_CHANGE_TIME + 0.05);
     ASSERT_NE(runningLayer<TownScene>(), nullptr);
-    EXPECT_EQ(runningLayer<TownScene>()->warSelectChoice(), 4);
+    ASSERT_NE(runningLayer<TownScene>()->warBoard(), nullptr);
+    EXPECT_TRUE(runningLayer<TownScene>()->warBoard()->isMapShown());
+    EXPECT_EQ(runningLayer<TownScene>()->warBoard()->getCurWar(), ConfigData::GetWarId(4) - 1);
 }
 
 TEST_F(PrewarSceneTest, TheSkillContinueStopsTheMusicAndLoadsTheBattle) {
