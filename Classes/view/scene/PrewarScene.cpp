@@ -260,6 +260,12 @@ void PrewarScene::backBtnTouchCallback(engine::Ref*) {
                      GameConfig::PANEL_CHANGE_TIME + kPanelSettleSeconds);
         return;
     }
+    if (GameConfig::IsRushMode) {
+        if (engine::Scene* rush = TownScene::BackToLevelRush()) {
+            fadeToScene(rush);
+            return;
+        }
+    }
     profile->SaveSelectItem();
     fadeToScene(TownScene::BackToWarSelect(int(profile->getCurChoose())));
 }

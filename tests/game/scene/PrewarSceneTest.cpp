@@ -265,6 +265,19 @@ TEST_F(PrewarSceneTest, BackFromTheSoldiersReturnsToTheWarBoardAtTheChoice) {
     EXPECT_EQ(runningLayer<TownScene>()->warBoard()->getCurWar(), ConfigData::GetWarId(4) - 1);
 }
 
+TEST_F(PrewarSceneTest, BackFromTheSoldiersInRushModeReturnsToTheLevelRushPanel) {
+    GameConfig::IsRushMode = true;
+    ConfigData::GetInstance()->setLevelRushID(1);
+    GameConfig::LEVEL_RUSH_PANEL_SHOW = false;
+    PrewarScene* scene = runToSoldiers();
+    tapNode(scene->getBackButton());
+    app.advance(GameConfig::SCENE_CHANGE_TIME + 0.05);
+    GameConfig::IsRushMode = false;
+    ASSERT_NE(runningLayer<TownScene>(), nullptr);
+    EXPECT_EQ(runningLayer<TownScene>()->warBoard(), nullptr) << "not the war board";
+    EXPECT_TRUE(GameConfig::LEVEL_RUSH_PANEL_SHOW);
+}
+
 TEST_F(PrewarSceneTest, TheSkillContinueStopsTheMusicAndLoadsTheBattle) {
     PrewarScene* scene = runToSkills();
     tapNode(scene->getContinueButton());
