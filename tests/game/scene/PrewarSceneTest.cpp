@@ -14,13 +14,16 @@
 #include "model/GameModel.h"
 #include "net/JLoader.h"
 #include "view/Teaching/CTeachingMgr.h"
+#include "view/map/CAnimationCache.h"
 #include "view/map/CBaseCharacter.h"
 #include "view/scene/LoadingScene.h"
 #include "view/scene/PrewarScene.h"
 #include "view/scene/PrewarSceneEvent.h"
+#include "view/scene/StandInLayer.h"
 #include "view/scene/TownScene.h"
 #include "view/ui/SelectWarBoard.h"
 #include "view/ui/LoadingLayer.h"
+#include "view/ui/SelectWarBoard.h"
 #include "view/ui/SkillIcon.h"
 #include "view/ui/SkillSelectPanel.h"
 #include "view/ui/SoldierIcon.h"
@@ -405,6 +408,53 @@ TEST_F(PrewarSceneTest, NoNetworkRefusesTheSlotBeforeAnyFetch) {
     ShowTip::SetNetOK(true);
     EXPECT_EQ(overlay(), nullptr);
     EXPECT_EQ(boxTexts().back(), "开启此技能栏需要连接网络！");
+}
+
+}  // namespace
+
+namespace {
+
+// From the war board to the battle by touches: war 1's map, level 1, the loading of type 1, the
+// pre-battle scene with a soldier and a skill picked, the battle's loading, the battle.
+class CampaignPathTest : public PrewarSceneTest {};
+
+TEST_F(CampaignPathTest, FromTheBoardToTheBattleByTouch) {
+    ConfigData::GetInstance()->setCurChoose(0);
+    engine::Node* town = runTown();
+    SelectWarBoard* board = SelectWarBoard::GetInstance();
+    town->addChild(board, 5, 16);
+    board->ShowPanel(GameConfig::PANEL_CHANGE_TIME);
+    app.advance(GameConfig::PANEL_CHANGE_TIME + 0.05);
+    tapNode(app.findByPicture("warselect/card1s"));
+    app.advance(GameConfig::PANEL_CHANGE_TIME + 0.05);
+    tapNode(app.findByPicture("warselect/curfightpoint"));
+    EXPECT_EQ(ConfigData::GetInstance()->getCurChoose(), 1u);
+    app.advance(GameConfig::SCENE_CHANGE_TIME + 0.05);
+    ASSERT_NE(runningLayer<LoadingScene>(), nullptr);
+    EXPECT_EQ(runningLayer<LoadingScene>()->sceneType(), LoadingScene::SCENE_TYPE_PREWAR);
+    app.advance(LoadingScene::kTickSeconds + GameConfig::SCENE_CHANGE_TIME + 0.05);
+
+    PrewarScene* scene = runningLayer<PrewarScene>();
+    ASSERT_NE(scene, nullptr);
+    app.advance(GameConfig::SCENE_CHANGE_TIME + GameConfig::PANEL_CHANGE_TIME + 0.05);
+    tapCard(scene->getSoldierPanel(), 1001);
+    tapNode(scene->getContinueButton());
+    app.advance(GameConfig::PANEL_CHANGE_TIME + PrewarScene::kPanelSettleSeconds + GameConfig::PANEL_CHANGE_TIME + 0.05);
+    tapCard(scene->getSkillPanel(), 10001);
+    tapNode(scene->getContinueButton());
+    app.advance(GameConfig::SCENE_CHANGE_TIME + 0.05);
+    LoadingScene* loading = runningLayer<LoadingScene>();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->sceneType(), LoadingScene::SCENE_TYPE_FIGHT);
+    EXPECT_GE(std::count(loading->queuedNames().begin(), loading->queuedNames().end(), "e001_bomb"), 1);
+    ASSERT_TRUE(app.runUntil([] { return runningLayer<LoadingScene>() == nullptr && !engine::Director::getInstance()->isInTransition(); },
+                             60 * 30));
+    auto* battle = runningLayer<StandInLayer>();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(battle->standInName(), "FightScene");
+    EXPECT_EQ(idsOf(GameModel::GetInstance()->m_pSoldierSelItems.get()), (std::vector<int>{1001}));
+    EXPECT_EQ(idsOf(GameModel::GetInstance()->m_pSkillSelItems.get()), (std::vector<int>{10001}));
+    EXPECT_NE(CAnimationCache::GetInstance()->GetAnimation("e001_bomb"), nullptr) << "built while loading";
 }
 
 }  // namespace
