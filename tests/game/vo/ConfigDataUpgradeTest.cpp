@@ -238,7 +238,7 @@ TEST_F(ConfigDataUpgrade, WhenNoPackFitsNothingIsOfferedAndNothingStaleIsBought)
         profile->SetGold(c.gold);
         profile->UpgradeJudge(1001, UPDATE_SILVER);  // costs 100
         KRMessageBox::clearShown();
-        JLoader::GetInstance()->deliver(exchangeList(c.list));
+        deliverList(c.list);
         ASSERT_EQ(KRMessageBox::shown().size(), 1u);
         EXPECT_EQ(KRMessageBox::shown()[0].kind, 1);
         EXPECT_EQ(KRMessageBox::shown()[0].text, "升级失败！银币不够.");
@@ -310,7 +310,7 @@ TEST_F(ConfigDataUpgrade, AFailedPaymentDropsTheExchangeThatWasToFollowIt) {
     GameModel::GetInstance()->setExchangeList(exchangeList({{1, 60, 6}, {2, 2000, 10}}));
     profile->SetSilver(0);
     profile->UpgradeJudge(1001, UPDATE_SILVER);
-    JLoader::GetInstance()->deliver(exchangeList({{1, 60, 6}, {2, 2000, 10}}));
+    deliverList({{1, 60, 6}, {2, 2000, 10}});
     ASSERT_EQ(profile->getSilverPackIndex(), 1);
     profile->setExchangeAfterPay(true);
     profile->ChangeGoldFailed(PAY_GOLD);
