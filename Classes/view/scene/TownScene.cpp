@@ -22,6 +22,9 @@
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/scene/LoginScene.h"
 #include "view/ui/CommonDialog.h"
+#include "view/ui/FirstPayPanel.h"
+#include "view/ui/LevelRushPanel.h"
+#include "view/ui/SpecialModeUILayer.h"
 #include "view/ui/LoadingLayer.h"
 #include "view/ui/SelectWarBoard.h"
 #include "view/widget/KRMessageBox.h"
@@ -525,7 +528,9 @@ void TownScene::onActivityCacheXmlLoad() {
     KRMessageBox::showMsgBox(MSG_TYPE_TIP, "活动尚未开始");
 }
 
-void TownScene::onShouCHongClick() { notBuiltYet("the first-purchase panel"); }
+void TownScene::onShouCHongClick() {
+    if (FirstPayPanel* gift = FirstPayPanel::create()) addChild(gift, 10);
+}
 
 void TownScene::menuInviteAwardsCallBack() {
     engine::Log::info("TownScene::menuInviteAwardsCallBack");
@@ -535,7 +540,10 @@ void TownScene::menuInviteAwardsCallBack() {
 void TownScene::onLevelRushBtnClick() {
     engine::Log::info("进入闯关模式");
     CSound::GetInstance()->PlaySound(1000002);
-    notBuiltYet("the level-rush panel");
+    engine::Layer* ui = m_pUILayer.get();
+    LevelRushPanel* panel = ui ? LevelRushPanel::create() : nullptr;
+    if (!panel) return;
+    ui->addChild(panel, 2);
     GameConfig::LEVEL_RUSH_PANEL_SHOW = true;
 }
 
@@ -543,7 +551,12 @@ void TownScene::EndlessMode() {
     if (campaignIndex() < 2) return;
     GameConfig::ENDLESS_PANEL_SHOW = true;
     CSound::GetInstance()->PlaySound(1000002);
-    notBuiltYet("the endless panel");
+    engine::Layer* ui = m_pUILayer.get();
+    SpecialModeUILayer* panel = ui ? SpecialModeUILayer::GetInstance() : nullptr;
+    if (!panel) return;
+    if (!panel->getParent()) ui->addChild(panel, 2);
+    panel->setPosition({window().width / 2, window().height / 2});
+    panel->InitUILayer();
 }
 
 bool TownScene::panelOpen() const { return warBoard() || openDialogKind() != 0 || m_iCartoon >= 0; }

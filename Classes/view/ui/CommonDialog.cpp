@@ -424,7 +424,9 @@ void CommonDialog::ccTouchEnded(engine::Touch* touch) {
     const bool relay = m_bCloseTouch;
     m_bCloseTouch = false;
     engine::RefPtr<CommonDialog> keep(this);
-    if (MyMenu1* menu = m_pCloseMenu.get(); menu && relay) menu->ccTouchEnded(touch);
+    // The close button removes the menu while the menu still runs.
+    engine::RefPtr<MyMenu1> menu(m_pCloseMenu.get());
+    if (menu && relay) menu->ccTouchEnded(touch);
 }
 
 void CommonDialog::ccTouchCancelled(engine::Touch* touch) {
