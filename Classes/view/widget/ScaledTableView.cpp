@@ -15,7 +15,9 @@ ScaledTableView* ScaledTableView::create(engine::TableViewDataSource* dataSource
     table->SetMyViewScale(sx, sy);
     table->SetScrollViewTag(tag);
     table->setDataSource(dataSource);
-    // Sizes the content and lays the cells out along the direction now in force.
+    // The engine's init sized the content before the scales were known: the first sizing that
+    // counts is this one, with the scales, and it places the offset.
+    table->m_sizedDirection.reset();
     table->reloadData();
     return table;
 }
