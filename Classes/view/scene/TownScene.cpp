@@ -552,9 +552,13 @@ void TownScene::EndlessMode() {
     GameConfig::ENDLESS_PANEL_SHOW = true;
     CSound::GetInstance()->PlaySound(1000002);
     engine::Layer* ui = m_pUILayer.get();
-    SpecialModeUILayer* panel = ui ? SpecialModeUILayer::GetInstance() : nullptr;
+    engine::RefPtr<SpecialModeUILayer> panel(ui ? SpecialModeUILayer::GetInstance() : nullptr);
     if (!panel) return;
-    if (!panel->getParent()) ui->addChild(panel, 2);
+    if (panel->getParent() != ui) {
+        // A panel still held by the scene this town replaced moves here.
+        panel->removeFromParent();
+        ui->addChild(panel.get(), 2);
+    }
     panel->setPosition({window().width / 2, window().height / 2});
     panel->InitUILayer();
 }

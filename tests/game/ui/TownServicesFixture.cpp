@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "view/ui/CommonDialog.h"
 #include "view/widget/NumberSprite.h"
 #include "view/widget/StrokeLabel.h"
@@ -44,6 +45,15 @@ bool TownServicesFixture::hasText(const engine::Node* node, const std::string& t
     for (const std::string& each : textsUnder(node))
         if (each == text) return true;
     return false;
+}
+
+engine::Node* TownServicesFixture::pictureUnder(const engine::Node* node, const std::string& name) {
+    if (!node) return nullptr;
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node); sprite && sprite->sourceName() == name + ".png")
+        return const_cast<engine::Node*>(node);
+    for (const auto& child : node->getChildren())
+        if (engine::Node* found = pictureUnder(child.get(), name)) return found;
+    return nullptr;
 }
 
 }  // namespace townservices

@@ -19,6 +19,8 @@ protected:
     // Texts of the labels and digit rows under a node, depth first.
     static std::vector<std::string> textsUnder(const engine::Node* node);
     static bool hasText(const engine::Node* node, const std::string& text);
+    // The first sprite under a node showing the picture (name without extension), or null.
+    static engine::Node* pictureUnder(const engine::Node* node, const std::string& name);
 
     TownScene* town = nullptr;
 };
