@@ -58,8 +58,9 @@ TEST_F(FirstPayPanelTest, APlayerWhoHasNotPaidIsOfferedTheStore) {
         return false;
     }));
     // Cancel goes back to the gift; OK closes everything and asks the town for the store.
+    engine::WeakRef<NotYetPayPanel> held(notPaid);
     tapButton(notPaid->cancelButton());
-    EXPECT_EQ(notPaid->getParent(), nullptr);
+    EXPECT_EQ(held.get(), nullptr);
     EXPECT_NE(gift->getParent(), nullptr);
 }
 
