@@ -30,7 +30,11 @@ void ServerState::load() {
     if (!in) return;
     Json::CharReaderBuilder builder;
     std::string errors;
-    if (Json::parseFromStream(builder, in, &m_root, &errors) && m_root.isObject()) return;
+    try {
+        if (Json::parseFromStream(builder, in, &m_root, &errors) && m_root.isObject()) return;
+    } catch (const Json::Exception&) {
+        // Nested past the reader's depth limit: kept aside like any other unreadable file.
+    }
     in.close();
     std::error_code error;
     std::filesystem::rename(m_file, m_file.string() + ".unreadable", error);

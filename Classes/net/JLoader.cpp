@@ -5,6 +5,7 @@
 #include "engine/HttpRequest.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Utf8.h"
 #include "model/GameModel.h"
 #include "tools/XMLDoc.h"
 #include "tools/XMLElement.h"
@@ -34,6 +35,11 @@ bool nestedDeeperThan(std::string_view text, int limit) {
 }
 
 bool load(tools::XMLDoc& document, std::string_view body) {
+    // The parser trusts UTF-8 lead bytes and would read past the end of a cut sequence.
+    if (!engine::utf8::isValid(body) || body.find('\0') != std::string_view::npos) {
+        engine::Log::warn("JLoader: a list that is not UTF-8 text is refused");
+        return false;
+    }
     if (nestedDeeperThan(body, JLoader::kMaxNesting)) {
         engine::Log::warn("JLoader: a list nested deeper than %d levels is refused", JLoader::kMaxNesting);
         return false;

@@ -86,7 +86,13 @@ void MsgReqRes::MsgResponse(engine::HttpClient* /*client*/, engine::HttpResponse
     Json::CharReaderBuilder builder;
     std::string errors;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (!reader->parse(text.data(), text.data() + text.size(), &reply, &errors)) {
+    bool parsed = false;
+    try {
+        parsed = reader->parse(text.data(), text.data() + text.size(), &reply, &errors);
+    } catch (const Json::Exception&) {
+        // Nested past the reader's depth limit: as unreadable as any other garbage.
+    }
+    if (!parsed) {
         engine::Log::info("登录返回json解析出错");
         return;
     }

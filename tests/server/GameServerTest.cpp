@@ -3,6 +3,7 @@
 
 #include <json/reader.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -31,6 +32,11 @@ TEST_F(ServerFixture, RegistrationGivesNewUidsAndKeepsThemInTheStateFile) {
     const Json::Value state = readFile(stateFile);
     EXPECT_EQ(state["players"]["1001"]["nickname"].asString(), "甲乙&=丙");
     EXPECT_EQ(state["players"]["1002"]["gold"].asUInt(), 0u);
+
+    // Written whole by renaming: no temporary file stays behind.
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) files.push_back(entry.path().filename());
+    EXPECT_EQ(files, std::vector<std::string>{"state.json"});
 
     // A restarted server reads the same players back.
     server->stop();

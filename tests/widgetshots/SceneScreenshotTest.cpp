@@ -153,7 +153,7 @@ TEST_F(SceneScreenshot, ByMouseACardOpensItsMapAndALevelPointLeadsToThePrebattle
     // Window pixels, origin top left: card 2 (x 280-500), then war 2's current point, level 14
     // at map (842, 474), which the map's scale of 1 puts at window (842, 768 - 80 - 474). The
     // loading of type 1 then fades to the pre-battle scene.
-    ASSERT_EQ(shoot("cards", 170, "--input 10:down:390,400 --input 12:up:390,400 --input 60:down:842,214 --input 62:up:842,214"), 0);
+    ASSERT_EQ(shoot("cards", 200, "--input 30:down:390,400 --input 32:up:390,400 --input 80:down:842,214 --input 82:up:842,214"), 0);
     const RGB button = mainColour("SoldierSkillSelect/ContinueBtn");
     int hits = 0;
     for (int x = 840; x < 1010; x += 2) hits += near(shot.at(x, 80), button);

@@ -3,7 +3,6 @@
 #include "app/CGameScale.h"
 #include "app/CSound.h"
 #include "app/GameConfig.h"
-#include "engine/AnimationCache.h"
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
@@ -30,12 +29,13 @@
 #include "net/MsgReqRes.h"
 #include "net/Platform.h"
 #include "platform/TDCCAccount.h"
+#include "view/map/CAnimationCache.h"
 #include "view/scene/MyDialog.h"
 #include "view/scene/NicknameRules.h"
+#include "view/scene/SceneEffects.h"
 #include "view/scene/TouchLayer.h"
 #include "view/scene/TownScene.h"
 #include "view/widget/KRMessageBox.h"
-#include "view/widget/LoopingEffect.h"
 #include "view/widget/ShowTip.h"
 #include "view/widget/StrokeLabel.h"
 #include "vo/ConfigData.h"
@@ -83,7 +83,7 @@ engine::Scene* LoginScene::scene() {
 
 bool LoginScene::init() {
     if (!engine::Layer::init()) return false;
-    engine::AnimationCache::getInstance().removeUnusedAnimations();
+    CAnimationCache::Destroy();
     engine::SpriteFrameCache::getInstance().removeSpriteFrames();
     engine::TextureCache::getInstance().removeAllTextures();
     m_bPanelMoving = false;
@@ -189,7 +189,7 @@ void LoginScene::PlayShineEffect() {
     const engine::Size w = window();
     const engine::Vec2 glow{w.width / 2, w.height / 2 + 60 * r()};
     if (engine::Sprite* title = m_pTitle.get()) {
-        if (LoopingEffect* shine = LoopingEffect::create("shine", "effect/shine", 5)) {
+        if (BaseEffect* shine = SceneEffects::loop("shine", "effect/shine", 5)) {
             shine->setPosition({200, 200});
             title->addChild(shine);
             m_pShine = shine;
@@ -209,7 +209,7 @@ void LoginScene::PlayShineEffect() {
 }
 
 void LoginScene::DestroyShineEft() {
-    if (engine::Node* shine = m_pShine.get()) shine->removeFromParent();
+    if (BaseEffect* shine = m_pShine.get()) shine->ReleaseAll();
     m_pShine = nullptr;
 }
 

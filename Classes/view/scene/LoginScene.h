@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "net/ReplyHooks.h"
+#include "view/map/BaseEffect.h"
 
 #include <cstdint>
 #include <string>
@@ -86,7 +87,7 @@ private:
     bool m_bPanelMoving = false;
     engine::RefPtr<MyDialog> m_pCurDialog;
     engine::WeakRef<engine::Sprite> m_pTitle;
-    engine::WeakRef<engine::Node> m_pShine;
+    engine::WeakRef<BaseEffect> m_pShine;
     engine::WeakRef<engine::Sprite> m_pContectBox;
     int m_iStarStep = 0;
     std::string m_strNickName;

@@ -6,7 +6,6 @@
 #include "app/GameConfig.h"
 #include "app/KrInteger.h"
 #include "app/events/BattleCartoonEvent.h"
-#include "engine/AnimationCache.h"
 #include "engine/Containers.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -15,34 +14,32 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
-#include "engine/TransitionFade.h"
+#include "model/GameModel.h"
 #include "net/GameTimeModel.h"
 #include "net/MsgReqRes.h"
 #include "net/Platform.h"
+#include "net/TimeLayer.h"
 #include "view/Teaching/CTeachingMgr.h"
-#include "view/scene/LoginScene.h"
+#include "view/map/CAnimationCache.h"
+#include "view/map/CLowTexture.h"
+#include "view/scene/SceneEffects.h"
 #include "view/ui/CommonDialog.h"
 #include "view/ui/FirstPayPanel.h"
 #include "view/ui/LevelRushPanel.h"
 #include "view/ui/SpecialModeUILayer.h"
 #include "view/ui/LoadingLayer.h"
-#include "view/ui/SelectWarBoard.h"
 #include "view/widget/KRMessageBox.h"
-#include "view/widget/LoopingEffect.h"
 #include "view/widget/MyMenu.h"
 #include "view/widget/NumberSprite.h"
 #include "view/widget/ShowTip.h"
 #include "vo/ConfigData.h"
 
 #include <array>
-#include <cstdio>
 
 namespace {
 
-constexpr const char* kCartoonComplete = "cartoonPlayComplete";
 constexpr const char* kStoryComplete = "storyPlayComplete";
 constexpr const char* kDigitSheet = "TownDialog/numberSet";
-constexpr float kComicStandInSeconds = 1;
 
 // Layout of the buildings, by campaign index 0, 1 and 2 and above (map coordinates).
 struct BuildingStage {
@@ -106,21 +103,6 @@ int stageOf(int campaign) { return campaign <= 0 ? 0 : (campaign == 1 ? 1 : 2); 
 
 }  // namespace
 
-TownScene::DialogBoard TownScene::DialogBoardFor(int menuKind) {
-    switch (menuKind) {
-        case TOWN_BARRACKS: return {"TownDialog/DialogBg", "TownDialog/BarracksTitle", 1, 860, 400};
-        case TOWN_HERO_HALL: return {"TownDialog/DialogBg", "TownDialog/HeroTitle", 2, 860, 400};
-        case TOWN_SKILLS: return {"TownDialog/DialogBg", "TownDialog/SkillTitle", 3, 860, 400};
-        case TOWN_FORTIFICATIONS: return {"TownDialog/DialogBg", "TownDialog/FortificationTitle", 4, 860, 400};
-        case TOWN_RANK: return {"TownDialog/RankBg", "", 6, 400, 600};
-        case TOWN_WARDROBE: return {"TownDialog/DialogBg", "Wardrobe", 5, 860, 400};
-        case TOWN_ACHIEVEMENTS: return {"TownDialog/DialogBg", "Achievement", 9, 400, 600};
-        case TOWN_SHOP: return {"TownDialog/DialogBg", "TownDialog/ShopTitle", 8, 860, 400};
-        case TOWN_HONOR_BOARD: return {"townUI/unLockbg", "", 10, 860, 400};
-        default: return {"TownDialog/DialogBg", "", 0, 860, 400};
-    }
-}
-
 engine::Scene* TownScene::scene() {
     engine::Scene* scene = engine::Scene::create();
     if (TownScene* layer = create()) scene->addChild(layer, 0, kLayerTag);
@@ -137,7 +119,7 @@ bool TownScene::init() {
     engine::Log::info("TownScene::init");
     schedule("TownScene::onUpdate", [this](float dt) { onUpdate(dt); }, kTimeTickSeconds);
     setKeypadEnabled(true);
-    engine::AnimationCache::getInstance().removeUnusedAnimations();
+    CAnimationCache::Destroy();
     engine::SpriteFrameCache::getInstance().removeSpriteFrames();
     engine::TextureCache::getInstance().removeAllTextures();
     engine::Director::getInstance()->purgeCachedData();
@@ -171,7 +153,7 @@ void TownScene::build() {
             m_pTownMap = map;
         }
     }
-    engine::ScopedPixelFormat lowTexture(engine::PixelFormat::RGBA4444);
+    CLowTexture lowTexture;
     if (engine::Sprite* frame = engine::Sprite::create("townUI/Townbg_Fram", true)) {
         const engine::Size size = frame->getContentSize();
         if (size.width > 0 && size.height > 0) {
@@ -320,7 +302,7 @@ void TownScene::addRightButtons(engine::Menu* menu, engine::MenuItem* start) {
     if (!ConfigData::GetInstance()->getFirstPayGot()) {
         const float activityLeft = activity ? activity->getPositionX() - scaledSize(activity).width : backLeft;
         if (engine::MenuItem* first = button("townUI/shouChongBtn", {1, 1}, {activityLeft, top}, [this] { onShouCHongClick(); })) {
-            if (LoopingEffect* sparkle = LoopingEffect::create("e031_ui", LoopingEffect::sheetName("effect/e%.3d_ui", 31), 13)) {
+            if (BaseEffect* sparkle = SceneEffects::loop("e031_ui", SceneEffects::sheetName("effect/e%.3d_ui", 31), 13)) {
                 sparkle->setPosition({-15, 130});
                 first->addChild(sparkle);
             }
@@ -392,7 +374,7 @@ void TownScene::addMapEffects() {
 void TownScene::addMapEffect(const char* animation, const char* sheetFormat, int number, engine::Vec2 at, int tag) {
     engine::Sprite* map = m_pTownMap.get();
     if (!map) return;
-    LoopingEffect* effect = LoopingEffect::create(animation, LoopingEffect::sheetName(sheetFormat, number), 4);
+    BaseEffect* effect = SceneEffects::loop(animation, SceneEffects::sheetName(sheetFormat, number), 4);
     if (!effect) return;
     effect->setPosition(at);
     map->addChild(effect, 0, tag);
@@ -402,10 +384,7 @@ void TownScene::StopTownSceneEffect() {
     engine::Sprite* map = m_pTownMap.get();
     if (!map) return;
     for (int tag : kEffectReleaseOrder) {
-        if (engine::Node* effect = map->getChildByTag(tag)) {
-            effect->stopAllActions();
-            effect->removeFromParent();
-        }
+        if (auto* effect = dynamic_cast<BaseEffect*>(map->getChildByTag(tag))) effect->ReleaseAll();
     }
 }
 
@@ -467,7 +446,7 @@ bool TownScene::ccTouchBegan(engine::Touch*) { return m_iCartoon >= 0; }
 
 void TownScene::ccTouchEnded(engine::Touch*) {
     // The comic skips forward on a tap; without comic pictures, a skip ends it.
-    if (m_iCartoon >= 0) engine::NotificationCenter::getInstance().postNotification(kCartoonComplete);
+    if (m_iCartoon >= 0) engine::NotificationCenter::getInstance().postNotification(BattleCartoonEvent::CARTOON_PLAY_COMPLETE);
 }
 
 void TownScene::keyBackClicked() { onRemoveWebView(); }
@@ -524,8 +503,13 @@ void TownScene::onActivityBtnClick() {
 
 void TownScene::onActivityCacheXmlLoad() {
     engine::NotificationCenter::getInstance().removeObserver(this, GameConfig::CACHE_XML_ON_LOAD);
-    // Until the activity model is built no activity is open and none has a text.
-    KRMessageBox::showMsgBox(MSG_TYPE_TIP, "活动尚未开始");
+    GameModel* model = GameModel::GetInstance();
+    if (model->getActivityIsOpen()) {
+        notBuiltYet("the lottery screen");
+        return;
+    }
+    const std::string& info = model->getActivityInfo();
+    KRMessageBox::showMsgBox(MSG_TYPE_TIP, info.empty() ? std::string("活动尚未开始") : "活动尚未开始\n" + info);
 }
 
 void TownScene::onShouCHongClick() {
@@ -565,17 +549,6 @@ void TownScene::EndlessMode() {
 
 bool TownScene::panelOpen() const { return warBoard() || openDialogKind() != 0 || m_iCartoon >= 0; }
 
-SelectWarBoard* TownScene::warBoard() const { return dynamic_cast<SelectWarBoard*>(getChildByTag(kWarBoardTag)); }
-
-SelectWarBoard* TownScene::addWarBoard(float seconds) {
-    SelectWarBoard* board = SelectWarBoard::GetInstance();
-    SetMenuState(false);
-    board->SelectWarBoardClear();
-    board->ShowPanel(seconds);
-    addChild(board, 0, kWarBoardTag);
-    return board;
-}
-
 void TownScene::onRemoveWebView() {
     // No sign-in screen exists until it is built, so the host's exit dialog is asked for.
     Platform::showCloseDialog();
@@ -599,12 +572,13 @@ void TownScene::removeInvitedAwards() {
 }
 
 void TownScene::RepeatUpdateServerGold() {
-    if (m_bRepeatGold) return;
-    m_bRepeatGold = true;
-    notBuiltYet("the repeated gold update");
+    if (m_pTimeLayer) return;
+    TimeLayer* repeat = TimeLayer::create();
+    addChild(repeat);
+    m_pTimeLayer = repeat;
 }
 
-void TownScene::RepeatUpdateServerGoldOver() { m_bRepeatGold = false; }
+void TownScene::RepeatUpdateServerGoldOver() { m_pTimeLayer = nullptr; }
 
 void TownScene::onTeachingCallback(int step) {
     if (step == 6) CreateMenuDialog(TOWN_BARRACKS);
@@ -621,143 +595,4 @@ void TownScene::setConfigDataMapPos(const engine::Vec2& offset) { ConfigData::Ge
 
 void TownScene::playScrollViewSound(int listTag) {
     if (listTag == 11 || listTag == 12) CSound::GetInstance()->PlaySound(1000008);
-}
-
-void TownScene::StartWarCallBack() {
-    GameConfig::IsRushMode = false;
-    CSound::GetInstance()->PlaySound(1000002);
-    m_bCanTouch = false;
-    const bool teaching = CSingleton<CTeachingMgr>::instance()->TriggerTownSceneWarSelectPannelTutorial(this);
-    ConfigData* profile = ConfigData::GetInstance();
-    if (teaching) {
-        GameConfig::IsCurWarNew = true;
-    } else if (profile->getCurrentBattle() == 0 && profile->GetCurChapterOpen() == 2 && GameConfig::IsCurWarNew) {
-        GameConfig::IsCurWarNew = false;
-        replayCartoon(0);
-        return;
-    }
-    showBattleSelect();
-}
-
-void TownScene::showBattleSelect() {
-    engine::Layer* ui = m_pUILayer.get();
-    if (!ui || !ui->getChildByTag(kTownMenuTag) || getChildByTag(kWarBoardTag)) return;
-    addWarBoard(GameConfig::PANEL_CHANGE_TIME);
-}
-
-void TownScene::replayCartoon(int warIndex) {
-    m_iCartoon = warIndex;
-    observe(kCartoonComplete, [this](engine::Ref*) { onCartoonComplete(); });
-    notBuiltYet("the chapter comic");
-    // Without comic pictures the comic ends after a moment, or at once on a tap (a skip).
-    scheduleOnce("TownScene::comic", [](float) {
-        engine::NotificationCenter::getInstance().postNotification(kCartoonComplete);
-    }, kComicStandInSeconds);
-}
-
-void TownScene::onCartoonComplete() {
-    engine::NotificationCenter::getInstance().removeObserver(this, kCartoonComplete);
-    unschedule("TownScene::comic");
-    m_iCartoon = -1;
-    showBattleSelect();
-}
-
-void TownScene::MenuDialogCallBack(engine::MenuItem* item) {
-    CSound::GetInstance()->PlaySound(1000001);
-    const int kind = item ? item->getTag() : 0;
-    if (kind == TOWN_RANK) {
-        if (!ShowTip::CheckNetOK()) {
-            KRMessageBox::showMsgBox(MSG_TYPE_TIP, "查看战神榜需要连接网络！");
-            return;
-        }
-        if (campaignIndex() <= 1) {
-            KRMessageBox::showMsgBox(MSG_TYPE_TIP, "请在无尽模式开启后查看!");
-            return;
-        }
-    }
-    CreateMenuDialog(kind);
-}
-
-int TownScene::openDialogKind() const { return CommonDialog::GetInstance() ? m_iDialogKind : 0; }
-
-void TownScene::CreateMenuDialog(int menuKind) {
-    if (menuKind == TOWN_SHOP) {
-        if (GameConfig::CURRENT_APP_CHANLE == GameConfig::APP_CHANLE_Wo) return;
-        if (!ShowTip::CheckNetOK()) {
-            KRMessageBox::showMsgBox(MSG_TYPE_TIP, "打开商城需要连接网络！");
-            return;
-        }
-    }
-    CTeachingMgr* tutorial = CSingleton<CTeachingMgr>::instance();
-    tutorial->TriggerTownSceneBarracksSelectPannelDisableScroll();
-    engine::Layer* ui = m_pUILayer.get();
-    CommonDialog* dialog = ui ? CommonDialog::CreateDialog() : nullptr;
-    if (!dialog) return;
-    m_iDialogKind = menuKind;
-    const DialogBoard board = DialogBoardFor(menuKind);
-    ui->addChild(dialog, 3, kListDialogTag);
-    dialog->setOpenedFromTown(true);
-    dialog->SetBoardBase({board.width, board.height}, board.background, board.title, board.dialogKind);
-    // The ranking and the store build their tables when the server or the list server answers.
-    if (board.dialogKind != DIALOG_RANK && board.dialogKind != DIALOG_STORE && board.dialogKind != DIALOG_UNLOCK)
-        dialog->SetBoardView(dialog->getBoard(), board.dialogKind);
-    tutorial->TriggerTownSceneBarracksSelectPannelTutorial(this);
-}
-
-void TownScene::delayShowStore() {
-    scheduleOnce("TownScene::onDelayShowStore", [this](float) { onDelayShowStore(); }, 0.5f);
-}
-
-void TownScene::onDelayShowStore() {
-    if (openDialogKind() == 0) {
-        CreateMenuDialog(TOWN_SHOP);
-        return;
-    }
-    CommonDialog::Close();
-    m_iDialogKind = 0;
-    scheduleOnce("TownScene::ShowShop", [this](float) { ShowShop(); }, 0.01f);
-}
-
-void TownScene::BackLoginCallBack() {
-    engine::Scene* title = LoginScene::BackToLoginScene();
-    if (!title) return;
-    setTouchEnabled(false);
-    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(GameConfig::SCENE_CHANGE_TIME, title));
-}
-
-engine::Scene* TownScene::BackToWarSelect(int curChoose) {
-    const bool endless = GameConfig::IsEndlessMode;
-    engine::Scene* scene = TownScene::scene();
-    auto* town = dynamic_cast<TownScene*>(scene->getChildByTag(kLayerTag));
-    if (!town) return scene;
-    if (endless) {
-        GameConfig::IsEndlessMode = false;
-        town->EndlessMode();
-        return scene;
-    }
-    town->m_bCanTouch = false;
-    SelectWarBoard* board = town->addWarBoard(0);
-
-    ConfigData* profile = ConfigData::GetInstance();
-    const int open = profile->GetCurChapterOpen();
-    const int openWar = ConfigData::GetWarId(open);
-    if (curChoose + 1 == open && profile->GetLastNewWar() < openWar - 1 && ConfigData::GetCurWarChapter(open) == 1) {
-        profile->SetLastNewWar(openWar - 1);
-        GameConfig::IsCurWarNew = true;
-    } else {
-        board->WarSelect(ConfigData::GetWarId(curChoose) + 3, 0);
-    }
-    return scene;
-}
-
-engine::Scene* TownScene::BackToLevelRush() {
-    engine::Scene* scene = TownScene::scene();
-    if (auto* town = dynamic_cast<TownScene*>(scene->getChildByTag(kLayerTag))) town->onLevelRushBtnClick();
-    return scene;
-}
-
-engine::Scene* TownScene::BackToStore() {
-    engine::Scene* scene = TownScene::scene();
-    if (auto* town = dynamic_cast<TownScene*>(scene->getChildByTag(kLayerTag))) town->showStore();
-    return scene;
 }

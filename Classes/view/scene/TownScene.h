@@ -148,7 +148,7 @@ private:
     engine::WeakRef<engine::MenuItem> m_pShouChongBtn;
     engine::WeakRef<engine::MenuItem> m_pInviteBtn;
     bool m_bCanTouch = false;
-    bool m_bRepeatGold = false;
+    engine::WeakRef<engine::Layer> m_pTimeLayer;
     int m_iCartoon = -1;
     int m_iDialogKind = 0;
 };

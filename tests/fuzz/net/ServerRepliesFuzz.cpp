@@ -4,6 +4,7 @@
 #include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
 #include "engine/Log.h"
+#include "engine/Ref.h"
 #include "net/MsgReqRes.h"
 #include "vo/ConfigData.h"
 

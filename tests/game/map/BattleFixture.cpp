@@ -64,8 +64,9 @@ void BattleFixture::standardUnit(int id, int art, int blood, int attack, int int
     unit(id, {{{1, art}, {3, blood}, {5, attack}, {6, interval}, {7, speed}, {8, range}}});
 }
 
-CBaseCharacter* BattleFixture::spawn(int unitId, float x, float y, CBaseCharacter::CharSide side, int level) {
-    CBaseCharacter* unit = CBaseCharacter::create();
+CBaseCharacter* BattleFixture::spawn(int unitId, float x, float y, CBaseCharacter::CharSide side, int level,
+                                     CBaseCharacter* unit) {
+    if (!unit) unit = CBaseCharacter::create();
     unit->LoadSetting(unitId, level);
     unit->SetSide(side);
     const CBaseEntity::FaceDir face = side == CBaseCharacter::SIDE_ENEMY ? CBaseEntity::FACE_LEFT : CBaseEntity::FACE_RIGHT;
@@ -82,6 +83,9 @@ CBaseCharacter* BattleFixture::spawn(int unitId, float x, float y, CBaseCharacte
 
 void BattleFixture::TearDown() {
     CBaseEntity::DestroyAllSet();
+    if (m_field) {
+        while (!m_field->running.empty()) m_field->running.front()->destory();
+    }
     CAnimationCache::Destroy();
     CAllInfoData::instance()->Unload();
 }
@@ -175,9 +179,14 @@ void BattleFixture::load() {
     data->Unload();
     ASSERT_TRUE(data->Load());
     CAnimationCache::Destroy();
+    // Scene, battlefield layer, root layer, map layer: the battlefield is the map's grandparent.
     engine::Scene* scene = engine::Scene::create();
+    m_field = FieldLayer::create();
+    engine::Layer* root = engine::Layer::create();
     m_map = engine::Layer::create();
-    scene->addChild(m_map.get());
+    scene->addChild(m_field.get());
+    m_field->addChild(root);
+    root->addChild(m_map.get());
     m_app.director().runWithScene(scene);
     BattleContext::Get().BeginBattle(kSeed);
     m_services.audio().clear();

@@ -6,7 +6,9 @@
 #include "support/HeadlessApp.h"
 #include "support/HeadlessServices.h"
 
+#include "view/map/BaseSkill.h"
 #include "view/map/CBaseCharacter.h"
+#include "view/map/SkillRegistry.h"
 
 #include "engine/Layer.h"
 #include "engine/NotificationCenter.h"
@@ -34,6 +36,23 @@ public:
     ~PostCounter() override { engine::NotificationCenter::getInstance().removeAllObservers(this); }
     int count() const { return static_cast<int>(objects.size()); }
     std::vector<engine::RefPtr<engine::Ref>> objects;
+};
+
+// The battlefield layer as skills see it: the map's grandparent, keeping the running skills.
+class FieldLayer : public engine::Layer, public SkillRegistry {
+public:
+    static FieldLayer* create() { return engine::createAutoreleased<FieldLayer>(); }
+    void saveSkill(BaseSkill* skill) override {
+        running.emplace_back(skill);
+        ++saved;
+    }
+    void removeSkill(BaseSkill* skill) override {
+        std::erase_if(running, [skill](const engine::RefPtr<BaseSkill>& s) { return s.get() == skill; });
+        ++removed;
+    }
+    std::vector<engine::RefPtr<BaseSkill>> running;
+    int saved = 0;
+    int removed = 0;
 };
 
 class BattleFixture : public ::testing::Test {
@@ -73,7 +92,15 @@ protected:
     engine::Layer* map() const { return m_map.get(); }
     // A unit loaded from the tables, on the map at (x, y), facing its side's way, in its side's list.
     CBaseCharacter* spawn(int unitId, float x, float y = 320, CBaseCharacter::CharSide side = CBaseCharacter::SIDE_ENEMY,
-                          int level = 1);
+                          int level = 1, CBaseCharacter* unit = nullptr);
+    // The same with a unit of a class of its own.
+    template <class T>
+    T* spawnAs(int unitId, float x, float y = 320, CBaseCharacter::CharSide side = CBaseCharacter::SIDE_ENEMY, int level = 1) {
+        T* unit = T::create();
+        spawn(unitId, x, y, side, level, unit);
+        return unit;
+    }
+    FieldLayer* field() const { return m_field.get(); }
     testsupport::HeadlessApp& app() { return m_app; }
     testsupport::HeadlessServices& services() { return m_services; }
     // Names of the sound files started since load.
@@ -94,6 +121,7 @@ private:
     testsupport::HeadlessServices m_services{m_app};
     std::map<std::string, Table> m_tables;
     std::map<std::string, Sheet> m_sheets;
+    engine::RefPtr<FieldLayer> m_field;
     engine::RefPtr<engine::Layer> m_map;
     std::size_t m_firstBox = 0;
 };

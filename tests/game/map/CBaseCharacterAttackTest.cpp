@@ -276,6 +276,34 @@ TEST_F(CBaseCharacterAttackTest, EffectEventsTurnBothOffsetsWithTheUnit) {
     EXPECT_EQ(CBaseEntity::m_pEffects->count(), 0u) << "both removed themselves";
 }
 
+TEST_F(CBaseCharacterAttackTest, AnAreaHitThatKillsSeveralUnitsSurvivesTheirRemovalDuringTheLoop) {
+    load();
+    // As the battlefield does: a death takes the unit off its list and the field at once.
+    engine::RefPtr<engine::Ref> handler = engine::RefPtr<engine::Ref>::adopt(new engine::Ref());
+    int removed = 0;
+    engine::NotificationCenter::getInstance().addObserver(
+        handler.get(),
+        [&removed](engine::Ref* object) {
+            CBaseCharacter* dead = static_cast<CharacterDeadEvent*>(object)->m_pCharacter;
+            CBaseEntity::removeEnemyFromList(dead);
+            dead->removeFromParent();
+            ++removed;
+        },
+        CharacterDeadEvent::SOME_ONE_DEAD);
+    CBaseCharacter* launcher = spawn(1001, 500, 320, CBaseCharacter::SIDE_SOLDIER);
+    for (float x : {520.f, 540.f, 560.f, 580.f}) spawn(2001, x)->SetBlood(50);
+    CBaseCharacter* survivor = spawn(2001, 590);
+    launcher->m_iAreaMode = CAttackParams::AREA_AROUND;
+    launcher->m_iAreaRange = 100;
+    launcher->m_iDamage = 60;
+    launcher->ProcessBulletHitResult(carrier(launcher, nullptr, 550));
+    app().step(2);
+    EXPECT_EQ(removed, 4);
+    EXPECT_EQ(CBaseEntity::m_pEnemies->count(), 1u);
+    EXPECT_EQ(survivor->GetBlood(), 940);
+    engine::NotificationCenter::getInstance().removeAllObservers(handler.get());
+}
+
 TEST_F(CBaseCharacterAttackTest, AKickJumpsBackAndMarchesOn) {
     load();
     CBaseCharacter* enemy = spawn(2001, 800);

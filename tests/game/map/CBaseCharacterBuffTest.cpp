@@ -163,6 +163,14 @@ TEST_F(CBaseCharacterBuffTest, ATrappedUnitLandsBesideTheTrapAndDiesThereOnce) {
     }
 }
 
+TEST_F(CBaseCharacterBuffTest, TheLandingKillsEvenAUnitWithMoreBloodThanTwiceCanHold) {
+    CBaseCharacter* victim = spawn(2001, 1100, 340);
+    victim->SetBlood(2000000000);
+    victim->BeTrapped({1000, 100});
+    app().advance(2);
+    EXPECT_EQ(victim->GetBlood(), 0);
+}
+
 TEST_F(CBaseCharacterBuffTest, AttacksOnATrappedTargetDoNothing) {
     CBaseCharacter* striker = spawn(2001, 800);
     CBaseCharacter* target = spawn(2001, 750);

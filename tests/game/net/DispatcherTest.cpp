@@ -60,6 +60,7 @@ TEST_F(NetFixture, TheTargetIsClearedByAnyParsedReplyButNotByAFailureOrGarbage) 
         bool cleared;
     } cases[] = {
         {"not JSON", "<html>", 200, false},
+        {"nested past the reader's limit", std::string(5000, '['), 200, false},
         {"transfer failed", "", 500, false},
         {"unmatched tag", R"({"status":1})", 200, true},
     };

@@ -9,8 +9,10 @@
 #include "model/GameModel.h"
 #include "net/DeviceInfoDelegate.h"
 #include "net/HostEntry.h"
+#include "net/MsgReqRes.h"
 #include "net/Platform.h"
 #include "net/StorePayModel.h"
+#include "net/WebView_Android.h"
 #include "support/LogCapture.h"
 #include "vo/ConfigData.h"
 
@@ -204,4 +206,91 @@ TEST_F(NetFixture, ActivityCallsNeedTheActivityAndTheirMethod) {
     EXPECT_FALSE(Platform::updateURL("u", "jni:updateURL 函数不存在1"));
     Platform::playVideo();
     EXPECT_EQ(log.count("Failed to find method id of playVideo"), 1);
+}
+
+TEST_F(NetFixture, TheWebViewHandsTheHostItsParametersFrameAndPage) {
+    engine::RefPtr<WebView_Android> view(WebView_Android::create());
+    view->showWebView("http://page", 10.9f, 20.2f, 300.7f, 200.0f, true, "a=1");
+    std::vector<std::string> order;
+    for (const auto& call : host->calls()) order.push_back(call.name + " " + [&] {
+        std::string args;
+        for (const auto& arg : call.args) args += (args.empty() ? "" : ",") + arg;
+        return args;
+    }());
+    EXPECT_EQ(order, (std::vector<std::string>{"cacheUrlParams a=1", "displayWebView 10,20,300,200,1",
+                                                "updateURL http://page"}));
+    // A host without the page methods: each step that is missing is logged and ends the show.
+    testsupport::LogCapture log;
+    host.reset();
+    auto activity = std::make_shared<int>(0);
+    engine::jni::registerStaticMethod("com/qltgames/korvath/Korvath", "getJavaActivity", "()Ljava/lang/Object;",
+                                      [activity](const engine::jni::Object&, std::span<const engine::jni::Value>) {
+                                          return engine::jni::Value{engine::jni::Object(activity)};
+                                      });
+    int cached = 0;
+    engine::jni::registerMethod("com/qltgames/korvath/Korvath", "cacheUrlParams", "(Ljava/lang/String;)V",
+                                [&cached](const engine::jni::Object&, std::span<const engine::jni::Value>) {
+                                    ++cached;
+                                    return engine::jni::Value{};
+                                });
+    view->showWebView("http://page", 0, 0, 1, 1, false, "b");
+    view->updateURL("http://other");
+    EXPECT_EQ(cached, 1);
+    EXPECT_EQ(log.count("jni:displayWebView 函数不存在"), 1);
+    EXPECT_EQ(log.count("jni:updateURL 函数不存在2"), 0);
+    EXPECT_EQ(log.count("jni:updateURL 函数不存在1"), 1);
+    engine::jni::clearRegistry();
+}
+
+TEST_F(NetFixture, TwoOrdersBeforeTheTimeSendOneWithTheLaterValues) {
+    HostEntry::requestSendOrder("first", "1");
+    HostEntry::requestSendOrder("second", "2");
+    LocalServer::settle();
+    EXPECT_EQ(received(), (std::vector<std::string>{"Base/getTimeStamp", "Base/getTimeStamp", "Tencent/createOrder"}));
+    EXPECT_EQ(lastForm("Tencent", "createOrder").at("openid"), "second");
+    EXPECT_EQ(host->named("sendBuyOrder").size(), 1u);
+}
+
+TEST_F(NetFixture, ShareCallsPrepareTheDialogAndPassItsText) {
+    std::vector<int> prepared;
+    int shown = 0;
+    ShareDialogHooks& dialog = Platform::ShareDialog();
+    dialog.initDialog = [&](int kind) { prepared.push_back(kind); };
+    dialog.text = [] { return std::string("分享文字"); };
+    dialog.showDialog = [&] { ++shown; };
+    Platform::Sina_weiboInstance();
+    Platform::Tcent_weiboInstance();
+    Platform::WeiXin_Instance();
+    Platform::Sina_weiboSend("3");
+    Platform::TC_weiboSend("5");
+    Platform::SinaGuanZhu();
+    Platform::showCloseDialog();
+    HostEntry::SendSinaWeiboDialog();
+    dialog = ShareDialogHooks{};
+    HostEntry::SendSinaWeiboDialog();
+    EXPECT_EQ(prepared, (std::vector<int>{1, 2}));
+    EXPECT_EQ(shown, 1);
+    std::vector<std::string> calls;
+    for (const auto& call : host->calls()) {
+        std::string line = call.classPath + "." + call.name;
+        for (const auto& arg : call.args) line += " " + arg;
+        calls.push_back(line);
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"com/qltgames/korvath/Korvath.sina_weibo", "com/qltgames/korvath/Korvath.tc_weibo",
+                                                "com/qltgames/korvath/Korvath.ReqWeiXin",
+                                                "com/qltgames/korvath/Korvath.SendWeiboApi_Sina 分享文字 3",
+                                                "com/weibo/sdk/android/WeiboDialog.SendWeiboApi_TC 分享文字 5",
+                                                "com/qltgames/korvath/Korvath.SendGuanZhu",
+                                                "com/qltgames/korvath/Korvath.showCloseDialog"}));
+}
+
+TEST_F(NetFixture, AShareCompletionAsksForAShareTime) {
+    std::vector<int> times;
+    MsgReqRes::GetInstance()->Hooks().shareWeiBoTime = [&](int time) { times.push_back(time); };
+    HostEntry::SinaWeiBoShareComplete();
+    LocalServer::settle();
+    HostEntry::TCWeiBoShareComplete();
+    LocalServer::settle();
+    MsgReqRes::GetInstance()->Hooks().shareWeiBoTime = nullptr;
+    EXPECT_EQ(times.size(), 2u);
 }

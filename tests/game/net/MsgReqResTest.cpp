@@ -11,6 +11,7 @@
 #include "net/StringTool.h"
 #include "net/TalkingDataModel.h"
 #include "platform/TDCCItem.h"
+#include "support/LogCapture.h"
 #include "tools/FormatString.h"
 #include "vo/ConfigData.h"
 #include "vo/ExchangeVO.h"
@@ -254,10 +255,72 @@ TEST_F(NetFixture, BuyingSilverIsCreditedAndReportedWithItsPrice) {
     pack->release();
     list->retain();
     GameModel::GetInstance()->setExchangeList(list);
+    profile->SetSilver(0);
     profile->ShopBuy(0);
     settle();
     EXPECT_EQ(profile->getSilver(), 5000u);
     EXPECT_EQ(profile->getGold(), 90u);
     EXPECT_EQ(lastForm("Money", "index").at("ps"), "buy#silver#5000");
     EXPECT_EQ(recorder->count("TDCCItem.onPurchase"), 1u);
+}
+
+TEST_F(NetFixture, TheHonourUploadCarriesTheBestEndlessScore) {
+    profile->setEndlessBestScore(4321);
+    profile->setEndlessScore(12);
+    MsgReqRes::GetInstance()->SendHonor();
+    settle();
+    EXPECT_EQ(received(), std::vector<std::string>{"Honour/AlterSampleData"});
+    EXPECT_EQ(lastForm("Honour", "AlterSampleData").at("honour"), "4321");
+    EXPECT_EQ(local->player(uid)["bestScore"].asUInt(), 4321u);
+}
+
+TEST_F(NetFixture, TheLogNeverShowsTokensSaltsOrTypedTexts) {
+    testsupport::LogCapture log;
+    engine::RefPtr<RegisteringNode> title(RegisteringNode::create());
+    sendRegistration("私密昵称", title.get());
+    MsgReqRes::GetInstance()->ReqChangeGold(-5, BUY_CHARGING_BOX, 0, 1);
+    settle();
+    const auto form = lastForm("Money", "index");
+    for (const std::string& secret : {std::string("私密昵称"), StringTool::UrlEncode("私密昵称"), form.at("token"),
+                                      MsgReqRes::GetInstance()->GetKey(), MsgReqRes::GetInstance()->GetServerKey(),
+                                      std::string(DeviceInfoDelegate::GetMacAddress())}) {
+        EXPECT_EQ(log.count(secret), 0) << secret;
+    }
+    EXPECT_GT(log.count("send to server url:"), 0);
+}
+
+TEST_F(NetFixture, RevivesAreReportedByThePriceStepOfTheirCount) {
+    auto recorder = std::make_shared<engine::AnalyticsRecorder>();
+    engine::Analytics::setInstance(recorder);
+    struct Case {
+        int paid;
+        const char* label;
+        const char* price;
+    } cases[] = {{0, "第0到2次复活", "10"}, {1, "第0到2次复活", "10"}, {2, "第2到5次复活", "30"}, {4, "第2到5次复活", "30"},
+                 {5, "第5到8次复活", "50"}, {7, "第5到8次复活", "50"}, {8, "第8到999次复活", "100"}, {30, "第8到999次复活", "100"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paid);
+        recorder->clear();
+        GameModel::GetInstance()->setReviveCountOfCrtLevel(c.paid);
+        MsgReqRes::GetInstance()->ReqChangeGold(-1, REVIVE_GOLD, 0, 0);
+        settle();
+        ASSERT_EQ(recorder->count("TDCCItem.onPurchase"), 1u);
+        const auto& values = recorder->events().back().values;
+        EXPECT_EQ(values[0].second, c.label);
+        EXPECT_EQ(values[2].second, c.price);
+    }
+    EXPECT_EQ(profile->getGold(), 92u);
+}
+
+TEST_F(NetFixture, GoldBoughtForAReviveLeavesTheGoldToTheRevive) {
+    profile->setBuyGoldForRevive(true);
+    MsgReqRes::GetInstance()->ReqChangeGold(60, PAY_GOLD, 0, 1);
+    settle();
+    EXPECT_FALSE(profile->getBuyGoldForRevive());
+    EXPECT_EQ(profile->getGold(), 100u) << "the revive's own change sets it";
+    const auto names = posted();
+    EXPECT_NE(std::find(names.begin(), names.end(), "onBuyGoldSuccess"), names.end());
+    MsgReqRes::GetInstance()->ReqChangeGold(-10, REVIVE_GOLD, 0, 0);
+    settle();
+    EXPECT_EQ(profile->getGold(), 150u);
 }

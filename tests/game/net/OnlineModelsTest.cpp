@@ -126,6 +126,7 @@ TEST_F(NetFixture, TheStoreListComesFromTheListServerThroughTheOverlay) {
     testsupport::HeadlessApp app;
     app.director().runWithScene(engine::Scene::create());
     app.step();
+    GameModel::GetInstance()->setExchangeList(nullptr);
     LoadingLayer* overlay = LoadingLayer::create();
     app.director().getRunningScene()->addChild(overlay);
     overlay->startLoadFile(GameConfig::URL_HEAD() + GameConfig::EXCHANGE_XML_FILE_URL, GameConfig::EXCHANGE_XML_ON_LOAD);
@@ -174,6 +175,7 @@ TEST(JLoader, ParsesTheListsByTheirNames) {
         {"empty root", "<root/>", false},
         {"malformed", "<root><item type=\"1\"", false},
         {"too deep", nullptr, false},
+        {"cut UTF-8", "<root><item type=\"3\" left=\"1\" right=\"2\"/><\xE5", false},
     };
     std::string deep;
     for (int i = 0; i <= JLoader::kMaxNesting; ++i) deep += "<a>";

@@ -93,6 +93,7 @@ TEST_F(NetFixture, WrongTypesInOtherRepliesReadAsMissing) {
         {"profile upload", [] { MsgReqRes::GetInstance()->ReqGameInfo(); }},
         {"ranking", [] { MsgReqRes::GetInstance()->ReqRank(nullptr); }},
     };
+    profile->GetRankMap().clear();
     profile->GetRankMap()[3] = {7, "kept", "1"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -137,3 +137,31 @@ TEST_F(LoginSceneTest, AReplyForATitleThatIsGoneChangesNothing) {
     EXPECT_EQ(ConfigData::GetInstance()->getUID(), 0u);
     EXPECT_TRUE(ConfigData::GetInstance()->GetIsNewPlayer());
 }
+
+TEST_F(LoginSceneTest, TheStarsTwinkleSixteenTimesThenGo) {
+    run(LoginScene::scene());
+    engine::Node* title = app.findByPicture("LoginUI/GameName");
+    ASSERT_NE(title, nullptr);
+    auto visibleStars = [title] {
+        int n = 0;
+        for (int tag = 1; tag <= LoginScene::kStarCount; ++tag) {
+            engine::Node* star = title->getChildByTag(tag);
+            n += star && star->isVisible();
+        }
+        return n;
+    };
+    struct Case {
+        double at;  // seconds after the title's start
+        int visible;
+        bool present;
+    };
+    double now = 0;
+    for (const Case& c : {Case{1.7, 0, true}, Case{1.9, LoginScene::kStarCount, true},
+                          Case{2.5, LoginScene::kStarCount, true}, Case{2.65, 0, true}, Case{2.9, 0, false}}) {
+        SCOPED_TRACE(c.at);
+        app.advance(c.at - now);
+        now = c.at;
+        EXPECT_EQ(visibleStars(), c.visible);
+        EXPECT_EQ(title->getChildByTag(1) != nullptr, c.present);
+    }
+}

@@ -7,9 +7,13 @@
 #include "app/KrInteger.h"
 #include "engine/Menu.h"
 #include "engine/NotificationCenter.h"
-#include "net/MsgReqRes.h"
+#include "model/GameModel.h"
+#include "net/GameTimeModel.h"
+#include "net/TimeLayer.h"
 #include "view/scene/LoginScene.h"
 #include "view/scene/TownScene.h"
+#include "view/Teaching/CTeachingMgr.h"
+#include "view/map/BaseEffect.h"
 #include "view/ui/SelectWarBoard.h"
 #include "view/ui/CommonDialog.h"
 #include "view/widget/KRMessageBox.h"
@@ -54,6 +58,14 @@ protected:
     }
 };
 
+// The button's picture sits in its menu item, beside the sparkle.
+bool hasSparkle(const engine::Node* picture) {
+    for (const auto& child : picture->getParent()->getChildren()) {
+        if (dynamic_cast<BaseEffect*>(child.get())) return true;
+    }
+    return false;
+}
+
 class WideTownTest : public TownSceneTest {
 protected:
     WideTownTest() : TownSceneTest(engine::Size{1136, 640}) {}
@@ -96,7 +108,7 @@ TEST_F(TownSceneTest, FirstPurchaseAndInvitationIconsComeAndGo) {
     enterTown();
     engine::Node* first = app.findByPicture("townUI/shouChongBtn");
     ASSERT_NE(first, nullptr);
-    EXPECT_NE(app.findByPicture("e031_ui0000"), nullptr) << "the first-purchase sparkle";
+    EXPECT_TRUE(hasSparkle(first)) << "the first-purchase sparkle";
     ASSERT_NE(app.findByPicture("townUI/awards/icon"), nullptr);
     post("removeInvitedAwardsBtn");
     post("removeShouChongBtn");
@@ -110,7 +122,6 @@ TEST_F(TownSceneTest, FirstPurchaseAndInvitationIconsComeAndGo) {
     profile->setbLingQuBtn3Open(true);
     enterTown();
     EXPECT_EQ(app.findByPicture("townUI/shouChongBtn"), nullptr);
-    EXPECT_EQ(app.findByPicture("e031_ui0000"), nullptr);
     EXPECT_NE(app.findByPicture("townUI/awards/icon"), nullptr) << "one tier left to claim";
     profile->setbLingQuBtn4Open(true);
     enterTown();
@@ -306,4 +317,61 @@ TEST_F(TownSceneTest, BackToTheTitleFadesToANewTitleScene) {
     tapOn(app.findByPicture("warselect/backTownBtn"));
     app.advance(0.55);
     EXPECT_NE(running<LoginScene>(), nullptr);
+}
+
+TEST_F(TownSceneTest, AnActivityNotOpenSaysSoWithTheServersText) {
+    struct Case {
+        const char* info;
+        const char* shown;
+    };
+    TownScene* town = enterTown();
+    for (const Case& c : {Case{"", "活动尚未开始"}, Case{"明天开始", "活动尚未开始\n明天开始"}}) {
+        SCOPED_TRACE(c.info);
+        KRMessageBox::clearShown();
+        GameModel::GetInstance()->setActivityIsOpen(false);
+        GameModel::GetInstance()->setActivityInfo(c.info);
+        town->onActivityBtnClick();
+        post(GameConfig::CACHE_XML_ON_LOAD);
+        ASSERT_EQ(KRMessageBox::shown().size(), 1u);
+        EXPECT_EQ(KRMessageBox::shown()[0].text, c.shown);
+        KRMessageBox::clearShown();  // also closes the box
+        post(GameConfig::CACHE_XML_ON_LOAD);
+        EXPECT_TRUE(KRMessageBox::shown().empty()) << "the town stops listening once the list came";
+    }
+}
+
+TEST_F(TownSceneTest, OneRepeatedGoldUpdateRunsAtATime) {
+    TownScene* town = enterTown();
+    auto repeats = [town] {
+        int n = 0;
+        for (const auto& child : town->getChildren()) n += dynamic_cast<TimeLayer*>(child.get()) != nullptr;
+        return n;
+    };
+    post("RepeatUpdateServerGold");
+    post("RepeatUpdateServerGold");
+    EXPECT_EQ(repeats(), 1);
+    post("RepeatUpdateServerGoldOver");
+    post("RepeatUpdateServerGold");
+    EXPECT_EQ(repeats(), 2) << "once the first said it is over, a new one may start";
+}
+
+TEST_F(TownSceneTest, TheTownTicksTheOnlineTimeEveryTenSeconds) {
+    enterTown();
+    const int before = GameTimeModel::GetInstance()->getTodayOnline();
+    app.advance(TownScene::kTimeTickSeconds * GameTimeModel::kTicksPerCount - 1);
+    EXPECT_EQ(GameTimeModel::GetInstance()->getTodayOnline(), before) << "six ticks count nothing yet";
+    app.advance(1.05);
+    EXPECT_EQ(GameTimeModel::GetInstance()->getTodayOnline(), before + 1);
+}
+
+TEST_F(TownSceneTest, ABrandNewPlayerSeesTheOpeningStoryBeforeTheTutorial) {
+    CTeachingMgr::instance()->SetTownTutorialStep(1);
+    TownScene* town = enterTown();
+    EXPECT_FALSE(town->canTouch()) << "the story holds the town";
+    post("storyPlayComplete");
+    EXPECT_TRUE(town->canTouch());
+    town->setCanTouch(false);
+    post("storyPlayComplete");
+    EXPECT_FALSE(town->canTouch()) << "the story's end is heard once";
+    CTeachingMgr::instance()->SetTownTutorialStep(0);
 }

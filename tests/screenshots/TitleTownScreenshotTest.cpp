@@ -1,6 +1,7 @@
 // The first scenes in the desktop host under Xvfb: the title with the nickname panel for a new
-// player, and the town for a player at the start of the campaign and for an advanced one (their
-// profiles written before the run, a tap on the title leads on).
+// player, the town for a player at the start of the campaign and for an advanced one (their
+// profiles written before the run, a tap on the title leads on), and a new player who registers
+// by mouse and keyboard against the local game server and reaches the town.
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "vo/ConfigData.h"
@@ -8,13 +9,19 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <json/json.h>
 
 #include <array>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 
 namespace {
 
@@ -67,6 +74,45 @@ int runGame(const std::string& data, int frames, const std::string& script, cons
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The local game server as its own process on a free loopback port, stopped at the end.
+class ServerProcess {
+public:
+    explicit ServerProcess(const testsupport::TempDir& dir) : m_log(dir.path() + "server.log"), m_state(dir.path() + "state.json") {
+        const std::string lists = std::string(KORVATH_SOURCE_TREE) + "/content/lists";
+        const char* argv[] = {KORVATH_GAME_SERVER, "--host", "127.0.0.1", "--port", "0", "--state", m_state.c_str(),
+                              "--lists", lists.c_str(), nullptr};
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 2, m_log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (posix_spawn(&m_pid, KORVATH_GAME_SERVER, &files, nullptr, const_cast<char* const*>(argv), environ) != 0)
+            m_pid = 0;
+        posix_spawn_file_actions_destroy(&files);
+        // It says where it listens on its first line.
+        for (int i = 0; i < 200 && m_pid && m_port == 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            std::ifstream in(m_log);
+            std::string line;
+            std::getline(in, line);
+            if (const auto at = line.rfind(':'); line.find("listening on") != std::string::npos && at != std::string::npos)
+                m_port = std::atoi(line.c_str() + at + 1);
+        }
+    }
+    ~ServerProcess() { stop(); }
+    void stop() {
+        if (!m_pid) return;
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = 0;
+    }
+    int port() const { return m_port; }
+    const std::string& stateFile() const { return m_state; }
+
+private:
+    std::string m_log, m_state;
+    pid_t m_pid = 0;
+    int m_port = 0;
+};
+
 // A registered player's profile files in the data folder.
 void writeProfile(const std::string& data, int openLevels, bool firstPurchaseTaken, uint32_t gold, uint32_t silver) {
     engine::FileUtils::getInstance().setWritablePath(data);
@@ -94,7 +140,7 @@ constexpr RGB kPlusPlate{34, 102, 51};
 
 }  // namespace
 
-TEST(SceneScreenshot, TitleShowsTheNicknamePanelToANewPlayer) {
+TEST(TitleTownScreenshot, TitleShowsTheNicknamePanelToANewPlayer) {
     testsupport::TempDir dir;
     const std::string shot = shotPath(dir, "title.png");
     ASSERT_EQ(runGame(dir.path() + "data/", 280, "", shot), 0);
@@ -113,7 +159,7 @@ TEST(SceneScreenshot, TitleShowsTheNicknamePanelToANewPlayer) {
     }
 }
 
-TEST(SceneScreenshot, TownOfAPlayerAtTheStart) {
+TEST(TitleTownScreenshot, TownOfAPlayerAtTheStart) {
     testsupport::TempDir dir;
     const std::string data = dir.path() + "data/";
     writeProfile(data, 1, false, 20, 500);
@@ -127,7 +173,7 @@ TEST(SceneScreenshot, TownOfAPlayerAtTheStart) {
     EXPECT_TRUE(near(town.at(228, 668), kPlusPlate)) << "the shop-plus button: " << text(town.at(228, 668));
 }
 
-TEST(SceneScreenshot, TownOfAnAdvancedPlayer) {
+TEST(TitleTownScreenshot, TownOfAnAdvancedPlayer) {
     testsupport::TempDir dir;
     const std::string data = dir.path() + "data/";
     writeProfile(data, 25, true, 9876, 543210);
@@ -138,4 +184,33 @@ TEST(SceneScreenshot, TownOfAnAdvancedPlayer) {
     EXPECT_TRUE(near(town.at(513, 384), kGrass)) << "the town map: " << text(town.at(513, 384));
     EXPECT_TRUE(near(town.at(569, 88), {119, 68, 187})) << "the endless button: " << text(town.at(569, 88));
     EXPECT_TRUE(near(town.at(715, 80), {221, 153, 136})) << "the rush button: " << text(town.at(715, 80));
+}
+
+TEST(TitleTownScreenshot, ANewPlayerRegistersByMouseAndReachesTheTown) {
+    testsupport::TempDir dir;
+    ServerProcess server(dir);
+    ASSERT_GT(server.port(), 0) << "the local server did not start";
+    const std::string base = "http://127.0.0.1:" + std::to_string(server.port());
+    setenv("KORVATH_GAME_SERVER_URL", (base + "/game.php?").c_str(), 1);
+    setenv("KORVATH_LIST_SERVER_URL", (base + "/korvath/").c_str(), 1);
+    // The edit box at (512, 419) and the OK button at (512, 324) in design points; then a tap on
+    // free space once the name plate shows.
+    const std::string script =
+        "--input 262:down:512,349 --input 263:up:512,349 --input 270:text:tester "
+        "--input 280:down:512,444 --input 281:up:512,444 --input 340:down:512,200 --input 341:up:512,200";
+    const std::string shot = shotPath(dir, "registered-town.png");
+    ASSERT_EQ(runGame(dir.path() + "data/", 440, script, shot), 0);
+    unsetenv("KORVATH_GAME_SERVER_URL");
+    unsetenv("KORVATH_LIST_SERVER_URL");
+    server.stop();
+
+    Shot town;
+    ASSERT_TRUE(town.load(shot));
+    EXPECT_TRUE(near(town.at(513, 384), kGrass)) << "the town map: " << text(town.at(513, 384));
+    std::ifstream in(server.stateFile());
+    Json::Value state;
+    in >> state;
+    ASSERT_TRUE(state["players"].isObject());
+    ASSERT_EQ(state["players"].size(), 1u);
+    EXPECT_EQ(state["players"][state["players"].getMemberNames().front()]["nickname"].asString(), "tester");
 }
