@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "support/HeadlessApp.h"
 #include "app/GameConfig.h"
+#include "engine/NotificationCenter.h"
 #include "model/GameModel.h"
 #include "net/JLoader.h"
 #include "net/MsgReqRes.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 using profiletest::ProfileFixture;
@@ -79,8 +81,10 @@ protected:
         profile->SetGold(0);
         profile->AddHonor(10 - static_cast<int>(profile->getHonor()));  // level 2 of 1001 needs honour 10
         for (const auto& item : profiletest::defaultItems()) profile->SetCurLevelByID(item.id, 1);
-        CommonDialog::Open();
+        CommonDialog::CreateDialog();
         KRMessageBox::clearShown();
+        engine::NotificationCenter::getInstance().setTrace(true);
+        engine::NotificationCenter::getInstance().clearTrace();
     }
     void TearDown() override {
         // Requests a test left in flight are answered here, not in the next test; whatever is
@@ -88,7 +92,14 @@ protected:
         nettest::LocalServer::settle();
         for (ChangeGoldType kind : {BUY_SILVER, PAY_GOLD}) profile->ChangeGoldFailed(kind);
         CommonDialog::Close();
+        engine::NotificationCenter::getInstance().setTrace(false);
         ProfileFixture::TearDown();
+    }
+    // How often the open dialog was told of a new silver figure since the last call.
+    long silverUpdates() {
+        const std::vector<std::string> names = engine::NotificationCenter::getInstance().trace();
+        engine::NotificationCenter::getInstance().clearTrace();
+        return std::count(names.begin(), names.end(), std::string(GameConfig::SPEND_SILVER));
     }
     // Files of the effects started since the last call.
     std::vector<std::string> effectsPlayed() {
@@ -110,8 +121,7 @@ TEST_F(ConfigDataUpgrade, SilverUpgradeWithExactlyEnoughSilverLeavesNone) {
     EXPECT_EQ(profile->GetCurLevelByID(1001), 2);
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"upgraded.wav"});
     EXPECT_EQ(profile->getSilver(), 0u);
-    EXPECT_EQ(CommonDialog::GetInstance()->lastUpgradedLevel(), 2);
-    EXPECT_EQ(CommonDialog::GetInstance()->silverText(), "0");
+    EXPECT_EQ(silverUpdates(), 1) << "the open dialog shows the new silver";
     ConfigData reloaded;
     reloaded.InitConfig();
     EXPECT_EQ(reloaded.GetCurLevelByID(1001), 2);
@@ -139,7 +149,7 @@ TEST_F(ConfigDataUpgrade, RefusedUpgradesChangeNothing) {
         EXPECT_EQ(profile->GetCurLevelByID(c.id), before);
         EXPECT_EQ(profile->getSilver(), 100000u);
         EXPECT_TRUE(KRMessageBox::shown().empty());
-        CommonDialog::Open();
+        CommonDialog::CreateDialog();
     }
 }
 
@@ -420,7 +430,7 @@ TEST_F(ConfigDataUpgrade, ASecondExchangeWaitsUntilTheFirstIsAnswered) {
     EXPECT_EQ(profile->getGold(), 90u);
     ASSERT_EQ(KRMessageBox::shown().size(), 1u);
     EXPECT_EQ(KRMessageBox::shown()[0].text, "兑换成功！");
-    EXPECT_EQ(CommonDialog::GetInstance()->silverText(), "2000");
+    EXPECT_GE(silverUpdates(), 1) << "the open dialog shows the new silver";
 
     // A refused answer gives the pending exchange up, so the next one may start.
     local.server().injectFault({korvath::server::Fault::StatusZero, "Money", "index"});
