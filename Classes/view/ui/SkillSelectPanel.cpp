@@ -12,6 +12,7 @@
 #include "tools/FormatString.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/scene/PrewarSceneEvent.h"
+#include "view/ui/CommonDialog.h"
 #include "view/ui/LoadingLayer.h"
 #include "view/ui/SelectionSlots.h"
 #include "view/ui/SkillIcon.h"
@@ -242,8 +243,11 @@ void SkillSelectPanel::onMessageBoxOk(engine::Ref* object) {
         return;
     }
     if (hasTag(object, kBuyGoldTag) && !wo) {
-        // The store opens from the town's list dialog, which this scene does not have yet.
         stopWaitingForList();
+        CommonDialog* store = CommonDialog::CreateDialog();
+        if (!store || !getParent()) return;
+        getParent()->addChild(store, 999);
+        store->SetBoardBase({0, 0}, "TownDialog/DialogBg", "TownDialog/ShopTitle", DIALOG_STORE);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "view/map/CAnimationCache.h"
 #include "view/map/Enemy.h"
 #include "view/scene/FightScene.h"
+#include "view/ui/CommonDialog.h"
 #include "view/scene/LoadingScene.h"
 #include "view/scene/PrewarScene.h"
 #include "view/scene/PrewarSceneEvent.h"
@@ -376,7 +377,11 @@ TEST_F(PrewarSceneTest, TheThirdSlotIsBoughtOnceThroughTheStoreListAndTheServers
     KRMessageBox::getInstance()->onOkClick(nullptr);
     ASSERT_TRUE(KRMessageBox::isOpen());
     EXPECT_EQ(boxTexts().back(), "金条不足100,无法购买此栏位，是否到商城购买金条？");
-    KRMessageBox::getInstance()->onCancelClick(nullptr);
+    KRMessageBox::getInstance()->onOkClick(nullptr);
+    ASSERT_NE(CommonDialog::GetInstance(), nullptr) << "the store opens over the panel";
+    EXPECT_EQ(CommonDialog::GetInstance()->getParent(), panel->getParent());
+    EXPECT_EQ(CommonDialog::GetInstance()->getKind(), DIALOG_STORE);
+    CommonDialog::Close();
 
     profile->SetGold(150);
     tapNode(panel->getLockedSlot());
