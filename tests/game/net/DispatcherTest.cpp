@@ -106,7 +106,7 @@ TEST_F(NetFixture, AnUnreadableGoldChangeReplyGivesTheExchangeUp) {
     pack->release();
     GameModel::GetInstance()->setExchangeList(list);
     // The server's own answer is slow; garbage comes first.
-    local->server().injectFault({korvath::server::Fault::Delay, "Money", "index", 1, std::chrono::milliseconds(500)});
+    local->server().injectFault({korvath::server::Fault::Delay, "Money", "index", 1, std::chrono::milliseconds(1000)});
     profile->SetSilver(0);
     profile->ShopBuy(0);
     ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] {

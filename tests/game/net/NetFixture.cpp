@@ -1,6 +1,7 @@
 #include "game/net/NetFixture.h"
 
 #include "engine/NotificationCenter.h"
+#include "net/MsgReqRes.h"
 #include "view/widget/KRMessageBox.h"
 #include "vo/ConfigData.h"
 
@@ -22,6 +23,8 @@ void NetFixture::SetUp() {
 
 void NetFixture::TearDown() {
     local.reset();
+    // A test may shorten the transfer time-out; the next one starts on the client's default.
+    MsgReqRes::GetInstance()->SetTransferTimeout(0);
     host.reset();
     engine::NotificationCenter::getInstance().setTrace(false);
     ProfileFixture::TearDown();

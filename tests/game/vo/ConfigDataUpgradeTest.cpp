@@ -378,12 +378,13 @@ TEST_F(ConfigDataUpgrade, AnExchangeIsAnsweredAsTheExchangeThatWasSentWhateverWa
     GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}}));
     profile->SetGold(100);
     // The exchange's answer is slow: a payment reported meanwhile is asked for before it comes.
-    local.server().injectFault({korvath::server::Fault::Delay, "Money", "index", 1, std::chrono::milliseconds(500)});
+    local.server().injectFault({korvath::server::Fault::Delay, "Money", "index", 1, std::chrono::milliseconds(1000)});
     profile->ShopBuy(0);
     ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] {
         const auto requests = local.server().requests();
         return !requests.empty() && requests.back().module == "Money";
     }));
+    ASSERT_EQ(profile->GetAddCoin(), 2000) << "the exchange is still waiting for its answer";
     HostEntry::paySuccess(60);
     nettest::LocalServer::settle();
     EXPECT_EQ(profile->getSilver(), 2000u);
