@@ -1,4 +1,4 @@
-// Stand-in until the host bridge is built: the payment entry of the host activity.
+// Stand-in until the host bridge is built: the payment and share entries of the host activity.
 // It records the request and returns at once, as the real bridge does.
 #pragma once
 
@@ -21,4 +21,10 @@ public:
     // Payments asked for so far, oldest first.
     static const std::vector<PayRequest>& payRequests();
     static void clearPayRequests();
+    // Ask the host to open its share dialog (Sina microblog, Tencent microblog, WeChat); no result.
+    static void Sina_weiboInstance();
+    static void Tcent_weiboInstance();
+    static void WeiXin_Instance();
+    // The host share methods called so far ("sina_weibo", "tc_weibo", "ReqWeiXin"), oldest first.
+    static const std::vector<std::string>& shareCalls();
 };

@@ -15,6 +15,8 @@ public:
     CTeachingMgr() { engine::Log::info("singleton CTeachingMgr created"); }
     // True while the battle-tutorial step is 1..8.
     bool IsFightingSceneTutorialProgress() const { return m_iFightTutorialStep >= 1 && m_iFightTutorialStep <= 8; }
+    // True while the town-tutorial step is 1..10.
+    bool IsTownSceneTutorialProgress() const { return m_iTownTutorialStep >= 1 && m_iTownTutorialStep <= 10; }
     // True when the tutorial blocks the action `value` of the barracks selection panel.
     bool OnTownSceneBarracksSelectPannel(int value) { return m_iBlockedValue != 0 && value == m_iBlockedValue; }
 
@@ -30,8 +32,10 @@ public:
     // Tests set the battle-tutorial step (0: none) and block one action value (0: none).
     void SetFightTutorialStep(int step) { m_iFightTutorialStep = step; }
     void SetBlockedValue(int value) { m_iBlockedValue = value; }
+    void SetTownTutorialStep(int step) { m_iTownTutorialStep = step; }
 
 private:
     int m_iFightTutorialStep = 0;
     int m_iBlockedValue = 0;
+    int m_iTownTutorialStep = 0;
 };
