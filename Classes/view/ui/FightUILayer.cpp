@@ -370,6 +370,8 @@ void FightUILayer::AddScore(engine::Ref*) {
 
 FightUILayer::Countdown FightUILayer::SplitRemainingTime(float seconds) {
     Countdown c;
+    // Time run out shows zeros, never negative figures.
+    seconds = std::max(seconds, 0.0f);
     const int whole = static_cast<int>(seconds);
     c.minutes = whole / 60;
     c.seconds = whole % 60;

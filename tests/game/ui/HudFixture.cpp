@@ -50,6 +50,8 @@ void HudFixture::SetUp() {
     m_services = std::make_unique<testsupport::HeadlessServices>(m_app);
     if (!battlesupport::UseContentPack(m_app)) GTEST_SKIP() << "no content pack";
     engine::Random::setMasterSeed(7);
+    // The loading scene puts the digit sheet in place before a battle.
+    GameModel::AddNumberSetPlist();
 }
 
 void HudFixture::TearDown() {
