@@ -13,6 +13,7 @@
 #include "view/ui/CFightResultUILayer.h"
 #include "view/ui/FightUILayer.h"
 #include "view/ui/RevivePanel.h"
+#include "view/widget/JButton.h"
 #include "view/widget/MyMenu.h"
 #include "vo/ConfigData.h"
 
