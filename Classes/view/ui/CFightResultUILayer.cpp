@@ -103,7 +103,8 @@ void CFightResultUILayer::ShowResult(ShowFightResultEvent* record) {
             }
             if (engine::Label* tip = engine::Label::create("每天首次完成分享，最高可以得10000银元奖励", "Arial", 30)) {
                 tip->setPosition(kDesignW / 2, weibo->getContentSize().height * weibo->getScale() + kShareY + kShareTipRaise);
-                addChild(tip);
+                // Above the result picture, which reaches down to it.
+                addChild(tip, 1);
             }
         }
     }

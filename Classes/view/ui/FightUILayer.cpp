@@ -251,7 +251,8 @@ void FightUILayer::buildModePlates(engine::MenuItem* pauseItem) {
         const float left = pauseItem ? pauseItem->getPositionX() - pauseItem->getContentSize().width * pauseItem->getScaleX() / 2 : win.width;
         const float right = frame ? frame->getPositionX() + frame->getContentSize().width * frame->getScaleX() : 0;
         const float width = line->getContentSize().width * line->getScale();
-        line->setPosition((left - right - width) / 2, win.height - kTimeLineDrop);
+        // Centred in the gap between the health bar and the pause button.
+        line->setPosition(right + (left - right - width) / 2, win.height - kTimeLineDrop);
         addChild(line);
     }
     m_pTimeLine = line;
