@@ -25,6 +25,9 @@
 #include "view/widget/MyMenu.h"
 #include "vo/ConfigData.h"
 #include "vo/ExchangeVO.h"
+#include "app/GameConfig.h"
+#include "engine/NotificationCenter.h"
+#include "view/widget/ShowTip.h"
 
 #include <algorithm>
 
@@ -295,4 +298,47 @@ TEST_F(HudBattle, WithNoPackToBuyTheOfferSaysSoAndOkNeverBuys) {
     tapButton(panel->getOkButton());
     EXPECT_EQ(Platform::payRequests().size(), payments);
     EXPECT_FALSE(ConfigData::GetInstance()->getBuyGoldForRevive());
+}
+
+TEST_F(HudBattle, WithoutTheStoreListTheOfferWaitsForItThenOffersItsPack) {
+    GivePaidRevivesOnly(0);
+    GameModel::GetInstance()->setExchangeList(nullptr);
+    Choose({1001}, {});
+    ASSERT_TRUE(Enter());
+    FellHero();
+    RevivePanel* panel = revivePanel();
+    ASSERT_NE(panel, nullptr);
+    tapButton(panel->getOkButton());
+    EXPECT_EQ(panel->getMode(), RevivePanel::MODE_GOLD);
+    // The list arrives.
+    engine::Array* list = engine::Array::create();
+    auto* pack = new ExchangeVO();
+    pack->setType(1);
+    pack->setNumLeft(60);
+    pack->setNumRight(6);
+    list->add(pack);
+    pack->release();
+    list->retain();
+    GameModel::GetInstance()->setExchangeList(list);
+    engine::NotificationCenter::getInstance().postNotification(GameConfig::EXCHANGE_XML_ON_LOAD);
+    EXPECT_EQ(panel->getMode(), RevivePanel::MODE_PURCHASE);
+    ASSERT_NE(panel->getBuyEntry(), nullptr);
+    EXPECT_EQ(panel->getBuyEntry()->getNumLeft(), 60);
+}
+
+TEST_F(HudBattle, WithoutNetworkAGoldReviveAsksForItAndSpendsNothing) {
+    GivePaidRevivesOnly(100);
+    Choose({1001}, {});
+    ASSERT_TRUE(Enter());
+    FellHero();
+    RevivePanel* panel = revivePanel();
+    ASSERT_NE(panel, nullptr);
+    const int requests = MsgReqRes::GetInstance()->goldChangeCount();
+    ShowTip::SetNetOK(false);
+    tapButton(panel->getOkButton());
+    ShowTip::SetNetOK(true);
+    EXPECT_EQ(MsgReqRes::GetInstance()->goldChangeCount(), requests);
+    ASSERT_FALSE(KRMessageBox::shown().empty());
+    EXPECT_EQ(KRMessageBox::shown().back().text, "使用复活功能需要连接网络,请检查您的网络连接！");
+    EXPECT_NE(revivePanel(), nullptr);
 }

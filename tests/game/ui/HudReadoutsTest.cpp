@@ -12,6 +12,7 @@
 #include "view/ui/FightPointBar.h"
 #include "view/ui/FightUILayer.h"
 #include "view/ui/TimeLineBar.h"
+#include "view/ui/WarningNotify.h"
 #include "view/widget/MyMenu.h"
 #include "view/widget/NumberSprite.h"
 #include "vo/ConfigData.h"
@@ -178,4 +179,17 @@ TEST_F(HudReadouts, TheChargingBoxFillsThePointsOnlyBelowTheCeilingAndWhileBoxes
         EXPECT_EQ(model->m_iFightPoint, c.pointsAfter) << c.points << " with " << c.boxes;
         EXPECT_EQ(profile->GetSupplyNum_Endless(), c.boxesAfter) << c.points << " with " << c.boxes;
     }
+}
+
+TEST_F(HudReadouts, TheBigWarningPlaysThenTakesItselfAway) {
+    Choose({1001}, {});
+    ASSERT_TRUE(Enter());
+    WarningNotify* warning = WarningNotify::create();
+    ASSERT_NE(warning, nullptr);
+    const engine::WeakRef<WarningNotify> shown(warning);
+    hud()->addChild(warning);
+    m_app.advance(1);
+    EXPECT_NE(shown.get(), nullptr);
+    m_app.advance(0.5);
+    EXPECT_EQ(shown.get(), nullptr);
 }

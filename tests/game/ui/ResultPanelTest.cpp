@@ -16,6 +16,10 @@
 #include "view/widget/JButton.h"
 #include "view/widget/MyMenu.h"
 #include "vo/ConfigData.h"
+#include "net/Platform.h"
+#include "view/Teaching/CTeachingMgr.h"
+#include "view/widget/KRMessageBox.h"
+#include "view/widget/ShowTip.h"
 
 #include <algorithm>
 
@@ -121,4 +125,43 @@ TEST_F(ResultPanel, APauseRequestWhileTheResultShowsResumesInsteadOfOpeningTheMe
     engine::NotificationCenter::getInstance().postNotification("FightUILayer::onAppPauseGame");
     EXPECT_TRUE(m_app.director().isPaused());
     EXPECT_TRUE(ui->getPauseMenu()->isVisible());
+}
+
+TEST_F(ResultPanel, ShareButtonsNeedTheNetworkAndCallTheHost) {
+    CFightResultUILayer* panel = Show(true, {0, 0, 0, 0});
+    struct Case {
+        void (CFightResultUILayer::*button)(engine::Ref*);
+        const char* offline;
+        const char* host;
+    };
+    const Case cases[] = {
+        {&CFightResultUILayer::onXinLang, "分享微博需要连接网络！", "sina_weibo"},
+        {&CFightResultUILayer::onWeiXin, "分享微信需要连接网络！", "ReqWeiXin"},
+        {&CFightResultUILayer::onTengXun, "分享微博需要连接网络！", "tc_weibo"},
+    };
+    for (const Case& c : cases) {
+        const std::size_t calls = Platform::shareCalls().size();
+        ShowTip::SetNetOK(false);
+        (panel->*c.button)(nullptr);
+        ShowTip::SetNetOK(true);
+        ASSERT_FALSE(KRMessageBox::shown().empty());
+        EXPECT_EQ(KRMessageBox::shown().back().text, c.offline);
+        KRMessageBox::clearShown();
+        EXPECT_EQ(Platform::shareCalls().size(), calls);
+        (panel->*c.button)(nullptr);
+        ASSERT_EQ(Platform::shareCalls().size(), calls + 1);
+        EXPECT_EQ(Platform::shareCalls().back(), c.host);
+    }
+}
+
+TEST_F(ResultPanel, DuringTheTownTutorialAWinGoesStraightToTheTown) {
+    CSingleton<CTeachingMgr>::instance()->SetTownTutorialStep(4);
+    ConfigData::GetInstance()->GetNewUnlockIDs() = {1002};
+    Show(true, {0, 0, 0, 0});
+    m_app.advance(1.6);
+    m_app.tap(kTap);
+    m_app.step();
+    EXPECT_EQ(Posted("FightUILayer::onChangeToTownScene"), 1);
+    EXPECT_EQ(Posted("fightOver"), 0);
+    CSingleton<CTeachingMgr>::instance()->SetTownTutorialStep(0);
 }
