@@ -11,6 +11,7 @@
 #include "view/map/CBaseEntity.h"
 #include "view/map/CSoldier.h"
 #include "view/map/Enemy.h"
+#include "view/map/SpecialRoleFactory.h"
 #include "view/map/FightLayer.h"
 #include "vo/EndlessData.h"
 #include "vo/SCharacterData.h"
@@ -38,6 +39,12 @@ void addEnemyToField(FightLayer& layer, Enemy* enemy, bool tagged, bool walks) {
     layer.giveShadow(enemy);
 }
 
+// The special role of the id, else a plain enemy.
+Enemy* CreateEnemy(int characterId) {
+    if (Enemy* special = SpecialRoleFactory::getSpecialEnemy(characterId)) return special;
+    return Enemy::create();
+}
+
 // A restored unit's level row, or null for an id or level the tables do not know.
 bool knownUnit(const SCharacterData& record) {
     return CSingleton<CAllInfoData>::instance()->GetUpCharacter(record.characterId, record.level) != nullptr;
@@ -48,7 +55,7 @@ bool knownUnit(const SCharacterData& record) {
 void GameModel::PlaceEnemy(const EnemySpawn& spawn) {
     FightLayer* layer = m_pFightLayer.get();
     if (!layer || !layer->getMapLayer()) return;
-    Enemy* enemy = Enemy::create();
+    Enemy* enemy = CreateEnemy(spawn.characterId);
     if (!enemy) return;
     enemy->LoadSetting(spawn.characterId, spawn.level);
     CKrDataDropItem drop;
@@ -124,7 +131,7 @@ void GameModel::ShowEnemyInMap(const SCharacterData& record) {
     FightLayer* layer = m_pFightLayer.get();
     if (!layer || !layer->getMapLayer() || !knownUnit(record)) return;
     engine::Log::info("恢复出兵 id=%d lv=%d", record.characterId, record.level);
-    Enemy* enemy = Enemy::create();
+    Enemy* enemy = CreateEnemy(record.characterId);
     if (!enemy) return;
     const engine::Vec2 at = FightLayer::ClampToField({record.x, record.y});
     enemy->SetUniqueID(record.uniqueId);
@@ -141,7 +148,7 @@ void GameModel::ShowEnemyInMap(const SCharacterData& record) {
 void GameModel::ShowSoldierInMap(const SCharacterData& record) {
     FightLayer* layer = m_pFightLayer.get();
     if (!layer || !layer->getMapLayer() || !knownUnit(record)) return;
-    CSoldier* soldier = CSoldier::create();
+    CSoldier* soldier = FightLayer::CreateSoldier(record.characterId);
     if (!soldier) return;
     engine::Log::info("恢复我方兵 id=%d, lv=%d", record.characterId, record.level);
     const engine::Vec2 at = FightLayer::ClampToField({record.x, record.y});

@@ -16,6 +16,7 @@
 class BaseSkill;
 class CBaseCharacter;
 class CMainPlayer;
+class CSoldier;
 namespace engine {
 class Sprite;
 }
@@ -78,6 +79,8 @@ public:
     // Stores the hero's health and refreshes its display.
     void SetHeroBlood(int health);
     engine::Vec2 GetHeroPosition() const;
+    // The special role of the id (the kung-fu master), else a plain soldier.
+    static CSoldier* CreateSoldier(int unitId);
     // A saved position put back on the field: x within the map, y within the lanes.
     static engine::Vec2 ClampToField(const engine::Vec2& point);
     // Live enemies in the shared list (0 before the lists exist).

@@ -20,6 +20,7 @@
 #include "view/map/CBaseCharacter.h"
 #include "view/map/CBaseEntity.h"
 #include "view/map/CMainPlayer.h"
+#include "view/map/YiJi.h"
 #include "view/ui/RevivePanel.h"
 #include "vo/ConfigData.h"
 
@@ -28,6 +29,7 @@ namespace {
 constexpr float kEndDelay = 4;
 constexpr int kEndDelayTag = 4104;
 constexpr int kHonourPerStar = 10;
+constexpr int kDancerTexture = 157;
 
 const char* failCause(int reason) {
     switch (reason) {
@@ -81,8 +83,12 @@ void FightLayer::playEndSequence() {
     }
     for (const auto& list : {CBaseEntity::m_pEnemies, CBaseEntity::m_pMilitary}) {
         if (!list) continue;
-        for (const engine::RefPtr<engine::Ref>& member : list->snapshot())
-            if (auto* unit = dynamic_cast<CBaseCharacter*>(member.get())) unit->PlayActById(CBaseCharacter::ACT_IDLE);
+        for (const engine::RefPtr<engine::Ref>& member : list->snapshot()) {
+            auto* unit = dynamic_cast<CBaseCharacter*>(member.get());
+            if (!unit) continue;
+            unit->PlayActById(CBaseCharacter::ACT_IDLE);
+            if (auto* dancer = dynamic_cast<YiJi*>(unit); dancer && unit->GetTextureID() == kDancerTexture) dancer->dance();
+        }
     }
     engine::Action* delay = runAction(engine::Sequence::create(engine::DelayTime::create(kEndDelay),
                                                                engine::CallFunc::create([this] { PlayGameOverAction(); }, this)));

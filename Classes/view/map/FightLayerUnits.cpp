@@ -16,6 +16,7 @@
 #include "view/map/CMainPlayer.h"
 #include "view/map/CSoldier.h"
 #include "view/map/Enemy.h"
+#include "view/map/SpecialRoleFactory.h"
 #include "view/map/BattleContext.h"
 #include "view/map/BaseSkill.h"
 #include "view/map/SKill_FeiTianShenWang.h"
@@ -343,7 +344,7 @@ void FightLayer::showPalHandler(engine::Ref* object) {
     CMainPlayer* hero = GetMainPlayer();
     if (!event || !m_pMapLayer || !hero) return;
     const bool bySkill = event->eventName == FightSceneEvent::SOLDIER_CALL_BY_SKILL;
-    CSoldier* unit = CSoldier::create();
+    CSoldier* unit = CreateSoldier(event->unitId);
     if (!unit) return;
     ConfigData* profile = ConfigData::GetInstance();
     const auto* level = dynamic_cast<const engine::Integer*>(event->object);
@@ -364,7 +365,12 @@ void FightLayer::showPalHandler(engine::Ref* object) {
         EndlessData::GetInstance()->AddInSoldierList(std::move(record));
     }
     engine::Vec2 place{event->x, event->y};
-    if (!bySkill) {
+    const bool master = event->unitId == GameConfig::SPECIAL_GuoShuDaShi;
+    if (!bySkill && master) {
+        // The kung-fu master appears beside the hero and is given no walking order.
+        place = hero->getPosition() + engine::Vec2{50, -50};
+        m_pMapLayer->reorderChild(unit, static_cast<int>(768 - place.y));
+    } else if (!bySkill) {
         const float visible = engine::Director::getInstance()->getWinSize().width;
         place.x = GameConfig::SOLDIER_DESTPOS_LEFT;
         if (CSingleton<CTeachingMgr>::instance()->IsFightingSceneTutorialProgress())
@@ -372,11 +378,16 @@ void FightLayer::showPalHandler(engine::Ref* object) {
         place.y = GameConfig::GetRandomRolePosY();
     }
     unit->setPosition(place);
-    unit->MoveToDest(soldierEnd() - static_cast<float>(unit->GetAttackRange()), place.y);
+    if (!master) unit->MoveToDest(soldierEnd() - static_cast<float>(unit->GetAttackRange()), place.y);
     unit->SetDefaultY(static_cast<int>(place.y));
     if (engine::Sprite* shadow = unit->getShadow()) shadow->setPosition(place);
     if (const char* voice = CSingleton<CAllInfoData>::instance()->GetSoundFileName(event->unitId))
         CSound::GetInstance()->PlaySound(std::string(voice));
+}
+
+CSoldier* FightLayer::CreateSoldier(int unitId) {
+    if (CSoldier* special = SpecialRoleFactory::getSpeicialSoldier(unitId)) return special;
+    return CSoldier::create();
 }
 
 void FightLayer::useSKillHandler(engine::Ref* object) {

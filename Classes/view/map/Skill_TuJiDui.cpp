@@ -47,12 +47,11 @@ void Skill_TuJiDui::trigger(CBaseCharacter* caster) {
 
 void Skill_TuJiDui::Check() {
     if (!m_pUpper || !CBaseEntity::m_pEnemies) return;
-    for (engine::Ref* member : *CBaseEntity::m_pEnemies) {
-        if (static_cast<CBaseCharacter*>(member)->getPositionX() <= m_pUpper->getPositionX()) {
-            Charge();
-            return;
-        }
-    }
+    const float upperX = m_pUpper->getPositionX();
+    // Decided before the charge, whose hits take the fallen off the list being walked.
+    bool met = false;
+    for (engine::Ref* member : *CBaseEntity::m_pEnemies) met = met || static_cast<CBaseCharacter*>(member)->getPositionX() <= upperX;
+    if (met) Charge();
 }
 
 void Skill_TuJiDui::Charge() {

@@ -8,6 +8,7 @@
 #include "view/map/BattleContext.h"
 #include "view/map/CAnimationCache.h"
 #include "view/map/CBaseEntity.h"
+#include "view/map/CharacterDeadEvent.h"
 
 #include "engine/Audio.h"
 #include "engine/Scene.h"
@@ -81,7 +82,23 @@ CBaseCharacter* BattleFixture::spawn(int unitId, float x, float y, CBaseCharacte
     return unit;
 }
 
+const int& BattleFixture::removeTheDead() {
+    m_deathHandler = engine::RefPtr<engine::Ref>::adopt(new engine::Ref());
+    engine::NotificationCenter::getInstance().addObserver(
+        m_deathHandler.get(),
+        [this](engine::Ref* object) {
+            CBaseCharacter* dead = static_cast<CharacterDeadEvent*>(object)->m_pCharacter;
+            if (dead->GetSide() == CBaseCharacter::SIDE_ENEMY) CBaseEntity::removeEnemyFromList(dead);
+            else CBaseEntity::removeMilitaryFromList(dead);
+            dead->removeFromParent();
+            ++m_deathsHandled;
+        },
+        CharacterDeadEvent::SOME_ONE_DEAD);
+    return m_deathsHandled;
+}
+
 void BattleFixture::TearDown() {
+    if (m_deathHandler) engine::NotificationCenter::getInstance().removeAllObservers(m_deathHandler.get());
     CBaseEntity::DestroyAllSet();
     if (m_field) {
         while (!m_field->running.empty()) m_field->running.front()->destory();

@@ -101,6 +101,9 @@ protected:
         return unit;
     }
     FieldLayer* field() const { return m_field.get(); }
+    // From now on a death takes the unit off its list and the field at once, as the battlefield
+    // does; returns the count of deaths handled.
+    const int& removeTheDead();
     testsupport::HeadlessApp& app() { return m_app; }
     testsupport::HeadlessServices& services() { return m_services; }
     // Names of the sound files started since load.
@@ -124,6 +127,8 @@ private:
     engine::RefPtr<FieldLayer> m_field;
     engine::RefPtr<engine::Layer> m_map;
     std::size_t m_firstBox = 0;
+    engine::RefPtr<engine::Ref> m_deathHandler;
+    int m_deathsHandled = 0;
 };
 
 }  // namespace battletest

@@ -162,5 +162,16 @@ TEST_F(CMainPlayerTest, TheBurstHurtsEnemiesFromTheHeroToItsReachAndBlinksOnlySu
     EXPECT_TRUE(field()->running.empty()) << "unregistered 0.87 s after the trigger";
 }
 
+TEST_F(CMainPlayerTest, ABurstThatKillsSeveralEnemiesWalksOnWhileTheyLeave) {
+    const int& removed = removeTheDead();
+    for (float x : {1000.f, 1100.f, 1200.f, 1300.f}) enemy(x)->SetBlood(50);
+    Enemy* survivor = enemy(1250);
+    Skill_BaoLieJian::create()->trigger(m_hero);
+    app().advance(0.2);
+    EXPECT_EQ(removed, 4);
+    EXPECT_EQ(CBaseEntity::m_pEnemies->count(), 1u);
+    EXPECT_EQ(survivor->GetBlood(), 800);
+}
+
 }  // namespace
 }  // namespace battletest

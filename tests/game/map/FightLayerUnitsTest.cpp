@@ -6,7 +6,11 @@
 #include "model/GameModel.h"
 #include "view/map/CBaseCharacter.h"
 #include "view/map/CBaseEntity.h"
+#include "view/map/CMainPlayer.h"
+#include "view/map/Enemy.h"
 #include "view/map/FightLayer.h"
+#include "view/scene/FightSceneEvent.h"
+#include "engine/NotificationCenter.h"
 #include "view/map/mapItem/MapItemElement.h"
 #include "vo/ConfigData.h"
 #include "vo/EndlessData.h"
@@ -239,4 +243,116 @@ TEST_F(FightLayerUnits, EnemiesStandStillForFiveSecondsAfterARevive) {
     m_app->advance(1.0);  // past the 5 s: the enemies walk to the base
     EXPECT_FALSE(model->m_bEnemyFrozen);
     EXPECT_LT(enemy->getPositionX(), x);
+}
+
+TEST_F(FightLayerUnits, TheLaterOfTwoEndsStandsAndABossFallingInTheEndDelayWins) {
+    struct Case {
+        const char* name;
+        bool wallFirst;
+        int reason;
+        bool win;
+    };
+    const Case cases[] = {{"boss after the wall", true, FightLayer::OVER_BOSS, true},
+                          {"wall after the boss", false, FightLayer::OVER_WALL, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FightLayer* layer = RunningBattlefield();
+        CBaseCharacter* wall = Spawn(layer, kWall, 350, 320, CBaseCharacter::SIDE_SOLDIER, CBaseCharacter::KIND_WALL);
+        Enemy* boss = Enemy::create();
+        boss->LoadSetting(kEnemy, 1);
+        boss->SetSide(CBaseCharacter::SIDE_ENEMY);
+        boss->SetBoss(true);
+        layer->getMapLayer()->addChild(boss);
+        CBaseEntity::AddEnemy(boss);
+        if (c.wallFirst) wall->beHurt(100000);
+        boss->beHurt(100000);
+        if (!c.wallFirst) wall->beHurt(100000);
+        EXPECT_TRUE(layer->m_bFightOver);
+        EXPECT_EQ(layer->m_iOverReason, c.reason);
+        EXPECT_EQ(layer->m_bWin, c.win);
+        layer->removeFromParentAndCleanup(true);
+    }
+    // The hero fell; a boss dying during the 4 s end delay turns the loss into a win.
+    FightLayer* layer = RunningBattlefield();
+    CBaseCharacter* hero = Spawn(layer, kHero, 100, 240, CBaseCharacter::SIDE_HERO);
+    Enemy* boss = Enemy::create();
+    boss->LoadSetting(kEnemy, 1);
+    boss->SetSide(CBaseCharacter::SIDE_ENEMY);
+    boss->SetBoss(true);
+    layer->getMapLayer()->addChild(boss);
+    CBaseEntity::AddEnemy(boss);
+    hero->beHurt(100000);
+    m_app->step(2);
+    EXPECT_EQ(layer->m_iOverReason, FightLayer::OVER_HERO);
+    boss->beHurt(100000);
+    EXPECT_EQ(layer->m_iOverReason, FightLayer::OVER_BOSS);
+    EXPECT_TRUE(layer->m_bWin);
+    EXPECT_EQ(Count("timeLineFIinish"), 3);  // one for each boss that fell
+}
+
+TEST_F(FightLayerUnits, AfterARevivePastTheLastWaveTheLastEnemysDeathWins) {
+    GameModel* model = GameModel::GetInstance();
+    FightLayer* layer = RunningBattlefield();
+    ASSERT_TRUE(model->CreateFightMap(layer, 1, 1));
+    model->m_bFinalWave = true;
+    CBaseCharacter* enemy = Spawn(layer, kEnemy, 3000, 240, CBaseCharacter::SIDE_ENEMY);
+    layer->GetMainPlayer()->beHurt(100000);
+    m_app->step(2);
+    ASSERT_EQ(layer->m_iOverReason, FightLayer::OVER_HERO);
+    m_app->advance(4.2);  // the end delay; the revive offer waits for its answer
+    engine::NotificationCenter::getInstance().postNotification(GameConfig::CHOOSE_REVIVE);
+    EXPECT_FALSE(layer->m_bFightOver);
+    EXPECT_EQ(layer->GetHeroBlood(), layer->GetHeroTotalBlood());
+    m_app->step(2);
+    EXPECT_FALSE(layer->m_bFightOver);
+    enemy->beHurt(100000);
+    m_app->step(2);
+    EXPECT_TRUE(layer->m_bFightOver);
+    EXPECT_TRUE(layer->m_bWin);
+    EXPECT_EQ(layer->m_iOverReason, FightLayer::OVER_CLEARED);
+}
+
+TEST_F(FightLayerUnits, CalledUnitsTakeTheirPlacesAndUnknownSkillsChangeNothing) {
+    AddUnit(GameConfig::SPECIAL_GuoShuDaShi, 400);
+    LoadTables(5, 100, 500);
+    FightLayer* layer = RunningBattlefield();
+    CMainPlayer* hero = layer->GetMainPlayer();
+    ASSERT_NE(hero, nullptr);
+    hero->setPosition(1200, 240);
+    const auto call = [](int unitId) {
+        FightSceneEvent* event = FightSceneEvent::create();
+        event->eventName = FightSceneEvent::SOLDIER_SELECT;
+        event->unitId = unitId;
+        engine::NotificationCenter::getInstance().postNotification(FightSceneEvent::SOLDIER_SELECT, event);
+    };
+    call(kSoldier);
+    call(GameConfig::SPECIAL_GuoShuDaShi);
+    call(GameConfig::SPECIAL_GuoShuDaShi);
+    ASSERT_EQ(CBaseEntity::m_pMilitary->count(), 4u);  // the hero and three called units
+    const auto* soldier = CBaseEntity::m_pMilitary->atAs<CBaseCharacter>(1);
+    EXPECT_FLOAT_EQ(soldier->getPositionX(), 400);
+    EXPECT_FLOAT_EQ(soldier->GetTargetPos().x, 4645 - soldier->GetAttackRange());
+    for (std::size_t i = 2; i < 4; ++i) {
+        const auto* master = CBaseEntity::m_pMilitary->atAs<CBaseCharacter>(i);
+        EXPECT_FLOAT_EQ(master->getPositionX(), 1250);
+        EXPECT_FLOAT_EQ(master->getPositionY(), 190);
+        EXPECT_NE(master->GetCharState(), CBaseCharacter::STATE_MOVE);
+    }
+    FightSceneEvent* skill = FightSceneEvent::create();
+    skill->skillId = 10099;
+    engine::NotificationCenter::getInstance().postNotification(FightSceneEvent::USE_SKILL, skill);
+    EXPECT_EQ(layer->m_pSkills->count(), 0u);
+    EXPECT_EQ(hero->GetCharState(), CBaseCharacter::STATE_IDLE);
+}
+
+TEST_F(FightLayerUnits, WithoutTheHealRowTheHeroIsNotHealed) {
+    m_upgradeRows = false;
+    LoadTables();
+    GameModel* model = GameModel::GetInstance();
+    FightLayer* layer = RunningBattlefield();
+    CBaseCharacter* hero = Spawn(layer, kHero, 100, 240, CBaseCharacter::SIDE_HERO);
+    ASSERT_TRUE(model->CreateFightMap(layer, 1, 1));
+    hero->beHurt(1000);
+    Ticks(100);
+    EXPECT_EQ(hero->GetBlood(), 4000);
 }

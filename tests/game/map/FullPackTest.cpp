@@ -11,6 +11,19 @@
 #include "view/map/BattleContext.h"
 #include "view/map/CAnimationCache.h"
 #include "view/map/CBaseCharacter.h"
+#include "view/map/CMainPlayer.h"
+#include "view/map/Enemy.h"
+#include "view/map/GanSiDui.h"
+#include "view/map/GuoShuDaShi.h"
+#include "view/map/MoTuoBing.h"
+#include "view/map/SKill_FeiTianShenWang.h"
+#include "view/map/SKill_KongZhongDaJi.h"
+#include "view/map/Skill_QingQiuZhiYuan.h"
+#include "view/map/Skill_RanShaoDan.h"
+#include "view/map/Skill_TuJiDui.h"
+#include "view/map/Skill_ZhanShenNuHou.h"
+#include "view/map/SpecialRoleFactory.h"
+#include "view/map/YiJi.h"
 
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
@@ -46,8 +59,8 @@ protected:
         CAllInfoData::instance()->Unload();
     }
 
-    CBaseCharacter* unit(int id, float x, CBaseCharacter::CharSide side) {
-        CBaseCharacter* u = CBaseCharacter::create();
+    CBaseCharacter* unit(int id, float x, CBaseCharacter::CharSide side, CBaseCharacter* u = nullptr) {
+        if (!u) u = CBaseCharacter::create();
         u->LoadSetting(id, 1);
         u->SetSide(side);
         const auto face = side == CBaseCharacter::SIDE_ENEMY ? CBaseEntity::FACE_LEFT : CBaseEntity::FACE_RIGHT;
@@ -118,6 +131,50 @@ TEST_F(FullPackTest, EveryAnimationOfTheTextureTablePlaysToItsEnd) {
     EXPECT_TRUE(engine::MessageBoxes::records().empty())
         << engine::MessageBoxes::records().front().title << ": " << engine::MessageBoxes::records().front().text;
     EXPECT_EQ(CBaseEntity::m_pEffects->count(), 0u) << "every one-shot ended and removed itself";
+    EXPECT_TRUE(engine::FileUtils::getInstance().missingResources().empty())
+        << engine::FileUtils::getInstance().missingResources().front();
+}
+
+TEST_F(FullPackTest, EverySkillAndSpecialRolePlaysItsShowWithoutAMissingResource) {
+    CMainPlayer* hero = CMainPlayer::create();
+    unit(9001, 1000, CBaseCharacter::SIDE_HERO, hero);
+    const auto enemies = [this] {
+        for (float x : {1100.f, 1200.f, 1400.f}) unit(2001, x, CBaseCharacter::SIDE_ENEMY, Enemy::create());
+    };
+    enemies();
+    hero->useSkill();
+    m_app.advance(2);
+    const std::vector<BaseSkill* (*)()> skills = {
+        []() -> BaseSkill* { return SKill_FeiTianShenWang::create(); }, []() -> BaseSkill* { return Skill_QingQiuZhiYuan::create(); },
+        []() -> BaseSkill* { return Skill_TuJiDui::create(); },        []() -> BaseSkill* { return Skill_RanShaoDan::create(); },
+        []() -> BaseSkill* { return Skill_ZhanShenNuHou::create(); },  []() -> BaseSkill* { return SKill_KongZhongDaJi::create(); }};
+    for (BaseSkill* (*make)() : skills) {
+        const engine::RefPtr<BaseSkill> skill(make());
+        enemies();
+        skill->trigger(hero);
+        m_app.advance(8);
+        skill->destory();
+    }
+    for (int id : {2017, 2018, 2019}) {
+        Enemy* role = SpecialRoleFactory::getSpecialEnemy(id);
+        ASSERT_NE(role, nullptr);
+        unit(id, 1300, CBaseCharacter::SIDE_ENEMY, role);
+        role->PlayActById(CBaseCharacter::ACT_IDLE);
+        role->setPositionX(1050);
+        for (int f = 0; f < 240; ++f) {
+            role->Update(0);
+            if (f == 10) role->beHurt(1);
+            m_app.step(1);
+        }
+    }
+    CSoldier* master = SpecialRoleFactory::getSpeicialSoldier(1008);
+    ASSERT_NE(master, nullptr);
+    enemies();
+    unit(1008, 1050, CBaseCharacter::SIDE_SOLDIER, master);
+    master->PlayActById(CBaseCharacter::ACT_WALK);
+    m_app.advance(4);
+    EXPECT_TRUE(engine::MessageBoxes::records().empty())
+        << engine::MessageBoxes::records().front().title << ": " << engine::MessageBoxes::records().front().text;
     EXPECT_TRUE(engine::FileUtils::getInstance().missingResources().empty())
         << engine::FileUtils::getInstance().missingResources().front();
 }

@@ -113,6 +113,23 @@ TEST_F(SkillTest, TheAirStrikePoolCarriesOverAndStopsTheBombingWhenSpent) {
     EXPECT_EQ(c->GetBlood(), 200);
 }
 
+TEST_F(SkillTest, SkillsThatKillSeveralEnemiesAtOnceSurviveTheirLeavingMidWalk) {
+    const int& removed = removeTheDead();
+    for (float x : {1000.f, 1100.f, 1150.f, 1200.f}) enemy(x)->SetBlood(100);
+    use<SKill_KongZhongDaJi>();
+    app().advance(2.0);
+    EXPECT_EQ(removed, 4);
+    EXPECT_EQ(CBaseEntity::m_pEnemies->count(), 0u);
+    for (float x : {1000.f, 1100.f, 1150.f}) enemy(x)->SetBlood(10);
+    use<SKill_FeiTianShenWang>();
+    app().advance(0.9);
+    EXPECT_EQ(removed, 7);
+    for (float x : {1000.f, 1010.f}) enemy(x)->SetBlood(10);
+    use<Skill_TuJiDui>();
+    app().advance(1.5);
+    EXPECT_EQ(removed, 9);
+}
+
 TEST_F(SkillTest, TheResultNotificationEndsTheAirStrikeAtOnce) {
     use<SKill_KongZhongDaJi>();
     app().advance(2);
@@ -221,6 +238,28 @@ TEST_F(SkillTest, AnAssaultThatMeetsNobodyEndsWhenItsRunnersArrive) {
     EXPECT_EQ(field()->running.size(), 1u);
     app().advance(0.15);
     EXPECT_TRUE(field()->running.empty());
+}
+
+// A pack whose assault has runners but no brawl animation.
+class SkillWithoutBrawlTest : public BattleFixture {};
+
+TEST_F(SkillWithoutBrawlTest, AnAssaultWithoutItsBrawlAnimationEndsAtTheCharge) {
+    texture(90071, "e007_yanwu", 6, "effect/e007");
+    texture(18002, "p180_run", 8, "role/p180");
+    standardArt(1);
+    standardArt(201);
+    unit(9001, {{{1, 1}, {3, 1000}, {5, 100}}});
+    standardUnit(2001, 201);
+    skill(10004, {{{3, 150}, {4, 100}}});
+    load();
+    CBaseCharacter* hero = spawn(9001, 1000, 320, S::SIDE_HERO);
+    CBaseCharacter* target = spawn(2001, 300);
+    Skill_TuJiDui* assault = Skill_TuJiDui::create();
+    field()->saveSkill(assault);
+    assault->trigger(hero);
+    app().advance(0.5);
+    EXPECT_EQ(target->GetBlood(), 850);
+    EXPECT_TRUE(field()->running.empty()) << "nothing to wait for";
 }
 
 }  // namespace

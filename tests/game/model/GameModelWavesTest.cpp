@@ -11,7 +11,9 @@
 #include "krDataInfo/CKrEndlessStep.h"
 #include "model/GameModel.h"
 #include "support/LogCapture.h"
+#include "view/Teaching/CTeachingMgr.h"
 #include "view/map/CBaseCharacter.h"
+#include "view/map/CMainPlayer.h"
 #include "view/map/CBaseEntity.h"
 #include "view/map/FightLayer.h"
 #include "vo/EndlessData.h"
@@ -291,5 +293,89 @@ TEST_F(GameModelEndless, TheFirstTickKeepsUnitIdsAboveEveryIdInUse) {
         EXPECT_GT(model->GetCurUniqueID(), highest);
         model->ReleaseFightMap();
         layer->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(GameModelEndless, RestoredUnitsAreCheckedAgainstTheTablesAndTheField) {
+    GameModel* model = GameModel::GetInstance();
+    FightLayer* layer = RunningBattlefield();
+    ASSERT_TRUE(model->CreateFightMap(layer, 1, 1));
+    struct Case {
+        const char* name;
+        SCharacterData record;
+        bool restored;
+        engine::Vec2 at;
+        int health;
+    };
+    const Case cases[] = {
+        {"as saved", {3000, 280, 40, 1, 2001, 0, 501}, true, {3000, 280}, 40},
+        {"health above the maximum", {3000, 240, 9999, 1, 2001, 0, 502}, true, {3000, 240}, 100},
+        {"no health left", {3000, 240, 0, 1, 2001, 0, 503}, true, {3000, 240}, 1},
+        {"off the field", {-500, 9000, 50, 1, 2001, 0, 504}, true, {0, 360}, 50},
+        {"unknown unit", {3000, 240, 50, 1, 7777, 0, 505}, false, {}, 0},
+        {"level without a row", {3000, 240, 50, 9, 2001, 0, 506}, false, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model->ShowEnemyInMap(c.record);
+        const auto* unit = dynamic_cast<const CBaseCharacter*>(layer->getMapLayer()->getChildByTag(c.record.uniqueId));
+        ASSERT_EQ(unit != nullptr, c.restored);
+        if (!unit) continue;
+        EXPECT_FLOAT_EQ(unit->getPositionX(), c.at.x);
+        EXPECT_FLOAT_EQ(unit->getPositionY(), c.at.y);
+        EXPECT_EQ(unit->GetBlood(), c.health);
+        EXPECT_EQ(unit->GetUniqueID(), c.record.uniqueId);
+        EXPECT_EQ(unit->GetDropItem().m_iSilver + unit->GetDropItem().m_iPoints, 0);  // restored enemies drop nothing
+    }
+    SCharacterData soldier{5000, 200, 10, 1, 9001, 0, 601};
+    model->ShowSoldierInMap(soldier);
+    const auto* own = dynamic_cast<const CBaseCharacter*>(layer->getMapLayer()->getChildByTag(601));
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->GetSide(), CBaseCharacter::SIDE_SOLDIER);
+    EXPECT_FLOAT_EQ(own->GetTargetPos().x, 4645 - own->GetAttackRange());  // walking right
+}
+
+TEST_F(GameModelWaves, EnemiesEnterWhereTheirBattleKindPutsThem) {
+    // Level 1: one enemy at 150 ms. Level 2 (attack): three enemies, the first with its own place.
+    AddSimpleLevel(10, {150});
+    battles().row(krd::kBattleAndLevel, {{F_LEVEL, 2}, {F_ATTACK_TIME, 60}, {F_START_POINTS, 10}, {F_GROUP, 150},
+                                         {F_UNIT, 2001}, {F_UNIT_LEVEL, 1}, {F_X, 2600}, {F_Y, 300}},
+                  {{F_LEVEL_NAME, "attack"}});
+    battles().row(krd::kBattleAndLevel, {{F_UNIT, 2001}, {F_UNIT_LEVEL, 1}});
+    battles().row(krd::kBattleAndLevel, {{F_UNIT, 2001}, {F_UNIT_LEVEL, 1}});
+    AddUnits();
+    LoadTables();
+    struct Case {
+        const char* name;
+        int level, tutorialStep;
+        float heroX;
+        std::vector<engine::Vec2> places;
+    };
+    const Case cases[] = {
+        {"tutorial: half a screen ahead of the hero on lane 240", 1, 3, 1000, {{1512, 240}}},
+        {"tutorial: the right end once that is within 100", 1, 3, 4100, {{4645, 240}}},
+        {"attack: the record's place, else the right end at 200 + 20 i", 2, 0, 100, {{2600, 300}, {4645, 240}, {4645, 260}}},
+    };
+    GameModel* model = GameModel::GetInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSingleton<CTeachingMgr>::instance()->SetFightTutorialStep(c.tutorialStep);
+        FightLayer* layer = RunningBattlefield();
+        layer->GetMainPlayer()->setPosition(c.heroX, 240);
+        GameConfig::NeedUpdateFightData = true;
+        ASSERT_TRUE(model->CreateFightMap(layer, 1, c.level));
+        Ticks(3);
+        ASSERT_EQ(FightLayer::EnemyCount(), c.places.size());
+        for (std::size_t i = 0; i < c.places.size(); ++i) {
+            const auto* enemy = CBaseEntity::m_pEnemies->atAs<CBaseCharacter>(i);
+            EXPECT_FLOAT_EQ(enemy->GetTargetPos().y, c.places[i].y) << i;
+            EXPECT_FLOAT_EQ(enemy->GetDefaultY(), c.places[i].y) << i;
+        }
+        // Where they entered: the first ticks' walk is too short to leave the spawn point's column.
+        for (std::size_t i = 0; i < c.places.size(); ++i)
+            EXPECT_NEAR(CBaseEntity::m_pEnemies->atAs<CBaseCharacter>(i)->getPositionX(), c.places[i].x, 20) << i;
+        model->ReleaseFightMap();
+        layer->removeFromParentAndCleanup(true);
+        CSingleton<CTeachingMgr>::instance()->SetFightTutorialStep(0);
     }
 }
