@@ -96,6 +96,10 @@ TEST_F(HudReadouts, ButtonsSitWhereThePlayerLooksForThem) {
     for (std::size_t i = 0; i < units.size(); ++i) {
         EXPECT_FLOAT_EQ(units[i]->getPositionX(), 115.0f * static_cast<float>(i) + 67);
         EXPECT_FLOAT_EQ(units[i]->getPositionY(), 59);
+        // The button is both images of its item, held once.
+        EXPECT_EQ(units[i]->getNormalImage(), units[i]->getSelectedImage());
+        EXPECT_EQ(units[i]->getNormalImage()->getParent(), units[i]);
+        EXPECT_EQ(units[i]->getChildren().size(), 1u);
     }
     EXPECT_TRUE(hud()->getPauseItem()->isVisible());
 }
