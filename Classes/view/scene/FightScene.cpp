@@ -176,7 +176,7 @@ void FightScene::onShowFightResultEvent(engine::Ref* object) {
     if (CFightResultUILayer* panel = CFightResultUILayer::create()) {
         addChild(panel, 0, kResultTag);
         m_pResultLayer = panel;
-        panel->ShowResult(const_cast<ShowFightResultEvent*>(record));
+        panel->ShowResult(record);
     }
     if (GameConfig::IsEndlessMode && record->win == 0) {
         EndlessData* snapshot = EndlessData::GetInstance();

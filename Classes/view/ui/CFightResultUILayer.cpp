@@ -76,7 +76,7 @@ void CFightResultUILayer::draw(engine::Renderer& renderer, const engine::AffineT
         .solidRect({-win.width, -win.height}, {2 * win.width, 2 * win.height}, {0, 0, 0, kDim});
 }
 
-void CFightResultUILayer::ShowResult(ShowFightResultEvent* record) {
+void CFightResultUILayer::ShowResult(const ShowFightResultEvent* record) {
     if (!record) return;
     m_bWin = record->win != 0;
     const engine::Size win = engine::Director::getInstance()->getWinSize();

@@ -29,7 +29,7 @@ public:
     void draw(engine::Renderer& renderer, const engine::AffineTransform& nodeToWorld) override;
 
     // Builds the panel from the record and starts the show.
-    void ShowResult(ShowFightResultEvent* record);
+    void ShowResult(const ShowFightResultEvent* record);
     void FadeInStep1();
     void ShowStar();
     void allowTouch();
