@@ -1,6 +1,6 @@
 // The battle HUD on the desktop host under Xvfb: mid-battle, paused by a mouse click on the
-// pause button, the revive offer, and the won and lost result panels, each checked at the
-// places where the layout puts its parts.
+// pause button, its settings switched by mouse, the revive offer, and the won and lost result
+// panels, each checked at the places where the layout puts its parts.
 #include "engine/Image.h"
 
 #include "support/TempDir.h"
@@ -66,6 +66,8 @@ const int kReviveOk[] = {360, 256};
 const int kPanel[] = {512, 384};
 const int kRedStar[] = {358, 464};
 const int kWeChat[] = {512, 108};
+const int kMusicSwitchRight[] = {600, 444};
+const int kSoundSwitchRight[] = {600, 379};
 }  // namespace
 
 class HudScreenshot : public ::testing::Test {
@@ -98,6 +100,19 @@ TEST_F(HudScreenshot, AMouseClickOnThePauseButtonDimsTheBattleUnderThePauseMenu)
     ASSERT_EQ(shoot("pause", 400, "--input 360:down:972,52 --input 362:up:972,52"), 0);
     EXPECT_LT(brightness(shot.at(kSky[0], kSky[1])), 70) << describe(shot.at(kSky[0], kSky[1]));
     EXPECT_TRUE(greenish(shot.at(kResume[0], kResume[1]))) << describe(shot.at(kResume[0], kResume[1]));
+}
+
+TEST_F(HudScreenshot, TheSettingsPanelOpensFromThePauseMenuAndItsMusicSwitchTurnsOffByMouse) {
+    // Clicks: the pause button, the settings gear, the music switch (window pixels, top left).
+    ASSERT_EQ(shoot("settings", 480,
+                    "--input 360:down:972,52 --input 362:up:972,52 --input 400:down:70,698 --input 402:up:70,698 "
+                    "--input 440:down:582,324 --input 442:up:582,324"),
+              0);
+    // Each switch's right half shows green while on, grey once off.
+    EXPECT_FALSE(greenish(shot.at(kMusicSwitchRight[0], kMusicSwitchRight[1])))
+        << describe(shot.at(kMusicSwitchRight[0], kMusicSwitchRight[1]));
+    EXPECT_TRUE(greenish(shot.at(kSoundSwitchRight[0], kSoundSwitchRight[1])))
+        << describe(shot.at(kSoundSwitchRight[0], kSoundSwitchRight[1]));
 }
 
 TEST_F(HudScreenshot, TheReviveOfferCoversTheFieldWithItsButtons) {

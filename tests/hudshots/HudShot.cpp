@@ -1,7 +1,7 @@
 // Plays a battle of the content pack on the desktop host up to one moment of the HUD, for
-// screenshots: hud_shot --stage battle|pause|revive|win|lose followed by the host's own
+// screenshots: hud_shot --stage battle|pause|settings|revive|win|lose followed by the host's own
 // options (--screenshot, --frames, --resources, --data, --input for scripted mouse clicks, as
-// the pause stage's click on the pause button). Units and skills are called through their
+// the pause and settings stages' clicks). Units and skills are called through their
 // buttons in the first 6 s; the hero falls at 3 s (revive, lose), the offer is refused at 8.5 s
 // (lose) and a boss falls at 5 s (win).
 #include "DesktopHost.h"
@@ -174,10 +174,10 @@ bool rendererInit(int width, int height) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    const std::vector<std::string> stages = {"battle", "pause", "revive", "win", "lose"};
+    const std::vector<std::string> stages = {"battle", "pause", "settings", "revive", "win", "lose"};
     if (arguments.size() < 2 || arguments[0] != "--stage" ||
         std::find(stages.begin(), stages.end(), arguments[1]) == stages.end()) {
-        std::fputs("usage: hud_shot --stage battle|pause|revive|win|lose [desktop host options]\n", stderr);
+        std::fputs("usage: hud_shot --stage battle|pause|settings|revive|win|lose [desktop host options]\n", stderr);
         return 2;
     }
     g_stage = arguments[1];
