@@ -16,6 +16,7 @@
 #include "krDataInfo/CAllInfoData.h"
 #include "krDataInfo/CKrLevelUpInfo.h"
 #include "net/Platform.h"
+#include "net/ShareAwards.h"
 #include "tools/FormatString.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/map/BaseEffect.h"
@@ -272,8 +273,7 @@ void CFightResultUILayer::share(int kind, const char* offlineText, const char* l
     }
     engine::Log::info("%s", log);
     engine::Log::info("android  分享");
-    // The share-reward model that would keep the kind (1 WeChat, 2 Sina, 3 Tencent) is not built yet.
-    engine::Log::info("share kind %d", kind);
+    ShareAwards::GetInstance()->setShareKind(kind);
     hostCall();
 }
 

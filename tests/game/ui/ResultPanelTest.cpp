@@ -18,6 +18,7 @@
 #include "view/widget/MyMenu.h"
 #include "vo/ConfigData.h"
 #include "net/Platform.h"
+#include "net/ShareAwards.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/widget/KRMessageBox.h"
 #include "view/widget/ShowTip.h"
@@ -134,11 +135,12 @@ TEST_F(ResultPanel, ShareButtonsNeedTheNetworkAndCallTheHost) {
         void (CFightResultUILayer::*button)(engine::Ref*);
         const char* offline;
         const char* host;
+        int kind;
     };
     const Case cases[] = {
-        {&CFightResultUILayer::onXinLang, "分享微博需要连接网络！", "sina_weibo"},
-        {&CFightResultUILayer::onWeiXin, "分享微信需要连接网络！", "ReqWeiXin"},
-        {&CFightResultUILayer::onTengXun, "分享微博需要连接网络！", "tc_weibo"},
+        {&CFightResultUILayer::onXinLang, "分享微博需要连接网络！", "sina_weibo", ShareAwards::SHARE_SINA},
+        {&CFightResultUILayer::onWeiXin, "分享微信需要连接网络！", "ReqWeiXin", ShareAwards::SHARE_WEIXIN},
+        {&CFightResultUILayer::onTengXun, "分享微博需要连接网络！", "tc_weibo", ShareAwards::SHARE_TENCENT},
     };
     testsupport::HostCalls host;
     for (const Case& c : cases) {
@@ -153,6 +155,7 @@ TEST_F(ResultPanel, ShareButtonsNeedTheNetworkAndCallTheHost) {
         (panel->*c.button)(nullptr);
         ASSERT_EQ(host.calls().size(), calls + 1);
         EXPECT_EQ(host.calls().back().name, c.host);
+        EXPECT_EQ(ShareAwards::GetInstance()->getShareKind(), c.kind) << "kept for the reward";
     }
 }
 
