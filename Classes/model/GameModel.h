@@ -28,6 +28,18 @@ public:
     std::string makePayOrderID();
     // The current order id, or null when none.
     const char* getCrtPayOrderID() const { return m_pPayOrderID.empty() ? nullptr : m_pPayOrderID.c_str(); }
+    void setCrtPayOrderIDNull() { m_pPayOrderID.clear(); }
+    // The price of the first exchange entry of the type (for types 1 and 2 the amount received
+    // must match too); -1 when there is none or no list.
+    int getExchangeNum(int type, int amount) const;
+    // The activity list's text and switch.
+    void setActivityInfo(const std::string& text) { m_activityInfo = text; }
+    const std::string& getActivityInfo() const { return m_activityInfo; }
+    void setActivityIsOpen(bool open) { m_bActivityIsOpen = open; }
+    bool getActivityIsOpen() const { return m_bActivityIsOpen; }
+    // Revives paid with gold in the current battle.
+    int getReviveCountOfCrtLevel() const { return m_iReviveCount; }
+    void setReviveCountOfCrtLevel(int count) { m_iReviveCount = count; }
 
     // Returns the next unit id and counts on.
     int GetCurUniqueID() { return m_iUniqueID++; }
@@ -46,4 +58,7 @@ private:
     std::string m_pPayOrderID;
     int m_iUniqueID = 0;
     int m_iOrderCount = 0;
+    std::string m_activityInfo;
+    bool m_bActivityIsOpen = false;
+    int m_iReviveCount = 0;
 };

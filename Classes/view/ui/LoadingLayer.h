@@ -1,6 +1,5 @@
-// Stand-in until the scenes' network-wait overlay is built: it hands a list download to the
-// list loader, which takes the overlay down and posts the given notification when the list
-// has been parsed.
+// Stand-in until the scenes' network-wait overlay is built: it marks the list loader working,
+// starts the load and closes (marking the loader idle) on either done notification.
 #pragma once
 
 #include "engine/Layer.h"
@@ -10,7 +9,11 @@
 class LoadingLayer : public engine::Layer {
 public:
     static LoadingLayer* create() { return engine::createAutoreleased<LoadingLayer>(); }
+    ~LoadingLayer() override;
 
-    // Starts loading `url`; `notification` is posted once the list is in the battle model.
-    void startLoadFile(const std::string& url, const std::string& notification);
+    // `name` is the done notification, "exchangeXmlOnLoad" or "cacheXMlOnLoad".
+    void startLoadFile(const std::string& url, const std::string& name);
+
+private:
+    void destory();
 };
