@@ -1,5 +1,7 @@
 #include "server/GameServer.h"
 
+#include "server/PatchFolder.h"
+
 #include <httplib.h>
 #include <json/writer.h>
 
@@ -96,6 +98,7 @@ int GameServer::start(const std::string& host, int port) {
                 std::fprintf(stderr, "korvath-server: GET %s -> %d\n", request.path.c_str(), response.status);
         });
     }
+    if (!m_options.patchDir.empty()) ServePatchFolder(*m_http, m_options.patchDir, m_options.logRequests);
     if (port == 0) {
         m_port = m_http->bind_to_any_port(host);
     } else {
@@ -130,6 +133,8 @@ bool GameServer::waitOrStop(std::chrono::milliseconds delay) {
 std::string GameServer::gameBaseUrl() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/game.php?"; }
 
 std::string GameServer::listBaseUrl() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/korvath/"; }
+
+std::string GameServer::patchBaseUrl() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/"; }
 
 void GameServer::injectFault(FaultRule rule) {
     std::lock_guard lock(m_mutex);

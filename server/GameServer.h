@@ -26,6 +26,7 @@ namespace korvath::server {
 struct ServerOptions {
     std::filesystem::path stateFile;  // empty: memory only
     std::filesystem::path listDir;    // served under /korvath/
+    std::filesystem::path patchDir;   // patch list and archives, served under /Patch/; empty: none
     ApiConfig api;
     bool logRequests = true;          // one line per request on stderr (no bodies, no tokens)
 };
@@ -72,6 +73,7 @@ public:
     int port() const { return m_port; }
     std::string gameBaseUrl() const;  // ".../game.php?"
     std::string listBaseUrl() const;  // ".../korvath/"
+    std::string patchBaseUrl() const;  // ".../" (the patch downloader appends "Patch/")
 
     void injectFault(FaultRule rule);
     void clearFaults();

@@ -1,61 +1,25 @@
 // Each message-box kind on the desktop host under Xvfb: the box centred over the scene, its
 // text inside the box, its buttons and payment choice where the layout puts them.
-#include "engine/Image.h"
-
+#include "ShotPicture.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
-using RGBA = std::array<int, 4>;
-
-// A picture read from a PNG file; points are bottom-left based, as in the design space.
-class Picture {
-public:
-    bool load(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::vector<uint8_t> png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        engine::Image image;
-        if (!image.initWithImageData(png, path)) return false;
-        m_pixels = image.data();
-        m_width = image.width();
-        m_height = image.height();
-        return true;
-    }
-    RGBA at(int x, int y) const {
-        const uint8_t* p = m_pixels.data() + (std::size_t(m_height - 1 - y) * m_width + x) * 4;
-        return {p[0], p[1], p[2], p[3]};
-    }
-    int width() const { return m_width; }
-
-private:
-    std::vector<uint8_t> m_pixels;
-    int m_width = 0, m_height = 0;
-};
-
-bool near(RGBA a, RGBA b, int tolerance = 12) {
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(a[i] - b[i]) > tolerance) return false;
-    return true;
-}
-
-std::string describe(RGBA c) {
-    return "(" + std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]) + ")";
-}
+using widgetshots::describe;
+using widgetshots::near;
+using widgetshots::Picture;
+using widgetshots::RGBA;
 
 // The background's bottom-left corner in the window: 600 x 360 centred on 1024 x 768.
 constexpr int kBoxX = 212, kBoxY = 204;
 
 Picture resource(const std::string& name) {
-    Picture picture;
-    EXPECT_TRUE(picture.load(std::string(KORVATH_RESOURCE_ROOT) + "/" + name + ".png")) << name;
+    Picture picture = widgetshots::resourcePicture(name + ".png");
+    EXPECT_GT(picture.width(), 0) << name;
     return picture;
 }
 }  // namespace
@@ -64,14 +28,8 @@ class MessageBoxScreenshot : public ::testing::TestWithParam<int> {
 protected:
     // Shows the kind for 20 frames; 0 when the screenshot was written with no resource missing.
     int shoot(int kind) {
-        const std::string out = dir.path() + "box" + std::to_string(kind) + ".png";
-        const std::string command = std::string("'") + KORVATH_MSGBOX_SHOT + "' --kind " + std::to_string(kind) +
-                                    " --size 1024x768 --frames 20 --screenshot '" + out + "' --data '" + dir.path() +
-                                    "data' --resources '" + KORVATH_RESOURCE_ROOT + "'";
-        const int status = std::system(command.c_str());
-        if (const char* keep = std::getenv("KORVATH_KEEP_SHOTS")) std::system(("cp '" + out + "' '" + keep + "'").c_str());
-        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return code == 0 && shot.load(out) && shot.width() == 1024 ? 0 : (code ? code : 1);
+        return widgetshots::runShot(KORVATH_MSGBOX_SHOT, "--kind " + std::to_string(kind),
+                                    dir.path() + "box" + std::to_string(kind) + ".png", dir.path() + "data", shot);
     }
     // A point of the background picture, in the box's own units, as the screen should show it.
     RGBA boxAt(int x, int y) const { return shot.at(kBoxX + x, kBoxY + y); }

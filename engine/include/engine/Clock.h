@@ -33,6 +33,8 @@ public:
 
     // Calendar time of the wall clock in the injected offset, else the system's zone.
     LocalTime localTime() const;
+    // Calendar time of any UTC instant, in the same zone as localTime().
+    LocalTime localTimeAt(int64_t utcMs) const;
     void setUtcOffsetMinutes(int minutes) { m_offsetMinutes = minutes; }
     void useSystemTimeZone() { m_offsetMinutes.reset(); }
     // Calendar time of a UTC instant shifted by an offset.

@@ -30,10 +30,11 @@ LocalTime Clock::toLocalTime(int64_t utcMs, int offsetMinutes) {
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, tm.tm_wday, tm.tm_yday};
 }
 
-LocalTime Clock::localTime() const {
-    const int64_t now = wallClockMs();
-    if (m_offsetMinutes) return toLocalTime(now, *m_offsetMinutes);
-    const std::time_t seconds = static_cast<std::time_t>(now / 1000);
+LocalTime Clock::localTime() const { return localTimeAt(wallClockMs()); }
+
+LocalTime Clock::localTimeAt(int64_t utcMs) const {
+    if (m_offsetMinutes) return toLocalTime(utcMs, *m_offsetMinutes);
+    const std::time_t seconds = static_cast<std::time_t>(utcMs / 1000);
     std::tm tm{};
     localtime_r(&seconds, &tm);
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, tm.tm_wday, tm.tm_yday};

@@ -42,3 +42,16 @@ TEST(Clock, LocalTimeInAnInjectedOffset) {
     EXPECT_EQ(clock.localTime().year, 2027) << "midnight reached by virtual time";
     EXPECT_EQ(clock.localTime().hour, 0);
 }
+
+TEST(Clock, LocalTimeAtAnyInstantUsesTheClocksZone) {
+    testsupport::HeadlessApp app;
+    Clock& clock = Clock::getInstance();
+    // 2026-12-31 16:00:00 UTC, far from the wall clock.
+    const int64_t instant = 1798732800000;
+    clock.setUtcOffsetMinutes(8 * 60);
+    EXPECT_EQ(clock.localTimeAt(instant).year, 2027);
+    EXPECT_EQ(clock.localTimeAt(instant).yearDay, 0);
+    clock.setUtcOffsetMinutes(-60);
+    EXPECT_EQ(clock.localTimeAt(instant).hour, 15);
+    EXPECT_EQ(clock.localTimeAt(instant).day, 31);
+}
