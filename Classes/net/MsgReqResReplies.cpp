@@ -109,7 +109,7 @@ void MsgReqRes::OnTransferFailed(const std::string& tag, const engine::HttpRespo
         engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
         if (m_bPendingGold) {
             centre.removeObserver(this, "SendChangeGold");
-            ConfigData::GetInstance()->ChangeGoldFailed();
+            ConfigData::GetInstance()->ChangeGoldFailed(m_eGoldType);
         }
         if (m_bPendingRank) centre.removeObserver(this, "SendRankReq");
         m_bPendingGold = m_bPendingRank = false;
@@ -119,7 +119,7 @@ void MsgReqRes::OnTransferFailed(const std::string& tag, const engine::HttpRespo
     if (tag == "GetTimeModel_serverTime" || tag == "startGame") return;
     if (tag == "ChangeGold") {
         m_bGoldChangeSent = false;
-        ConfigData::GetInstance()->ChangeGoldFailed();
+        ConfigData::GetInstance()->ChangeGoldFailed(m_eGoldType);
     }
     box(kNoResponse);
     engine::Log::info("response failed");
@@ -322,7 +322,7 @@ void MsgReqRes::OnChangeGoldReply(const Json::Value& reply) {
             box(jsonread::Text(reply, "info"));
         }
         m_bGoldChangeSent = false;
-        profile->ChangeGoldFailed();
+        profile->ChangeGoldFailed(m_eGoldType);
         return;
     }
     const std::string info = jsonread::Text(reply, "info");
@@ -337,7 +337,7 @@ void MsgReqRes::OnChangeGoldReply(const Json::Value& reply) {
     const bool bound = m_bGoldChangeSent && time == m_iSignedTime && mac == m_strSignedMac;
     if (!bound || !StringTool::TokenEquals(expected, jsonread::Text(reply, "token"))) {
         engine::Log::info("%s", info.c_str());
-        if (m_bGoldChangeSent) profile->ChangeGoldFailed();
+        if (m_bGoldChangeSent) profile->ChangeGoldFailed(m_eGoldType);
         m_bGoldChangeSent = false;
         return;
     }
@@ -404,7 +404,7 @@ void MsgReqRes::ApplyConfirmedGold(uint32_t money) {
         centre.postNotification("onBuyGoldSuccess");
         return;
     }
-    profile->ChangeGoldACK(static_cast<int>(money));
+    profile->ChangeGoldACK(static_cast<int>(money), m_eGoldType);
     if (m_eGoldType == BUY_SILVER) {
         const int price = GameModel::GetInstance()->getExchangeNum(EXCHANGE_SILVER_FOR_GOLD, m_iAmount);
         if (price > 0) TDCCItem::onPurchase(tools::formatText("%d银元", m_iAmount).c_str(), 1, price);
