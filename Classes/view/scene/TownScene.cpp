@@ -24,6 +24,7 @@
 #include "view/map/CLowTexture.h"
 #include "view/scene/SceneEffects.h"
 #include "view/ui/CommonDialog.h"
+#include "view/ui/sign/ViewContainer.h"
 #include "view/ui/LoadingLayer.h"
 #include "view/widget/KRMessageBox.h"
 #include "view/widget/MyMenu.h"
@@ -37,6 +38,8 @@ namespace {
 
 constexpr const char* kStoryComplete = "storyPlayComplete";
 constexpr const char* kDigitSheet = "TownDialog/numberSet";
+// The full-screen and modal service screens, above the town and its interface.
+constexpr int kServiceScreenZ = 5;
 
 // Layout of the buildings, by campaign index 0, 1 and 2 and above (map coordinates).
 struct BuildingStage {
@@ -484,7 +487,8 @@ void TownScene::onSignbtnClick() {
         KRMessageBox::showMsgBox(MSG_TYPE_TIP, "进入签到界面需要连接网络！");
         return;
     }
-    notBuiltYet("the sign-in screen");
+    SetMenuState(false);
+    addChild(ViewContainer::CreateInstance(), kServiceScreenZ);
 }
 
 void TownScene::onActivityBtnClick() {
@@ -533,8 +537,7 @@ void TownScene::EndlessMode() {
 bool TownScene::panelOpen() const { return warBoard() || openDialogKind() != 0 || m_iCartoon >= 0; }
 
 void TownScene::onRemoveWebView() {
-    // No sign-in screen exists until it is built, so the host's exit dialog is asked for.
-    Platform::showCloseDialog();
+    ViewContainer::DestroyInstance();
     // Menus under a panel that is still up stay off: only the panel's own close brings them back.
     if (!panelOpen()) SetMenuState(true);
 }
