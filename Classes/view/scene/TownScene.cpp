@@ -24,6 +24,7 @@
 #include "view/map/CLowTexture.h"
 #include "view/scene/SceneEffects.h"
 #include "view/ui/CommonDialog.h"
+#include "view/ui/dial/DialGameView.h"
 #include "view/ui/sign/ViewContainer.h"
 #include "view/ui/LoadingLayer.h"
 #include "view/widget/KRMessageBox.h"
@@ -506,7 +507,8 @@ void TownScene::onActivityCacheXmlLoad() {
     engine::NotificationCenter::getInstance().removeObserver(this, GameConfig::CACHE_XML_ON_LOAD);
     GameModel* model = GameModel::GetInstance();
     if (model->getActivityIsOpen()) {
-        notBuiltYet("the lottery screen");
+        SetMenuState(false);
+        addChild(DialGameView::CreateInstance(), kServiceScreenZ);
         return;
     }
     const std::string& info = model->getActivityInfo();
@@ -537,13 +539,15 @@ void TownScene::EndlessMode() {
 bool TownScene::panelOpen() const { return warBoard() || openDialogKind() != 0 || m_iCartoon >= 0; }
 
 void TownScene::onRemoveWebView() {
-    ViewContainer::DestroyInstance();
+    if (ViewContainer::GetInstance()) ViewContainer::DestroyInstance();
+    else Platform::showCloseDialog();
     // Menus under a panel that is still up stay off: only the panel's own close brings them back.
     if (!panelOpen()) SetMenuState(true);
 }
 
 void TownScene::onRemoveDialView() {
-    Platform::showCloseDialog();
+    if (DialGameView::GetInstance()) DialGameView::DestroyInstance();
+    else Platform::showCloseDialog();
     if (!panelOpen()) SetMenuState(true);
 }
 
