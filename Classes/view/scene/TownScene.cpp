@@ -24,6 +24,7 @@
 #include "view/map/CLowTexture.h"
 #include "view/scene/SceneEffects.h"
 #include "view/ui/CommonDialog.h"
+#include "view/ui/InviteAwardsPanel.h"
 #include "view/ui/dial/DialGameView.h"
 #include "view/ui/sign/ViewContainer.h"
 #include "view/ui/LoadingLayer.h"
@@ -519,7 +520,9 @@ void TownScene::onShouCHongClick() { notBuiltYet("the first-purchase panel"); }
 
 void TownScene::menuInviteAwardsCallBack() {
     engine::Log::info("TownScene::menuInviteAwardsCallBack");
-    notBuiltYet("the invitation panel");
+    // Its menus sit ahead of the panel's touches: they go off until the panel closes.
+    SetMenuState(false);
+    addChild(InviteAwardsPanel::create(), kServiceScreenZ);
 }
 
 void TownScene::onLevelRushBtnClick() {

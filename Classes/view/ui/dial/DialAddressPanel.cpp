@@ -140,11 +140,14 @@ void DialAddressPanel::onJumpBtnClick() {
 void DialAddressPanel::onOkBtnClick() {
     engine::TextField* field = m_pTextField.get();
     if (!field) return;
-    m_labels[static_cast<std::size_t>(m_iFieldIndex)]->setString(field->getText());
-    field->setText("");
+    // The field keeps its text (the label stays blank under it): a refused form is corrected in place,
+    // and the next jump does not wipe the field being edited.
     field->detachWithIME();
     std::array<std::string, kFields> values;
-    for (std::size_t i = 0; i < kFields; ++i) values[i] = valueOf(static_cast<int>(i), m_labels[i]->getString());
+    for (std::size_t i = 0; i < kFields; ++i) {
+        const std::string& text = static_cast<int>(i) == m_iFieldIndex ? field->getText() : m_labels[i]->getString();
+        values[i] = valueOf(static_cast<int>(i), text);
+    }
     for (std::size_t i = 0; i < kFields; ++i) {
         if (kFieldTable[i].missing && values[i].empty()) {
             KRMessageBox::showMsgBox(MSG_TYPE_TIP, kFieldTable[i].missing);
