@@ -25,10 +25,10 @@ class SignInScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // The pictures whose sizes the layout and the hit tests use, as the pack draws them.
-        for (const auto& [name, w, h] : {std::tuple{"sign/upBg", 660, 320}, {"sign/todayBg", 80, 40},
+        for (const auto& [name, w, h] : {std::tuple{"sign/upBg", 660, 400}, {"sign/todayBg", 80, 40},
                                          {"sign/signBtn_up", 220, 120}, {"sign/signBtn_down", 220, 120},
                                          {"sign/backBtn_up", 220, 120}, {"sign/backBtn_down", 220, 120},
-                                         {"sign/itemBottom", 700, 60}, {"sign/downBg", 700, 230}})
+                                         {"sign/itemBottom", 130, 56}, {"sign/downBg", 700, 230}})
             app.resources().write(std::string(name) + ".png", testsupport::pngBytes(w, h));
         scene = engine::Scene::create();
         app.director().runWithScene(scene.get());
@@ -266,8 +266,8 @@ TEST_F(SignInScreenTest, TheLayoutFillsSeventyAndThirtyPercentAndFitsTheColumn) 
     ViewContainer* screen = open();
     const float H = 768;
     const float s = screen->getCalendarScale();
-    EXPECT_FLOAT_EQ(320 * s, H * 0.7f);
-    EXPECT_FLOAT_EQ(screen->getCalendar()->getPosition().y + 320 * s, H);
+    EXPECT_FLOAT_EQ(400 * s, H * 0.7f);
+    EXPECT_FLOAT_EQ(screen->getCalendar()->getPosition().y + 400 * s, H);
     EXPECT_FLOAT_EQ(screen->getPrizeView()->GetContentSize().height, static_cast<int>(H * 0.3f));
     const float column = 1024 - 660 * s;
     EXPECT_LE(screen->getSignItem()->getContentSize().width * screen->getSignItem()->getScale(), column + 0.01f);

@@ -29,7 +29,6 @@ engine::Sprite* PrizeItemView::addBase(float y) {
 void PrizeItemView::initData(const engine::Size& size) {
     m_iWidth = static_cast<int>(size.width);
     m_iHeight = static_cast<int>(size.height);
-    setContentSize({static_cast<float>(m_iWidth), static_cast<float>(m_iHeight)});
     addBase(25);
 }
 

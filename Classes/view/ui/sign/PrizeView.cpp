@@ -43,7 +43,6 @@ void PrizeView::DestoryInstance() {
 void PrizeView::initData(const engine::Size& size) {
     m_iWidth = static_cast<int>(size.width);
     m_iHeight = static_cast<int>(size.height);
-    setContentSize(GetContentSize());
     engine::Sprite* board = picture(GameConfig::s_downBg);
     board->setAnchorPoint({0, 0});
     const engine::Size boardSize = board->getContentSize();

@@ -12,6 +12,8 @@
 #include "view/widget/KRMessageBox.h"
 #include "vo/ConfigData.h"
 
+#include <algorithm>
+
 namespace {
 
 engine::WeakRef<ViewContainer> s_instance;
@@ -138,9 +140,10 @@ bool ViewContainer::init() {
     engine::Sprite* title = picture(GameConfig::s_msqd);
     title->setAnchorPoint({0.5f, 1});
     title->setPosition(columnX, H);
-    const float titleHeight = title->getContentSize().height;
+    const engine::Size titleSize = title->getContentSize();
     const float above = H - sign->getPosition().y - sign->getContentSize().height * sign->getScale();
-    if (titleHeight > 0) title->setScale(above / titleHeight);
+    // Filling the height, but never wider than the column: a wide picture would cover the calendar.
+    if (titleSize.height > 0 && titleSize.width > 0) title->setScale(std::min(above / titleSize.height, R / titleSize.width));
     title->setOpacity(kTitleOpacity);
     addChild(title);
     return true;
