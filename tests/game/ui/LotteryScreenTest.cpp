@@ -395,4 +395,50 @@ TEST_F(LotteryScreenTest, ACorrectedPhoneIsTheOneSentAndTheFormPrefillsFromTheSt
     }
 }
 
+TEST_F(LotteryScreenTest, TheProofIsCheckedWithTheTimeThatSignedTheDrawNotALaterOne) {
+    giveOnServer(1, {});
+    DialGameView* screen = open();
+    screen->removeRuleView();
+    Dial* dial = screen->getDial();
+    dial->onStartClick();
+    ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return dial->getWonRecord() != nullptr; }));
+    EXPECT_EQ(std::to_string(Dial::drawTime()), forms("Round/round").back().at("time"));
+    app.advance(4);
+    screen->removeCongraPanel();
+    nettest::LocalServer::settle();
+    // A later lottery time (the winners list's, say) moves the model's time on.
+    DialModel::GetInstance()->m_iServerTime = Dial::drawTime() + 7;
+    Json::Value reply(Json::objectValue);
+    reply["status"] = 1;
+    reply["logid"] = 99;
+    reply["prize"] = 8;
+    reply["token"] = Dial::drawProof(99, 8, Dial::drawTime());
+    dial->onStartClick();
+    dial->getPrizeCallback(reply);
+    ASSERT_NE(dial->getWonRecord(), nullptr);
+    EXPECT_EQ(dial->getWonRecord()->id, 99);
+    nettest::LocalServer::settle();
+}
+
+TEST_F(LotteryScreenTest, ADrawConfirmedAfterTheScreenClosedIsStillPaid) {
+    giveOnServer(1, {});
+    DialGameView* screen = open();
+    screen->removeRuleView();
+    profile->SetSilver(0);
+    const int crates = profile->getSupplyCrate();
+    screen->getDial()->onStartClick();
+    DialGameView::DestroyInstance();
+    ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return sent("Round/round") == 1; }));
+    nettest::LocalServer::settle();
+    const Json::Value draws = local.player(uid)["draws"];
+    ASSERT_EQ(draws.size(), 1u);
+    const int prize = draws[0]["prize"].asInt();
+    ASSERT_GT(prize, 3) << "the server's seeded draw is a prize paid in the game";
+    const int amount = DialModel::GetInstance()->getPrizeVOByID(prize)->amount;
+    SCOPED_TRACE(prize);
+    EXPECT_EQ(profile->getSilver(), prize == 6 || prize == 8 ? static_cast<unsigned>(amount) : 0u);
+    EXPECT_EQ(profile->getSupplyCrate() - crates, prize == 7 ? 10 : 0);
+    EXPECT_EQ(sent("Money/index"), prize == 4 || prize == 5 ? 1 : 0);
+}
+
 }  // namespace

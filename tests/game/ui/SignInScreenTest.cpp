@@ -274,4 +274,14 @@ TEST_F(SignInScreenTest, TheLayoutFillsSeventyAndThirtyPercentAndFitsTheColumn) 
     EXPECT_FLOAT_EQ(screen->getBackItem()->getScale(), screen->getSignItem()->getScale());
 }
 
+TEST_F(SignInScreenTest, ASignInConfirmedAfterTheScreenClosedStillCounts) {
+    ViewContainer* screen = open();
+    screen->onSignBtnClick();
+    ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return sent("Sign/sign") == 1; }));
+    ViewContainer::DestroyInstance();
+    nettest::LocalServer::settle();
+    EXPECT_TRUE(SignModel::GetInstance()->m_bTodaySigned);
+    EXPECT_EQ(local.player(uid)["signs"]["2026-01"]["signed"].size(), 1u);
+}
+
 }  // namespace
