@@ -17,7 +17,7 @@
 #include "net/Platform.h"
 #include "tools/FormatString.h"
 #include "view/Teaching/CTeachingMgr.h"
-#include "view/map/CBaseCharacter.h"
+#include "view/map/Enemy.h"
 #include "view/map/CLowTexture.h"
 #include "view/scene/CurrentLevel.h"
 #include "view/scene/LoadingScene.h"
@@ -57,9 +57,9 @@ void fillWindow(engine::Sprite* sprite) {
 }
 
 // One enemy of the level, standing idle on the enemy side, facing left; null without a unit row.
-CBaseCharacter* levelEnemy(int unitId) {
+Enemy* levelEnemy(int unitId) {
     if (!CAllInfoData::instance()->GetUpCharacter(unitId, 1)) return nullptr;
-    CBaseCharacter* enemy = CBaseCharacter::create();
+    Enemy* enemy = Enemy::create();
     enemy->LoadSetting(unitId, 1);
     enemy->SetCampDir(CBaseEntity::FACE_LEFT);
     enemy->SetSide(CBaseCharacter::SIDE_ENEMY);
@@ -165,7 +165,7 @@ void PrewarScene::showCurrentLevelEnemy() {
     std::size_t i = 0;
     for (engine::Ref* entry : *record->m_pShowUnits) {
         const float* place = kEnemyPlaces[std::min(i++, std::size(kEnemyPlaces) - 1)];
-        CBaseCharacter* enemy = levelEnemy(static_cast<KrInteger*>(entry)->getValue());
+        Enemy* enemy = levelEnemy(static_cast<KrInteger*>(entry)->getValue());
         if (!enemy) continue;
         enemy->setPosition({float(int(win.width - place[1])), place[0] * root});
         enemy->setScale(root);

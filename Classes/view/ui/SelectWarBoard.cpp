@@ -448,8 +448,11 @@ void SelectWarBoard::TableViewShow(engine::Ref*) {
     firstHalf->addChild(secondHalf);
     m_pDragLayer->addChild(firstHalf);
     if (CTeachingMgr::instance()->GetCurTownSceneStep() == kTutorialFirstLevelStep) {
+        // Where the point will stand once the map has slid in (the drag layer at -window width).
+        const engine::Vec2 slide{-win.width - m_pDragLayer->getPositionX(), 0};
         engine::NotificationCenter::getInstance().postNotification(
-            "changeFirstLevelTeachP", engine::Boxed<engine::Vec2>::create(firstHalf->convertToWorldSpace(kTeachPoint)));
+            "changeFirstLevelTeachP",
+            engine::Boxed<engine::Vec2>::create(firstHalf->convertToWorldSpace(kTeachPoint) + slide));
     }
 
     m_pDragLayer->setDragMode(JDragLayer::kDragHorizontal, true, 0, 0, dragMinX(), dragMaxX());

@@ -15,7 +15,7 @@
 #include "net/JLoader.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/map/CAnimationCache.h"
-#include "view/map/CBaseCharacter.h"
+#include "view/map/Enemy.h"
 #include "view/scene/LoadingScene.h"
 #include "view/scene/PrewarScene.h"
 #include "view/scene/PrewarSceneEvent.h"
@@ -33,6 +33,7 @@
 #include "view/widget/ShowTip.h"
 #include "support/HostCalls.h"
 #include "vo/ConfigData.h"
+#include "vo/ExchangeVO.h"
 #include "vo/SelectionEntries.h"
 #include "vo/SkillIconVO.h"
 #include "vo/SoldierIconVO.h"
@@ -167,7 +168,7 @@ TEST_F(PrewarSceneTest, TheLevelsEnemiesStandMirroredOnTheRightAndTheNinthStacks
     PrewarScene* scene = runPrewar();
     std::vector<engine::Vec2> places;
     for (const auto& child : scene->getChildren()) {
-        const auto* enemy = dynamic_cast<const CBaseCharacter*>(child.get());
+        const auto* enemy = dynamic_cast<const Enemy*>(child.get());
         if (!enemy) continue;
         places.push_back(enemy->getPosition());
         EXPECT_EQ(enemy->GetSide(), CBaseCharacter::SIDE_ENEMY);
@@ -385,19 +386,36 @@ TEST_F(PrewarSceneTest, TheThirdSlotIsBoughtOnceThroughTheStoreListAndTheServers
     EXPECT_EQ(slotIds(panel), (std::vector<int>{10001, 10002, 10003}));
 }
 
-TEST_F(PrewarSceneTest, AListThatComesAfterTheWaitWasTappedAwayChangesNothing) {
+TEST_F(PrewarSceneTest, OnTheWoChannelShortGoldOnlySaysSo) {
     startServer(150);
+    ConfigData::GetInstance()->SetGold(10);
+    const char* channel = GameConfig::CURRENT_APP_CHANLE;
+    GameConfig::CURRENT_APP_CHANLE = GameConfig::APP_CHANLE_Wo;
+    PrewarScene* scene = runToSkills();
+    tapNode(scene->getSkillPanel()->getLockedSlot());
+    const bool priced = waitFor([] { return KRMessageBox::isOpen(); });
+    if (priced) KRMessageBox::getInstance()->onOkClick(nullptr);
+    GameConfig::CURRENT_APP_CHANLE = channel;
+    ASSERT_TRUE(priced);
+    ASSERT_TRUE(KRMessageBox::isOpen());
+    EXPECT_EQ(KRMessageBox::getInstance()->getKind(), MSG_TYPE_TIP);
+    EXPECT_EQ(boxTexts().back(), "金条不足,无法购买此栏位!");
+}
+
+TEST_F(PrewarSceneTest, AListThatComesAfterTheWaitWasTappedAwayChangesNothing) {
+    // The recording transport holds the list's reply until the test answers it.
     PrewarScene* scene = runToSkills();
     SkillSelectPanel* panel = scene->getSkillPanel();
     tapNode(panel->getLockedSlot());
     ASSERT_NE(overlay(), nullptr);
-    app.tap({100, 100});  // anywhere, at once: the overlay swallows it and closes
+    app.tap({100, 100});  // anywhere: the overlay swallows it and closes
     EXPECT_EQ(overlay(), nullptr);
     EXPECT_FALSE(JLoader::GetInstance()->isWorking());
     EXPECT_EQ(panel->getSlot(0)->getData(), nullptr) << "the tap reached nothing below";
-    nettest::LocalServer::settle();
+    ASSERT_TRUE(services.respond(200, "<root><item type=\"5\" left=\"1\" right=\"100\"/></root>"));
     app.step(2);
     EXPECT_FALSE(KRMessageBox::isOpen());
+    EXPECT_EQ(GameModel::GetInstance()->getExchangeNum(EXCHANGE_THIRD_SKILL_SLOT, 0), -1) << "the list was not taken";
 }
 
 TEST_F(PrewarSceneTest, AStoreWithoutTheSlotOffersNoPrice) {

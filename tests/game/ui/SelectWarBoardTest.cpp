@@ -6,6 +6,7 @@
 #include "app/events/BattleCartoonEvent.h"
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
+#include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "view/scene/LoadingScene.h"
 #include "view/ui/SelectWarBoard.h"
@@ -15,6 +16,7 @@
 #include "vo/EndlessData.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -249,6 +251,8 @@ TEST_F(SelectWarBoardTest, TheChapterAwardIsPaidOnceThroughTheServersGoldChange)
     tapNode(awardMenu->getChildren().front().get());
     ASSERT_TRUE(board->isAwardDialogOpen());
     engine::Node* get = app.findByPicture("warselect/GetBtn");
+    // The server's first answer is held back a little, so the second tap surely comes before it.
+    local->server().injectFault({korvath::server::Fault::Delay, "", "", 1, std::chrono::milliseconds(300)});
     tapNode(get);
     tapNode(get);  // a double tap sends one request
     EXPECT_EQ(profile->GetAddCoin(), 500);
@@ -274,8 +278,10 @@ TEST_F(SelectWarBoardTest, TheAwardReplyLandsOnABoardThatWasRebuilt) {
     startServer(0);
     SelectWarBoard* board = openBoard();
     board->DoneAwardCallBack(board->getCard(0)->getChildByTag(SelectWarBoard::TAG_AWARD_MENU)->getChildren().front().get());
+    local->server().injectFault({korvath::server::Fault::Delay, "", "", 1, std::chrono::milliseconds(300)});
     tapNode(app.findByPicture("warselect/GetBtn"));
     board->SelectWarBoardClear();  // the player left the board before the reply
+    EXPECT_FALSE(ConfigData::GetInstance()->IsAwardGet(0));
     ASSERT_TRUE(waitFor([] { return ConfigData::GetInstance()->IsAwardGet(0); }));
     EXPECT_EQ(ConfigData::GetInstance()->getSilver(), 500u);
     EXPECT_EQ(ConfigData::GetInstance()->getGold(), 5u);
@@ -318,6 +324,33 @@ TEST_F(SelectWarBoardTest, ANewWarPlaysItsComicOnlyFromItsOwnCard) {
     engine::NotificationCenter::getInstance().removeObserver(&observer, BattleCartoonEvent::SHOW_BATTLE_CARTOON);
 }
 
+TEST_F(SelectWarBoardTest, AReplayButtonClosesTheBoardAndAsksForItsWarsComic) {
+    openUpTo(11);
+    int comicWar = -1;
+    engine::Ref observer;
+    engine::NotificationCenter::getInstance().addObserver(
+        &observer, [&comicWar](engine::Ref* o) { comicWar = static_cast<BattleCartoonEvent*>(o)->cartoonIndex; },
+        BattleCartoonEvent::SHOW_BATTLE_CARTOON);
+    SelectWarBoard* board = openBoard();
+    const auto replays = [&] {
+        std::vector<engine::Node*> found;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+            if (node->getTag() >= SelectWarBoard::TAG_FIRST_REPLAY && dynamic_cast<engine::MenuItem*>(node)) found.push_back(node);
+            for (const auto& child : node->getChildren()) walk(child.get());
+        };
+        walk(board);
+        return found;
+    }();
+    ASSERT_EQ(replays.size(), 2u) << "wars 1 and 2 are open";
+    engine::Node* second = *std::find_if(replays.begin(), replays.end(),
+                                         [](engine::Node* n) { return n->getTag() == SelectWarBoard::TAG_FIRST_REPLAY + 1; });
+    tapNode(second);
+    engine::NotificationCenter::getInstance().removeObserver(&observer, BattleCartoonEvent::SHOW_BATTLE_CARTOON);
+    EXPECT_EQ(comicWar, 1);
+    EXPECT_EQ(town->getChildByTag(16), nullptr);
+    EXPECT_EQ(board->getChildrenCount(), 0u);
+}
+
 TEST_F(SelectWarBoardTest, ASelectionWithoutSlideNeverPlaysAComic) {
     openUpTo(11);
     GameConfig::IsCurWarNew = true;
@@ -350,6 +383,25 @@ TEST_F(SelectWarBoardTest, BackClosesTheMapFirstThenSlidesTheBoardOut) {
     clearSounds();
     board->BackToTownCallBack();
     EXPECT_EQ(soundCount(1000005), 0);
+}
+
+TEST_F(SelectWarBoardTest, TheFirstLevelStepOfTheTutorialIsToldWhereTheMapPutsItsPoint) {
+    CTeachingMgrSteps steps;
+    steps.town(4);
+    engine::Vec2 pointer{-1, -1};
+    engine::Ref observer;
+    engine::NotificationCenter::getInstance().addObserver(
+        &observer, [&pointer](engine::Ref* o) { pointer = static_cast<engine::Boxed<engine::Vec2>*>(o)->value(); },
+        "changeFirstLevelTeachP");
+    SelectWarBoard* board = openMap(0);
+    app.advance(GameConfig::PANEL_CHANGE_TIME);
+    engine::NotificationCenter::getInstance().removeObserver(&observer, "changeFirstLevelTeachP");
+    // Where the map's point (730, 520) stands once the map has slid in.
+    const engine::Vec2 shown = board->getWarMap()->convertToWorldSpace({730, 520});
+    EXPECT_FLOAT_EQ(board->getDragLayer()->getPositionX(), -1024);
+    EXPECT_NEAR(pointer.x, shown.x, 0.5);
+    EXPECT_NEAR(pointer.y, shown.y, 0.5);
+    EXPECT_LT(pointer.x, 1024) << "on the screen";
 }
 
 TEST_F(SelectWarBoardTest, TheWarBoardStepsOfTheTutorialRefuseBackAndMapCards) {
@@ -385,6 +437,28 @@ TEST_F(WideSelectWarBoardTest, AWindowOfExactlyOnePointSixTakesTheWideCards) {
     EXPECT_EQ(countOf(pictures, "warselect/card1b"), 2) << "normal and pressed";
     EXPECT_EQ(countOf(pictures, "warselect/card1s"), 0);
     EXPECT_EQ(countOf(pictures, "warselect/cardmask5"), 3);
+}
+
+// A window wider than the whole map: the bounds meet, so the map cannot be dragged off the window.
+class VeryWideSelectWarBoardTest : public SelectWarBoardTest {
+protected:
+    VeryWideSelectWarBoardTest() : SelectWarBoardTest({2600, 768}) {}
+};
+
+TEST_F(VeryWideSelectWarBoardTest, AMapNarrowerThanTheWindowStaysPut) {
+    SelectWarBoard* board = openMap(0);
+    const float mapWidth = board->getWarMap()->getContentSize().width * board->getWarMap()->getScaleX();
+    ASSERT_LT(2 * mapWidth, 2600) << "the map must be narrower than this window";
+    EXPECT_EQ(board->dragMinX(), board->dragMaxX());
+    EXPECT_EQ(board->dragMaxX(), -2600);
+    JDragLayer* drag = board->getDragLayer();
+    for (float dx : {-800.0f, 800.0f}) {
+        app.touchDown(0, {1300, 40});
+        for (int i = 1; i <= 8; ++i) app.touchMove(0, {1300 + dx * float(i) / 8, 40});
+        app.touchUp(0, {1300 + dx, 40});
+        app.advance(0.6);
+        EXPECT_FLOAT_EQ(drag->getPositionX(), -2600) << dx;
+    }
 }
 
 TEST_F(SelectWarBoardTest, AStandardWindowTakesTheNarrowCards) {
