@@ -197,3 +197,8 @@ void DialAddressPanel::destory() {
     engine::NotificationCenter::getInstance().removeObserver(this, kBoxOk);
     if (engine::TextField* field = m_pTextField.get()) field->detachWithIME();
 }
+
+void DialAddressPanel::onExit() {
+    destory();
+    engine::Layer::onExit();
+}

@@ -34,6 +34,8 @@ public:
     void onCloseBtnClick();
     void reSetPos();
     void destory();
+    // A panel that leaves with its screen (or the scene) stops taking touches.
+    void onExit() override;
     bool ccTouchBegan(engine::Touch*) override { return true; }
     // The own-prize list the form asked for arrived: the details can now be posted.
     void onSelfPrizesLoaded(bool anyPrize);

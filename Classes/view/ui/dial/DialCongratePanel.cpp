@@ -97,3 +97,8 @@ void DialCongratePanel::onGoBtnClick() {
     screen->removeCongraPanel();
     screen->showAddrsssPanel();
 }
+
+void DialCongratePanel::onExit() {
+    destory();
+    engine::Layer::onExit();
+}

@@ -11,6 +11,8 @@ public:
     static DialCongratePanel* create() { return engine::createAutoreleased<DialCongratePanel>(); }
     bool init() override;
     void destory();
+    // A panel that leaves with its screen (or the scene) stops taking touches.
+    void onExit() override;
     void onCloseBtnClick();
     void onGoBtnClick();
     bool ccTouchBegan(engine::Touch*) override { return true; }

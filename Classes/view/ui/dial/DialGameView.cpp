@@ -34,9 +34,6 @@ void DialGameView::DestroyInstance() {
     DialGameView* screen = s_instance.get();
     if (!screen) return;
     s_instance.reset();
-    for (engine::Node* panel : {screen->getCongratPanel() ? static_cast<engine::Node*>(screen->getCongratPanel()) : nullptr,
-                                screen->getAddressPanel()})
-        if (panel) engine::Director::getInstance()->getTouchDispatcher().removeDelegate(dynamic_cast<engine::Layer*>(panel));
     screen->removeAllChildren();
     screen->removeFromParent();
 }
