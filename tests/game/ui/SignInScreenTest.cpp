@@ -284,4 +284,33 @@ TEST_F(SignInScreenTest, ASignInConfirmedAfterTheScreenClosedStillCounts) {
     EXPECT_EQ(local.player(uid)["signs"]["2026-01"]["signed"].size(), 1u);
 }
 
+TEST_F(SignInScreenTest, StripTilesAreAFifthOfTheWidthLessTenAndFewerRecordsUpdateOnlyTheFirst) {
+    for (const float width : {700.0f, 702.0f}) {
+        SCOPED_TRACE(width);
+        PrizeView::DestoryInstance();
+        PrizeView* strip = PrizeView::CreateInstance();
+        strip->initData({width, 230});
+        for (int i = 0; i < PrizeView::kTiles; ++i) {
+            EXPECT_FLOAT_EQ(strip->tileItem(i)->getContentSize().width, 130);
+            EXPECT_EQ(strip->tile(i)->getWidth(), 130);
+            EXPECT_FLOAT_EQ(strip->tileItem(i)->getPosition().x, 140.0f * i + 6);
+            EXPECT_EQ(strip->tile(i)->getData()->status, -1) << "a stand-in tile is not claimable";
+        }
+        engine::Array* records = engine::Array::create();
+        for (int days : {1, 2}) {
+            PrizeItemVO* record = PrizeItemVO::create();
+            record->no = days;
+            record->sign = days;
+            record->status = 0;
+            records->add(record);
+        }
+        strip->updatePrizeViews(records);
+        EXPECT_EQ(strip->tile(1)->getDaysLabel()->getString(), "连续2天");
+        EXPECT_FALSE(strip->tile(1)->hasShade());
+        EXPECT_EQ(strip->tile(2)->getDaysLabel()->getString(), "连续0天") << "tiles past the records keep their look";
+        EXPECT_TRUE(strip->tile(2)->hasShade());
+    }
+    PrizeView::DestoryInstance();
+}
+
 }  // namespace
