@@ -25,9 +25,12 @@
 #include "view/scene/SceneEffects.h"
 #include "view/ui/CommonDialog.h"
 #include "view/ui/FirstPayPanel.h"
+#include "view/ui/InviteAwardsPanel.h"
 #include "view/ui/LevelRushPanel.h"
-#include "view/ui/SpecialModeUILayer.h"
 #include "view/ui/LoadingLayer.h"
+#include "view/ui/SpecialModeUILayer.h"
+#include "view/ui/dial/DialGameView.h"
+#include "view/ui/sign/ViewContainer.h"
 #include "view/widget/KRMessageBox.h"
 #include "view/widget/MyMenu.h"
 #include "view/widget/NumberSprite.h"
@@ -40,6 +43,8 @@ namespace {
 
 constexpr const char* kStoryComplete = "storyPlayComplete";
 constexpr const char* kDigitSheet = "TownDialog/numberSet";
+// The full-screen and modal service screens, above the town and its interface.
+constexpr int kServiceScreenZ = 5;
 
 // Layout of the buildings, by campaign index 0, 1 and 2 and above (map coordinates).
 struct BuildingStage {
@@ -487,7 +492,8 @@ void TownScene::onSignbtnClick() {
         KRMessageBox::showMsgBox(MSG_TYPE_TIP, "进入签到界面需要连接网络！");
         return;
     }
-    notBuiltYet("the sign-in screen");
+    SetMenuState(false);
+    addChild(ViewContainer::CreateInstance(), kServiceScreenZ);
 }
 
 void TownScene::onActivityBtnClick() {
@@ -505,7 +511,8 @@ void TownScene::onActivityCacheXmlLoad() {
     engine::NotificationCenter::getInstance().removeObserver(this, GameConfig::CACHE_XML_ON_LOAD);
     GameModel* model = GameModel::GetInstance();
     if (model->getActivityIsOpen()) {
-        notBuiltYet("the lottery screen");
+        SetMenuState(false);
+        addChild(DialGameView::CreateInstance(), kServiceScreenZ);
         return;
     }
     const std::string& info = model->getActivityInfo();
@@ -518,7 +525,9 @@ void TownScene::onShouCHongClick() {
 
 void TownScene::menuInviteAwardsCallBack() {
     engine::Log::info("TownScene::menuInviteAwardsCallBack");
-    notBuiltYet("the invitation panel");
+    // Its menus sit ahead of the panel's touches: they go off until the panel closes.
+    SetMenuState(false);
+    addChild(InviteAwardsPanel::create(), kServiceScreenZ);
 }
 
 void TownScene::onLevelRushBtnClick() {
@@ -550,14 +559,15 @@ void TownScene::EndlessMode() {
 bool TownScene::panelOpen() const { return warBoard() || openDialogKind() != 0 || m_iCartoon >= 0; }
 
 void TownScene::onRemoveWebView() {
-    // No sign-in screen exists until it is built, so the host's exit dialog is asked for.
-    Platform::showCloseDialog();
+    if (ViewContainer::GetInstance()) ViewContainer::DestroyInstance();
+    else Platform::showCloseDialog();
     // Menus under a panel that is still up stay off: only the panel's own close brings them back.
     if (!panelOpen()) SetMenuState(true);
 }
 
 void TownScene::onRemoveDialView() {
-    Platform::showCloseDialog();
+    if (DialGameView::GetInstance()) DialGameView::DestroyInstance();
+    else Platform::showCloseDialog();
     if (!panelOpen()) SetMenuState(true);
 }
 

@@ -1,0 +1,152 @@
+#include "view/ui/dial/Dial.h"
+
+#include "app/GameConfig.h"
+#include "engine/CallFunc.h"
+#include "engine/DelayTime.h"
+#include "engine/Director.h"
+#include "engine/MenuItemImage.h"
+#include "engine/RotateBy.h"
+#include "engine/Sequence.h"
+#include "net/DialModel.h"
+#include "net/JsonRead.h"
+#include "net/MsgReqRes.h"
+#include "net/StringTool.h"
+#include "tools/FormatString.h"
+#include "view/ui/dial/DialCongratePanel.h"
+#include "view/ui/dial/DialGameView.h"
+#include "view/widget/KRMessageBox.h"
+#include "vo/ConfigData.h"
+
+namespace {
+
+constexpr int kFullTurns = 3600;
+constexpr float kSpinSeconds = 3.0f;
+constexpr float kOvershoot = 5;
+constexpr float kSettleSeconds = 0.2f;
+constexpr float kPanelDelay = 0.5f;
+const char* const kTimeoutKey = "drawTimeout";
+
+int s_drawTime = 0;
+
+engine::Sprite* picture(const char* name) {
+    engine::Sprite* sprite = engine::Sprite::create(name, true);
+    return sprite ? sprite : engine::Sprite::create();
+}
+
+}  // namespace
+
+std::string Dial::drawProof(int logid, int prize, int time) {
+    return StringTool::MakeMD5TokenStr_Server(
+        tools::formatString("%u%d%d%d", ConfigData::GetInstance()->getUID(), logid, prize, time));
+}
+
+int Dial::drawTime() { return s_drawTime; }
+
+bool Dial::init() {
+    if (!engine::Sprite::init()) return false;
+    // Later lottery times (the winners list, say) overwrite the model's time: keep the draw's own.
+    static const bool hooked = [] {
+        ReplyHooks& hooks = MsgReqRes::GetInstance()->Hooks();
+        auto modelHook = hooks.dialServerTime;
+        hooks.dialServerTime = [modelHook](int time) {
+            if (DialModel::GetInstance()->getPendingRequest() == GameConfig::REG_ROUND) s_drawTime = time;
+            if (modelHook) modelHook(time);
+        };
+        // A draw confirmed after the screen closed is still the player's: paid without the panels.
+        auto drawHook = hooks.dialPrize;
+        hooks.dialPrize = [drawHook](const Json::Value& reply) {
+            if (DialGameView::GetInstance()) {
+                if (drawHook) drawHook(reply);
+                return;
+            }
+            const int logid = jsonread::Int(reply, "logid"), prize = jsonread::Int(reply, "prize");
+            if (jsonread::Int(reply, "status") == 1 && jsonread::Text(reply, "token") == drawProof(logid, prize, s_drawTime))
+                DialCongratePanel::payPrize(prize);
+        };
+        return true;
+    }();
+    (void)hooked;
+
+    engine::Sprite* disc = picture(GameConfig::dial_s_roundBottom);
+    addChild(disc);
+    m_pDisc = disc;
+    engine::Sprite* ring = picture(GameConfig::dial_s_prizeRound);
+    const engine::Size discSize = disc->getContentSize();
+    ring->setPosition(discSize.width / 2, discSize.height / 2);
+    disc->addChild(ring);
+    addChild(picture(GameConfig::dial_s_roundCover));
+    auto* start = engine::MenuItemImage::create(GameConfig::dial_s_start, GameConfig::dial_s_start,
+                                                [this](engine::Ref*) { onStartClick(); }, true);
+    engine::Menu* menu = engine::Menu::create();
+    menu->setPosition(0, 0);
+    if (start) {
+        start->setPosition(0, 0);
+        menu->addChild(start);
+    }
+    addChild(menu);
+    m_pMenu = menu;
+    return true;
+}
+
+engine::Size Dial::GetContentSize() const {
+    const engine::Sprite* disc = m_pDisc.get();
+    return disc ? disc->getContentSize() : engine::Size{};
+}
+
+void Dial::onStartClick() {
+    const DialGameView* screen = DialGameView::GetInstance();
+    if (m_bSpinning || (screen && screen->anyPanelOpen())) return;
+    m_bSpinning = true;
+    // A lost reply would otherwise leave the wheel dead until the screen is opened again.
+    engine::Director::getInstance()->getScheduler().scheduleOnce(this, kTimeoutKey, [this](float) { rearm(); },
+                                                                 kReplyTimeoutSeconds);
+    DialModel::GetInstance()->requestServerTime(GameConfig::REG_ROUND);
+}
+
+void Dial::rearm() {
+    engine::Director::getInstance()->getScheduler().unschedule(this, kTimeoutKey);
+    m_bSpinning = false;
+}
+
+void Dial::getPrizeCallback(const Json::Value& reply) {
+    if (!m_bSpinning) return;
+    engine::Director::getInstance()->getScheduler().unschedule(this, kTimeoutKey);
+    if (jsonread::Int(reply, "status") == 0) {
+        rearm();
+        return;
+    }
+    const int logid = jsonread::Int(reply, "logid"), prize = jsonread::Int(reply, "prize");
+    // A prize without a slot on the wheel cannot be shown or paid: treated as a bad reply.
+    if (jsonread::Text(reply, "token") != drawProof(logid, prize, s_drawTime) ||
+        !DialModel::GetInstance()->getPrizeVOByID(prize)) {
+        KRMessageBox::showMsgBox(MSG_TYPE_TIP, "抽奖数据有误，请重试!");
+        rearm();
+        return;
+    }
+    m_pWon = DialSelfPrizeVO::create(logid, " ", prize, jsonread::Int(reply, "obj"), 0);
+    showRealPrize(prize);
+}
+
+void Dial::showRealPrize(int prizeId) {
+    const DialPrizeVO* prize = DialModel::GetInstance()->getPrizeVOByID(prizeId);
+    engine::Sprite* disc = m_pDisc.get();
+    if (!prize || !disc) return;
+    m_iTarget = prize->angle + kFullTurns;
+    disc->runAction(engine::Sequence::create(engine::RotateBy::create(kSpinSeconds, m_iTarget + kOvershoot),
+                                             engine::RotateBy::create(kSettleSeconds, -2 * kOvershoot),
+                                             engine::CallFunc::create([this] { roundEnd(); }, this)));
+}
+
+void Dial::roundEnd() {
+    if (engine::Sprite* disc = m_pDisc.get()) disc->setRotation(static_cast<float>(m_iTarget));
+    runAction(engine::Sequence::create(engine::DelayTime::create(kPanelDelay),
+                                       engine::CallFunc::create([this] { onDelay(); }, this)));
+}
+
+void Dial::onDelay() {
+    m_bSpinning = false;
+    if (DialGameView* screen = DialGameView::GetInstance()) screen->showCongratPanel();
+    DialModel* model = DialModel::GetInstance();
+    model->m_iChances = std::max(0, model->m_iChances - 1);
+    if (DialGameView* screen = DialGameView::GetInstance()) screen->setSelfPrizeCount(model->m_iChances);
+}

@@ -1,0 +1,136 @@
+// Running the game in the desktop host for a screenshot test: the shot as pixels in design
+// points, colour comparisons, the game run with a scripted input, the local game server as a
+// process of its own, and a registered player's profile written before the run.
+#pragma once
+
+#include "engine/FileUtils.h"
+#include "engine/Image.h"
+#include "vo/ConfigData.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+
+namespace gamerun {
+
+using RGB = std::array<int, 3>;
+
+class Shot {
+public:
+    bool load(const std::string& png) {
+        std::ifstream in(png, std::ios::binary);
+        std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        engine::Image image;
+        if (!image.initWithImageData(bytes, png)) return false;
+        m_pixels = image.data();
+        m_width = image.width();
+        m_height = image.height();
+        return true;
+    }
+    // Design points, origin bottom left (the window is 1024 x 768).
+    RGB at(int x, int y) const {
+        const uint8_t* p = m_pixels.data() + (std::size_t(m_height - 1 - y) * m_width + x) * 4;
+        return {p[0], p[1], p[2]};
+    }
+
+private:
+    std::vector<uint8_t> m_pixels;
+    int m_width = 0, m_height = 0;
+};
+
+inline bool near(RGB a, RGB b, int tolerance = 24) {
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(a[i] - b[i]) > tolerance) return false;
+    return true;
+}
+
+inline std::string text(RGB c) { return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]); }
+
+// Where a shot goes: the test's folder, or $KORVATH_SHOT_DIR to keep it for a look.
+inline std::string shotPath(const testsupport::TempDir& dir, const std::string& name) {
+    const char* keep = std::getenv("KORVATH_SHOT_DIR");
+    return (keep && *keep ? std::string(keep) + "/" : dir.path()) + name;
+}
+
+// Runs the game for `frames` frames with the script; 0 when the shot was written and no
+// resource was missing.
+inline int runGame(const std::string& data, int frames, const std::string& script, const std::string& shot) {
+    const std::string command = std::string("'") + KORVATH_DESKTOP_HOST + "' --size 1024x768 --frames " +
+                                std::to_string(frames) + " --screenshot '" + shot + "' --data '" + data + "' " + script +
+                                " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The local game server as its own process on a free loopback port, stopped at the end.
+class ServerProcess {
+public:
+    // `lists`: the folder of the list files it serves ("" = the shipped ones); a state file already
+    // in the folder is the server's starting state.
+    explicit ServerProcess(const testsupport::TempDir& dir, const std::string& listFolder = "")
+        : m_log(dir.path() + "server.log"), m_state(dir.path() + "state.json") {
+        const std::string lists = listFolder.empty() ? std::string(KORVATH_SOURCE_TREE) + "/content/lists" : listFolder;
+        const char* argv[] = {KORVATH_GAME_SERVER, "--host", "127.0.0.1", "--port", "0", "--state", m_state.c_str(),
+                              "--lists", lists.c_str(), nullptr};
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 2, m_log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (posix_spawn(&m_pid, KORVATH_GAME_SERVER, &files, nullptr, const_cast<char* const*>(argv), environ) != 0)
+            m_pid = 0;
+        posix_spawn_file_actions_destroy(&files);
+        // It says where it listens on its first line.
+        for (int i = 0; i < 200 && m_pid && m_port == 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            std::ifstream in(m_log);
+            std::string line;
+            std::getline(in, line);
+            if (const auto at = line.rfind(':'); line.find("listening on") != std::string::npos && at != std::string::npos)
+                m_port = std::atoi(line.c_str() + at + 1);
+        }
+    }
+    ~ServerProcess() { stop(); }
+    void stop() {
+        if (!m_pid) return;
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = 0;
+    }
+    int port() const { return m_port; }
+    const std::string& stateFile() const { return m_state; }
+
+private:
+    std::string m_log, m_state;
+    pid_t m_pid = 0;
+    int m_port = 0;
+};
+
+// A registered player's profile files in the data folder.
+inline void writeProfile(const std::string& data, int openLevels, bool firstPurchaseTaken, uint32_t gold, uint32_t silver) {
+    engine::FileUtils::getInstance().setWritablePath(data);
+    ConfigData* profile = ConfigData::GetInstance();
+    profile->InitConfig();
+    profile->InitConfig1();
+    profile->InitConfig2();
+    profile->setUID(1001);
+    profile->SetNickName("tester");
+    profile->SetIsFirstFalse();
+    profile->SetGold(gold);
+    profile->SetSilver(silver);
+    profile->setFirstPayGot(firstPurchaseTaken);
+    while (profile->GetCurChapterOpen() < openLevels) profile->AddCurChapterOpen();
+    ASSERT_TRUE(profile->SaveConfig());
+}
+
+}  // namespace gamerun
