@@ -1,5 +1,7 @@
-// The payment kit's stand-in: "requestCreateOrder" asks for a pay-or-cancel answer and reports
-// it to the game on the next frame, as a payment kit answers once its own screen closes.
+// The payment kits' stand-in: "requestCreateOrder" asks for a pay-or-cancel answer and reports
+// it to the game on the next frame. Tenpay first asks the game for a server order
+// (requestSendOrder) and pays once the game hands it over ("sendBuyOrder"); the local server
+// plays no Tenpay backend, so a Tenpay payment credits no gold there.
 #pragma once
 
 #include <functional>
@@ -21,7 +23,8 @@ enum class PayAnswer { Ok, Cancel, Ask };
 // True when the player pays.
 using PayQuestion = std::function<bool(const PayRequest& request)>;
 
-// Registers "requestCreateOrder". With Ask and no question, orders are cancelled.
+// Registers "requestCreateOrder" and the activity object's "sendBuyOrder". With Ask and no
+// question, orders are cancelled.
 void installPayment(PayAnswer answer, PayQuestion ask);
 
 }  // namespace desktop

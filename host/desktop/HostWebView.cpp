@@ -42,7 +42,6 @@ void installWebView() {
                                       [](const engine::jni::Object&, Args) { return engine::jni::Value{s_activity}; });
     logText("cacheUrlParams", "web page parameters");
     logText("updateURL", "web page address");
-    logText("sendBuyOrder", "Tenpay order");
     engine::jni::registerMethod(KJNIPackageName, "displayWebView", "(IIIII)V", [](const engine::jni::Object&, Args args) {
         engine::Log::info("HostActivity: web view at %d,%d size %dx%d, flag %d (not shown)", intArg(args, 0),
                           intArg(args, 1), intArg(args, 2), intArg(args, 3), intArg(args, 4));

@@ -1,5 +1,6 @@
 #include "PayDialog.h"
 
+#include "app/GameConfig.h"
 #include "engine/Log.h"
 
 #include <SDL.h>
@@ -14,8 +15,9 @@ bool askToPay(const PayRequest& request) {
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kCancel, "Cancel"},
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kPay, "Pay"},
     };
-    const std::string text = "Buy " + std::to_string(request.gold) + " gold for " + request.price + " yuan (" +
-                             request.paymentName + ")?\n\nThis desktop stand-in charges nothing.";
+    std::string text = "Buy " + std::to_string(request.gold) + " gold for " + request.price + " yuan (" +
+                       request.paymentName + ")?\n\nThis desktop stand-in charges nothing.";
+    if (request.paymentName == GameConfig::PAYMENT_TENPAY) text += " The local server plays no Tenpay backend: no gold arrives.";
     SDL_MessageBoxData box{};
     box.flags = SDL_MESSAGEBOX_INFORMATION;
     box.window = SDL_GL_GetCurrentWindow();

@@ -118,6 +118,48 @@ TEST_F(HostActivityTest, AStorePurchaseIsPaidOrCancelledInTheHost) {
     }
 }
 
+TEST_F(HostActivityTest, TenpayPaysTheOrderTheGameServerMade) {
+    const int pack = loadStoreList();
+    const char* payment = GameConfig::CURRENT_PAYMENT;
+    GameConfig::CURRENT_PAYMENT = GameConfig::PAYMENT_TENPAY;
+    for (const bool pays : {true, false}) {
+        SCOPED_TRACE(pays ? "pays" : "cancels");
+        std::vector<std::size_t> ordersWhenAsked;
+        install(PayAnswer::Ask, [&](const PayRequest& request) {
+            EXPECT_EQ(request.paymentName, GameConfig::PAYMENT_TENPAY);
+            ordersWhenAsked.push_back(local->player(uid)["orders"].size());
+            return pays;
+        });
+        const std::size_t ordersBefore = local->player(uid)["orders"].size();
+        received();
+        profile->ShopBuy(pack);
+        LocalServer::settle();
+        // The player is asked once the server holds the order; paying uploads the profile and
+        // takes the server's gold (no gold change is sent).
+        EXPECT_EQ(ordersWhenAsked, std::vector<std::size_t>{ordersBefore + 1});
+        const std::vector<std::string> requests = received();
+        EXPECT_EQ(std::count(requests.begin(), requests.end(), "Tencent/createOrder"), 1);
+        EXPECT_EQ(std::count(requests.begin(), requests.end(), "User/startGame"), pays ? 1 : 0);
+        EXPECT_EQ(std::count(requests.begin(), requests.end(), "Money/index"), 0);
+        EXPECT_EQ(lastForm("Tencent", "createOrder").at("param"), std::to_string(entry(pack).getID()));
+    }
+    // A hand-over nobody waits for pays nothing.
+    int asked = 0;
+    install(PayAnswer::Ask, [&asked](const PayRequest&) { return ++asked > 0; });
+    received();
+    StorePayModel::GetInstance()->receiveOrderToken("id", "token_id=id");
+    LocalServer::settle();
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(received().empty());
+    // A failed order ("-1") ends the payment unasked; the late real order finds none waiting.
+    Platform::callPaySDK(1, "60", "6", "", "1:60");
+    StorePayModel::GetInstance()->receiveOrderToken("", "-1");
+    LocalServer::settle();
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(received(), (std::vector<std::string>{"Base/getTimeStamp", "Tencent/createOrder"}));
+    GameConfig::CURRENT_PAYMENT = payment;
+}
+
 TEST_F(HostActivityTest, AnOrderWithoutGoldIsRefusedUnasked) {
     int asked = 0;
     install(PayAnswer::Ask, [&asked](const PayRequest&) { return ++asked > 0; });
