@@ -1,6 +1,10 @@
 #include "HostActivity.h"
 
+#include "HostShares.h"
+#include "HostWebView.h"
+
 #include "net/HostEntry.h"
+#include "net/Platform.h"
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -14,8 +18,6 @@
 namespace desktop {
 
 namespace {
-
-constexpr const char* kActivity = "com/qltgames/korvath/Korvath";
 
 bool wellFormed(const std::string& id) {
     if (id.size() != 40) return false;
@@ -45,19 +47,22 @@ std::string HostActivity::deviceId(const std::string& writableFolder) {
     return id;
 }
 
-void HostActivity::install() {
-    engine::jni::registerStaticMethod(kActivity, "playVideo", "()V", [](const engine::jni::Object&, auto) {
+void HostActivity::install(const Settings& settings) {
+    engine::jni::registerStaticMethod(KJNIPackageName, "playVideo", "()V", [](const engine::jni::Object&, auto) {
         engine::Log::info("HostActivity: logo splash");
         const std::string id = deviceId(engine::FileUtils::getInstance().writablePath());
         engine::Director::getInstance()->getScheduler().scheduleOnce(
             splashTimer(), "HostActivity::splash", [id](float) { HostEntry::logoVideoComplete(id); }, kSplashSeconds);
         return engine::jni::Value{};
     });
-    engine::jni::registerStaticMethod(kActivity, "showCloseDialog", "()V", [](const engine::jni::Object&, auto) {
+    engine::jni::registerStaticMethod(KJNIPackageName, "showCloseDialog", "()V", [](const engine::jni::Object&, auto) {
         engine::Log::info("HostActivity: exit");
         engine::Director::getInstance()->end();
         return engine::jni::Value{};
     });
+    installPayment(settings.pay, settings.askPlayer);
+    installShares();
+    installWebView();
 }
 
 }  // namespace desktop

@@ -23,6 +23,13 @@ bool parseCount(const std::string& text, int& out) {
     out = int(value);
     return true;
 }
+
+std::optional<PayAnswer> parsePayAnswer(const std::string& text) {
+    if (text == "ok") return PayAnswer::Ok;
+    if (text == "cancel") return PayAnswer::Cancel;
+    if (text == "ask") return PayAnswer::Ask;
+    return std::nullopt;
+}
 }  // namespace
 
 std::optional<ScriptedEvent> ScriptedEvent::parse(const std::string& text) {
@@ -62,6 +69,8 @@ const char* HostOptions::usage() {
            "  --resources DIR      resource folder (default: Resources beside the program)\n"
            "  --input EVENT        feed an event at a frame: FRAME:down|move|up:X,Y (window pixels),\n"
            "                       FRAME:back, FRAME:f8 or FRAME:text:TEXT (typed); may repeat\n"
+           "  --pay ok|cancel|ask  answer payment orders: pay, cancel, or ask in a box (default ask;\n"
+           "                       with --screenshot or --input, ask pays)\n"
            "  --showcase           run the engine showcase instead of the game\n"
            "  --help               this text\n"
            "with --screenshot the exit status is 3 when a resource was missing\n"
@@ -96,6 +105,10 @@ std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& ar
             options.dataDir = value;
         } else if (arg == "--resources") {
             options.resourceDir = value;
+        } else if (arg == "--pay") {
+            const auto answer = parsePayAnswer(value);
+            if (!answer) return fail("--pay wants ok, cancel or ask");
+            options.pay = *answer;
         } else if (arg == "--input") {
             auto event = ScriptedEvent::parse(value);
             if (!event) return fail("--input wants FRAME:down|move|up:X,Y, FRAME:back, FRAME:f8 or FRAME:text:TEXT");
@@ -113,6 +126,11 @@ std::string HostOptions::writableFolder() const {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/korvath/";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/korvath/";
     return "korvath-data/";
+}
+
+PayAnswer HostOptions::payAnswer() const {
+    const bool scripted = !screenshotFile.empty() || !script.empty();
+    return pay == PayAnswer::Ask && scripted ? PayAnswer::Ok : pay;
 }
 
 }  // namespace desktop

@@ -1,6 +1,8 @@
 // Command line of the desktop host.
 #pragma once
 
+#include "HostPayment.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +29,7 @@ struct HostOptions {
     std::string dataDir;             // writable folder; "" = $XDG_DATA_HOME/korvath/
     std::string resourceDir;         // "" = the engine's default resource root
     std::vector<ScriptedEvent> script; // synthetic input for tests
+    PayAnswer pay = PayAnswer::Ask;  // how payment orders are answered
     bool showcase = false;           // the engine showcase instead of the game
     bool help = false;
 
@@ -35,6 +38,8 @@ struct HostOptions {
     static const char* usage();
     // The writable folder to use: --data, else $XDG_DATA_HOME/korvath/, else ~/.local/share/korvath/.
     std::string writableFolder() const;
+    // Scripted runs (--screenshot, --input) have nobody to ask: Ask pays there.
+    PayAnswer payAnswer() const;
 };
 
 }  // namespace desktop

@@ -3,6 +3,7 @@
 #include "DesktopHost.h"
 #include "HostActivity.h"
 #include "HostOptions.h"
+#include "PayDialog.h"
 #include "app/GameEntry.h"
 #include "showcase/ShowcaseApp.h"
 
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
         desktop::DesktopHost host(*options, showcase::rendererInit);
         return host.run();
     }
-    desktop::HostActivity::install();
+    desktop::HostActivity::install({options->payAnswer(), desktop::askToPay});
     desktop::DesktopHost host(*options, [](int width, int height) {
         GameEntry::onSurfaceCreated(width, height);
         return true;
