@@ -35,9 +35,14 @@ public:
 
     engine::RefPtr<engine::Array> m_pSoldierSelItems;
     engine::RefPtr<engine::Array> m_pSkillSelItems;
+    // The right end of the battle map (0: units use their own right end).
+    int GetMapEndX() const { return m_iMapEndX; }
+
     int m_iEndlessStep = 1;
     float m_icurTime = 0;           // endless time in seconds
     float m_fEndlessSpawnTime = 0;  // seconds since the last endless spawn
+    int m_iMapEndX = 0;
+    bool m_bEnemyFrozen = false;  // the enemies stand still (the seconds after a revive)
 
 private:
     GameModel();

@@ -1,0 +1,17 @@
+// The hero's blood changed ("selfBeHurt"): blood and maximum, and whether it fell since the last report.
+#pragma once
+
+#include "app/events/Event.h"
+
+#include <cstdint>
+
+class MainPlayerHurtEvent : public Event {
+public:
+    static const char* const SELF_BE_HURT;
+
+    static MainPlayerHurtEvent* create();
+
+    float m_fBlood = 0;
+    float m_fTotalBlood = 0;
+    uint8_t m_bDropped = 0;
+};
