@@ -6,6 +6,10 @@
 #include "app/CSingleton.h"
 #include "engine/Log.h"
 
+namespace engine {
+class Node;
+}
+
 class CTeachingMgr : public CSingleton<CTeachingMgr> {
 public:
     CTeachingMgr() { engine::Log::info("singleton CTeachingMgr created"); }
@@ -13,6 +17,15 @@ public:
     bool IsFightingSceneTutorialProgress() const { return m_iFightTutorialStep >= 1 && m_iFightTutorialStep <= 8; }
     // True when the tutorial blocks the action `value` of the barracks selection panel.
     bool OnTownSceneBarracksSelectPannel(int value) { return m_iBlockedValue != 0 && value == m_iBlockedValue; }
+
+    // The battle's reports to the tutorial; without it they change nothing.
+    void OnPlayerPracticeTouch() {}
+    void OnPlayerPracticeFighting(int /*nextGroup*/) {}
+    void OnNotifyPlayerPracticeSkill() {}
+    void OnNotifyPlayerPracticeSoldier() {}
+    void OnNotifyGameOver(bool /*win*/) {}
+    // Starts the battle tutorial's overlay on the layer when it is in progress; always true.
+    bool TriggerFightSceneStartTutorial(engine::Node* /*layer*/) { return true; }
 
     // Tests set the battle-tutorial step (0: none) and block one action value (0: none).
     void SetFightTutorialStep(int step) { m_iFightTutorialStep = step; }

@@ -8,6 +8,12 @@ engine::Scene* TownScene::BackToWarSelect(int curChoose) {
     return sceneWith(town, kLayerTag);
 }
 
+engine::Scene* TownScene::BackToLevelRush() {
+    TownScene* town = create();
+    if (town) town->m_bLevelRush = true;
+    return sceneWith(town, kLayerTag);
+}
+
 TownScene* TownScene::create() { return engine::createAutoreleased<TownScene>(); }
 
 bool TownScene::init() { return initStandIn("TownScene", {32, 64, 32, 255}); }

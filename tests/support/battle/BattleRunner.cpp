@@ -1,0 +1,229 @@
+#include "support/battle/BattleRunner.h"
+
+#include "app/CSingleton.h"
+#include "app/GameConfig.h"
+#include "app/events/ShowFightResultEvent.h"
+#include "engine/FileUtils.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "krDataInfo/CAllInfoData.h"
+#include "krDataInfo/CKrUpCharacter.h"
+#include "krDataInfo/CKrUpSkill.h"
+#include "model/GameModel.h"
+#include "net/CMyUtils.h"
+#include "view/map/CMainPlayer.h"
+#include "view/map/FightLayer.h"
+#include "view/scene/FightScene.h"
+#include "view/scene/FightSceneEvent.h"
+#include "vo/ConfigData.h"
+#include "vo/EndlessData.h"
+#include "vo/SkillIconVO.h"
+#include "vo/SoldierIconVO.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+namespace battlesupport {
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr uint64_t kDecisionFrames = 15;  // the player looks at the HUD four times a second
+constexpr double kEndDelay = 4;
+constexpr uint64_t kTickFrames = 6;
+constexpr int kFinger = 5;
+const engine::Vec2 kRightHalf{900, 300};
+
+CAllInfoData* catalogue() { return CSingleton<CAllInfoData>::instance(); }
+
+// Catches the result record.
+class ResultCatcher : public engine::Ref {
+public:
+    ResultCatcher() {
+        engine::NotificationCenter::getInstance().addObserver(
+            this, [this](engine::Ref* object) { record = dynamic_cast<ShowFightResultEvent*>(object); },
+            ShowFightResultEvent::SHOW_FIGHT_RESULT);
+    }
+    ~ResultCatcher() override { engine::NotificationCenter::getInstance().removeAllObservers(this); }
+    engine::RefPtr<ShowFightResultEvent> record;
+};
+
+void chooseUnits(const BattleSetup& setup) {
+    GameModel* model = GameModel::GetInstance();
+    ConfigData* profile = ConfigData::GetInstance();
+    model->ClearSoliderAndSkillSelItem();
+    for (int id : setup.soldiers) {
+        const CKrUpCharacter* row = catalogue()->GetUpCharacter(id, std::max(1, profile->GetCurLevelByID(id)));
+        if (!row) continue;
+        auto* icon = new SoldierIconVO();
+        icon->id = id;
+        icon->callCooldown = row->GetValue(CKrUpCharacter::CALL_COOLDOWN);
+        icon->callCost = row->GetValue(CKrUpCharacter::CALL_COST);
+        model->addSoliderSelItem(icon);
+    }
+    for (int id : setup.skills) {
+        const int level = std::max(1, profile->GetCurLevelByID(id));
+        const CKrUpSkill* row = catalogue()->GetUpSkill(id, level);
+        if (!row) continue;
+        auto* icon = new SkillIconVO();
+        icon->id = id;
+        icon->level = level;
+        icon->cooldown = row->GetParam(1);
+        model->addSkillSelItem(icon);
+    }
+}
+
+void setMode(const BattleSetup& setup) {
+    GameConfig::IsAttackMode = setup.mode == BattleMode::Attack;
+    GameConfig::IsRushMode = setup.mode == BattleMode::Rush;
+    GameConfig::IsEndlessMode = setup.mode == BattleMode::Endless;
+    ConfigData* profile = ConfigData::GetInstance();
+    if (setup.mode == BattleMode::Rush)
+        profile->setLevelRushID(setup.level);
+    else
+        profile->setCurChoose(static_cast<uint32_t>(setup.level));
+    if (setup.mode == BattleMode::Endless) {
+        EndlessData* snapshot = EndlessData::GetInstance();
+        snapshot->InitLastFightData();
+        snapshot->SetEndlessType(setup.continueEndless ? ENDLESS_CONTINUE : ENDLESS_NEW);
+    }
+}
+
+FightLayer* runningBattlefield(testsupport::HeadlessApp& app) {
+    engine::Scene* scene = app.director().getRunningScene();
+    if (!scene || scene->getTag() != FightScene::kSceneTag || scene->getChildren().empty()) return nullptr;
+    auto* battle = dynamic_cast<FightScene*>(scene->getChildren().front().get());
+    return battle ? battle->GetFightLayer() : nullptr;
+}
+
+void post(const char* name, int unitId, int skillId) {
+    FightSceneEvent* event = FightSceneEvent::create();
+    event->eventName = name;
+    event->unitId = unitId;
+    event->skillId = skillId;
+    engine::NotificationCenter::getInstance().postNotification(name, event);
+}
+
+}  // namespace
+
+void UpgradedProfile() {
+    ConfigData* profile = ConfigData::GetInstance();
+    profile->AddHonor(100000);
+    for (int id : {1001, 1002, 1003, 1006, 1007, 9001, 3000}) profile->SetCurLevelByID(id, 10);
+    for (int id : {10001, 10002, 10003, 10008, 3010, 3020, 3030, 3040}) profile->SetCurLevelByID(id, 5);
+}
+
+BattleSetup UpgradedSetup(BattleMode mode, int level) {
+    BattleSetup setup;
+    setup.mode = mode;
+    setup.level = level;
+    setup.soldiers = {1001, 1002, 1003, 1006, 1007};
+    setup.skills = {10001, 10002, 10003};
+    setup.profile = UpgradedProfile;
+    return setup;
+}
+
+bool UseContentPack(testsupport::HeadlessApp& app) {
+    const char* root = std::getenv("KORVATH_RESOURCES");
+    if (!root) return false;
+    engine::FileUtils::getInstance().setResourceRoot(root);
+    engine::FileUtils::getInstance().setWritablePath(app.writable().path());
+    CMyUtils::Instance();
+    CAllInfoData* data = catalogue();
+    data->Unload();
+    if (!data->Load()) return false;
+    for (const auto& entry : std::filesystem::directory_iterator(app.writable().path()))
+        std::filesystem::remove_all(entry.path());
+    ConfigData::GetInstance()->InitConfig();
+    return true;
+}
+
+BattleOutcome PlayBattle(testsupport::HeadlessApp& app, const BattleSetup& setup) {
+    engine::Random::setMasterSeed(setup.seed);
+    if (setup.profile) setup.profile();
+    setMode(setup);
+    chooseUnits(setup);
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    center.clearTrace();
+    const engine::RefPtr<ResultCatcher> result = engine::RefPtr<ResultCatcher>::adopt(new ResultCatcher());
+
+    // A battle is entered from another scene, which has left (and released the last battle's model)
+    // before the battle scene is built, as the loading and restart scenes do.
+    if (!app.director().getRunningScene())
+        app.director().runWithScene(engine::Scene::create());
+    else
+        app.director().replaceScene(engine::Scene::create());
+    app.step();
+    app.director().replaceScene(FightScene::scene());
+    app.step();
+
+    GameModel* model = GameModel::GetInstance();
+    std::map<int, double> readyAt;  // unit or skill id -> battle second it may be used again
+    int revivesLeft = setup.revives;
+    double overSince = -1;
+    BattleOutcome outcome;
+    const uint64_t maxFrames = static_cast<uint64_t>(setup.maxSeconds * kFramesPerSecond);
+    const uint64_t start = app.frame();
+    bool fingerDown = false;
+    while (outcome.frames < maxFrames && !result->record) {
+        app.step();
+        outcome.frames = app.frame() - start;
+        const double now = static_cast<double>(outcome.frames) / kFramesPerSecond;
+        FightLayer* layer = runningBattlefield(app);
+        if (!layer) continue;
+        if (setup.observe && outcome.frames % kTickFrames == 0 && !setup.observe(now)) break;
+        if (layer->m_bFightOver) {
+            if (overSince < 0) overSince = now;
+            // The revive offer's answer, once the end delay has run.
+            if (layer->m_iOverReason == FightLayer::OVER_HERO && now - overSince > kEndDelay + 0.1 &&
+                setup.mode != BattleMode::Endless && setup.mode != BattleMode::Rush) {
+                center.postNotification(revivesLeft-- > 0 ? GameConfig::CHOOSE_REVIVE : GameConfig::CHOOSE_NOT_REVIVE);
+                overSince = -1;
+            }
+            continue;
+        }
+        overSince = -1;
+        if (outcome.frames % kDecisionFrames != 0) continue;
+        if (setup.mode == BattleMode::Attack && setup.walkHero) {
+            const CMainPlayer* hero = layer->GetMainPlayer();
+            if (fingerDown) {
+                app.touchUp(kFinger, kRightHalf);
+                fingerDown = false;
+            } else if (hero && hero->GetCharState() == CBaseCharacter::STATE_IDLE && !hero->GetAttackTarget()) {
+                app.touchDown(kFinger, kRightHalf);
+                fingerDown = true;
+            }
+        }
+        for (const engine::RefPtr<engine::Ref>& item : model->m_pSoldierSelItems->snapshot()) {
+            auto* soldier = static_cast<SoldierIconVO*>(item.get());
+            if (now < readyAt[soldier->id] || model->m_iFightPoint < soldier->callCost) continue;
+            if (model->heroIsAlive(soldier->id) && soldier->id >= 9000) continue;
+            model->useFightPoint(soldier->callCost);
+            post(FightSceneEvent::SOLDIER_SELECT, soldier->id, 0);
+            readyAt[soldier->id] = now + soldier->callCooldown;
+        }
+        for (const engine::RefPtr<engine::Ref>& item : model->m_pSkillSelItems->snapshot()) {
+            auto* skill = static_cast<SkillIconVO*>(item.get());
+            if (now < readyAt[skill->id]) continue;
+            post(FightSceneEvent::USE_SKILL, 0, skill->id);
+            readyAt[skill->id] = now + skill->cooldown;
+        }
+    }
+    if (const ShowFightResultEvent* record = result->record.get()) {
+        outcome.finished = true;
+        outcome.win = record->win != 0;
+        outcome.stars = record->firstStar;
+        for (int count : record->starCounts) outcome.stars += count > 0 ? 1 : 0;
+        outcome.honour = record->honour;
+        outcome.silver = record->silver;
+        outcome.kills = record->kills;
+        outcome.losses = record->losses;
+    }
+    if (const FightLayer* layer = runningBattlefield(app)) outcome.reason = layer->m_iOverReason;
+    outcome.trace = center.trace();
+    return outcome;
+}
+
+}  // namespace battlesupport
