@@ -1,10 +1,12 @@
-// The game centre: on this platform it keeps nothing.
+// The game centre: nothing is recorded on this platform.
 #pragma once
 
 #include "app/CSingleton.h"
 
 class CKRGameCenter : public CSingleton<CKRGameCenter> {
 public:
-    // Does nothing on this platform.
-    void SaveHonor(int /*honour*/) {}
+    enum ARCHIEVEMENT { ARCHIEVEMENT_NONE = 0 };
+
+    void SaveHonor(int /*honor*/) {}
+    void SaveArchievement(ARCHIEVEMENT /*achievement*/) {}
 };

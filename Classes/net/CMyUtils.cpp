@@ -11,10 +11,21 @@ CMyUtils* CMyUtils::Instance() {
     return &s_instance;
 }
 
+std::string CMyUtils::getWritablePathForGame() const { return engine::FileUtils::getInstance().writablePath(); }
+
+std::string CMyUtils::getFullPathFromWritablePathForGame(std::string_view name) const {
+    return getWritablePathForGame() + std::string(name);
+}
+
+bool CMyUtils::isFileExist(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 std::string CMyUtils::md5hashfile(std::string_view text) {
     MD5_CTX context;
     MD5Init(&context);
-    MD5Update(&context, reinterpret_cast<const unsigned char*>(text.data()), static_cast<unsigned>(text.size()));
+    MD5Update(&context, reinterpret_cast<const unsigned char*>(text.data()), static_cast<uint32_t>(text.size()));
     MD5Final(&context);
     std::string hex;
     char digits[3];
@@ -25,11 +36,10 @@ std::string CMyUtils::md5hashfile(std::string_view text) {
     return hex;
 }
 
-std::string CMyUtils::getFullPathFromWritablePathForGame(std::string_view name) const {
-    return engine::FileUtils::getInstance().writablePath() + std::string(name);
-}
+bool CMyUtils::CreateFolderAtWritablePathForGame(const std::string& /*name*/) const { return false; }
 
-bool CMyUtils::isFileExist(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+bool CMyUtils::CreateFolder(const std::string& /*path*/) const { return false; }
+
+bool CMyUtils::copyResourceTo(const std::string& /*from*/, const std::string& /*to*/, const std::string& /*name*/) const {
+    return false;
 }

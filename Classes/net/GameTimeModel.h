@@ -1,16 +1,31 @@
-// Stand-in until the online models are built: the online-time model that the battle tick feeds.
-// Every seventh counted call is a minute of online time.
+// Counts the player's time in the game in the user default "todayonlinetime" (one counted tick
+// every seventh call, about 70 s of play) and, from 20 counted ticks on, asks the game server
+// for one extra lottery draw; any answer stops the count for the rest of the run.
 #pragma once
 
-class GameTimeModel {
+#include "engine/Ref.h"
+
+class GameTimeModel : public engine::Ref {
 public:
+    static constexpr int kTicksPerCount = 7;
+    static constexpr int kCountForDraw = 20;
+
+    // Created by the launch sequence; never freed.
     static GameTimeModel* GetInstance();
-    GameTimeModel();
+
+    // The 10 s tick of the town, the pre-battle scene and the battle.
     void onUpdate();
-    // Minutes counted this run.
-    int countedMinutes() const { return m_minutes; }
+    void requestServerTime();
+    void onRequestServerTime(int time);
+    void onReqeustAddChance(int status);
+
+    bool isCounting() const { return m_bCounting; }
+    int getTodayOnline() const { return m_iTodayOnline; }
 
 private:
-    int m_calls = 0;
-    int m_minutes = 0;
+    GameTimeModel();
+
+    bool m_bCounting = true;
+    int m_iTickCount = 0;
+    int m_iTodayOnline = 0;
 };

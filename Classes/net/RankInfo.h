@@ -1,12 +1,15 @@
-// Stand-in until the server link is built: one ranking entry as the server layer files it.
-// The profile reads only the uid, the first field.
+// One ranking line as the profile keeps it (rank position -> RankInfo): the texts are cut to
+// what the line's fixed fields hold (49 and 21 bytes), never inside a UTF-8 character.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 struct RankInfo {
+    static constexpr std::size_t kNicknameBytes = 49;
+    static constexpr std::size_t kScoreBytes = 21;
+
     uint32_t uid = 0;
-    std::string name;
-    int score = 0;
+    std::string nickname;
+    std::string endlessScore;
 };

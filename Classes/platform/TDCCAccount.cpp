@@ -13,3 +13,15 @@ TDCCAccount* TDCCAccount::setAccount(const char* accountId) {
 void TDCCAccount::setLevel(int level) {
     engine::Analytics::getInstance().record({"TDCCAccount.setLevel", {{"level", std::to_string(level)}}});
 }
+
+void TDCCAccount::setAccountType(int type) {
+    engine::Analytics::getInstance().record({"TDCCAccount.setAccountType", {{"type", std::to_string(type)}}});
+}
+
+void TDCCAccount::setAccountName(const char* name) {
+    engine::Analytics::getInstance().record({"TDCCAccount.setAccountName", {{"name", name}}});
+}
+
+void TDCCAccount::setGender(int gender) {
+    engine::Analytics::getInstance().record({"TDCCAccount.setGender", {{"gender", std::to_string(gender)}}});
+}

@@ -17,3 +17,14 @@ void TDCCVirtualCurrency::onChargeRequest(const char* orderId, const char* produ
                                               {"amount", amountText},
                                               {"payment", paymentType}}});
 }
+
+void TDCCVirtualCurrency::onChargeSuccess(const char* orderId) {
+    engine::Analytics::getInstance().record({"TDCCVirtualCurrency.onChargeSuccess", {{"orderId", orderId}}});
+}
+
+void TDCCVirtualCurrency::onReward(double amount, const char* reason) {
+    char amountText[32];
+    std::snprintf(amountText, sizeof amountText, "%g", amount);
+    engine::Analytics::getInstance().record(
+        {"TDCCVirtualCurrency.onReward", {{"amount", amountText}, {"reason", reason}}});
+}

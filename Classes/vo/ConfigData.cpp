@@ -17,6 +17,7 @@
 #include "vo/AssertBox.h"
 #include "vo/EncipheredFile.h"
 #include "vo/SaveRecords.h"
+#include "vo/SelectionEntries.h"
 #include "vo/SkillIconVO.h"
 #include "vo/SoldierIconVO.h"
 
@@ -182,31 +183,17 @@ void ConfigData::ClearConfigData() {
 void ConfigData::InitSelectItem() {
     GameModel* model = GameModel::GetInstance();
     for (int id : m_vSelectIDs) {
-        const CKrLevelUpInfo* info = catalogue()->GetLevelUpDataInfo(id);
-        if (!info) return;
-        int type = GetIDType(id);
-        int level = GetCurLevelByID(id);
+        const int type = GetIDType(id);
         if (type == ID_SOLDIER || type == ID_HERO) {
-            if (!catalogue()->GetUpCharacterDataInfo(id)) return;
-            const CKrUpCharacter* row = catalogue()->GetUpCharacter(id, level);
-            if (!row) return;
-            auto* icon = new SoldierIconVO();
-            icon->id = id;
-            icon->iconName = info->m_strIcon;
-            icon->roleType = info->m_iRoleType;
-            icon->callCooldown = row->GetValue(CKrUpCharacter::CALL_COOLDOWN);
-            icon->callCost = row->GetValue(CKrUpCharacter::CALL_COST);
-            model->addSoliderSelItem(icon);
+            SoldierIconVO* entry = NewSoldierEntry(id, GetCurLevelByID(id));
+            if (!entry) return;
+            model->addSoliderSelItem(entry);
         } else if (type == ID_SKILL) {
-            if (!catalogue()->GetUpSkillDataInfo(id)) return;
-            const CKrUpSkill* row = catalogue()->GetUpSkill(id, level);
-            if (!row) return;
-            auto* icon = new SkillIconVO();
-            icon->id = id;
-            icon->iconName = info->m_strIcon;
-            icon->level = level;
-            icon->cooldown = row->GetParam(1);
-            model->addSkillSelItem(icon);
+            SkillIconVO* entry = NewSkillEntry(id, GetCurLevelByID(id));
+            if (!entry) return;
+            model->addSkillSelItem(entry);
+        } else if (!catalogue()->GetLevelUpDataInfo(id)) {
+            return;
         }
     }
 }

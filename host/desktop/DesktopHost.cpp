@@ -200,6 +200,11 @@ void DesktopHost::pushScripted(int frame) {
                 event.motion.x = scripted.x;
                 event.motion.y = scripted.y;
                 break;
+            case ScriptedEvent::Kind::Text:
+                event.type = SDL_TEXTINPUT;
+                event.text.windowID = window;
+                scripted.text.copy(event.text.text, sizeof event.text.text - 1);
+                break;
             case ScriptedEvent::Kind::Back:
             case ScriptedEvent::Kind::LoseContext:
                 event.type = SDL_KEYDOWN;

@@ -37,6 +37,13 @@ std::optional<ScriptedEvent> ScriptedEvent::parse(const std::string& text) {
         event.kind = name == "back" ? Kind::Back : Kind::LoseContext;
         return event;
     }
+    if (name == "text") {
+        // SDL carries at most 31 bytes of typed text in one event.
+        if (rest.size() < 2 || rest[0] != ':' || rest.size() - 1 > 31) return std::nullopt;
+        event.kind = Kind::Text;
+        event.text = rest.substr(1);
+        return event;
+    }
     if (name == "down") event.kind = Kind::Down;
     else if (name == "move") event.kind = Kind::Move;
     else if (name == "up") event.kind = Kind::Up;
@@ -54,7 +61,7 @@ const char* HostOptions::usage() {
            "  --data DIR           writable folder (default $XDG_DATA_HOME/korvath/)\n"
            "  --resources DIR      resource folder (default: Resources beside the program)\n"
            "  --input EVENT        feed an event at a frame: FRAME:down|move|up:X,Y (window pixels),\n"
-           "                       FRAME:back or FRAME:f8; may repeat\n"
+           "                       FRAME:back, FRAME:f8 or FRAME:text:TEXT (typed); may repeat\n"
            "  --showcase           run the engine showcase instead of the game\n"
            "  --help               this text\n"
            "with --screenshot the exit status is 3 when a resource was missing\n"
@@ -91,7 +98,7 @@ std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& ar
             options.resourceDir = value;
         } else if (arg == "--input") {
             auto event = ScriptedEvent::parse(value);
-            if (!event) return fail("--input wants FRAME:down|move|up:X,Y, FRAME:back or FRAME:f8");
+            if (!event) return fail("--input wants FRAME:down|move|up:X,Y, FRAME:back, FRAME:f8 or FRAME:text:TEXT");
             options.script.push_back(*event);
         } else {
             return fail("unknown option: " + arg);

@@ -9,12 +9,14 @@ namespace desktop {
 
 // Input the host feeds itself at a given frame, through the same path as real events (tests).
 struct ScriptedEvent {
-    enum class Kind { Down, Move, Up, Back, LoseContext };
+    enum class Kind { Down, Move, Up, Back, LoseContext, Text };
     int frame = 0;
     Kind kind = Kind::Down;
     int x = 0, y = 0;  // window pixels, origin top left (mouse kinds)
+    std::string text;  // typed text (Text), at most 31 bytes
 
-    // "30:down:512,438", "31:move:520,438", "32:up:520,438", "40:back", "45:f8"; null when malformed.
+    // "30:down:512,438", "31:move:520,438", "32:up:520,438", "40:back", "45:f8", "50:text:tester";
+    // null when malformed.
     static std::optional<ScriptedEvent> parse(const std::string& text);
 };
 

@@ -1,6 +1,7 @@
 // The desktop host's entry point: parses the command line and starts the game through its
 // renderer-init entry, as the phone's host does (or the engine showcase with --showcase).
 #include "DesktopHost.h"
+#include "HostActivity.h"
 #include "HostOptions.h"
 #include "app/GameEntry.h"
 #include "showcase/ShowcaseApp.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
         desktop::DesktopHost host(*options, showcase::rendererInit);
         return host.run();
     }
+    desktop::HostActivity::install();
     desktop::DesktopHost host(*options, [](int width, int height) {
         GameEntry::onSurfaceCreated(width, height);
         return true;

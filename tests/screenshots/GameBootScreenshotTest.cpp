@@ -15,8 +15,8 @@
 
 namespace {
 
-// The boot scene stand-in's fill colour.
-constexpr std::array<int, 3> kBootColour{24, 32, 64};
+// The boot scene is black while the host plays the logo splash.
+constexpr std::array<int, 3> kBootColour{0, 0, 0};
 
 std::array<int, 3> cornerPixel(const std::string& png) {
     std::ifstream in(png, std::ios::binary);

@@ -1,6 +1,6 @@
-// Stand-in until the scenes' network-wait overlay is built: it hands a list download to the
-// list loader, which takes the overlay down and posts the given notification when the list
-// has been parsed.
+// The modal wait while one of the list server's XML lists is fetched: it dims the window, says
+// that data is being fetched and swallows every touch (priority -129). It closes when either
+// list arrives or when the player taps, which cancels the wait.
 #pragma once
 
 #include "engine/Layer.h"
@@ -9,8 +9,20 @@
 
 class LoadingLayer : public engine::Layer {
 public:
-    static LoadingLayer* create() { return engine::createAutoreleased<LoadingLayer>(); }
+    static constexpr int kTouchPriority = -129;
 
-    // Starts loading `url`; `notification` is posted once the list is in the battle model.
-    void startLoadFile(const std::string& url, const std::string& notification);
+    static LoadingLayer* create();
+    ~LoadingLayer() override;
+    bool init() override;
+
+    // Starts the fetch; `loadName` is the notification the loader posts when the list arrives.
+    void startLoadFile(const std::string& url, const std::string& loadName);
+    // Either list arrived.
+    void onLoadComplte(engine::Ref* object);
+    // Closes the overlay: no touches, no observers, no parent.
+    void destory();
+
+    void registerWithTouchDispatcher() override;
+    bool ccTouchBegan(engine::Touch* touch) override;
+    void ccTouchEnded(engine::Touch* touch) override;
 };

@@ -38,7 +38,7 @@ TEST_F(CommandsTest, TownAndBattleLoadingTargets) {
     ChangeToTownSceneCmd::create()->execute();
     app.step(31);
     ASSERT_NE(runningLayer<TownScene>(), nullptr);
-    EXPECT_EQ(runningLayer<TownScene>()->warSelectChoice(), -1);
+    EXPECT_EQ(runningLayer<TownScene>()->warBoard(), nullptr);
 
     TouchSkillConBtnCmd::create()->execute();
     app.step(31);

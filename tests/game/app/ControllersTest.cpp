@@ -10,6 +10,7 @@
 #include "view/scene/PrewarScene.h"
 #include "view/scene/PrewarSceneEvent.h"
 #include "view/scene/TownScene.h"
+#include "view/ui/SelectWarBoard.h"
 #include "vo/ConfigData.h"
 
 #include <gtest/gtest.h>
@@ -70,13 +71,15 @@ TEST_F(ControllersTest, BackToWarSelectOpensTheBoardAtTheCurrentChoice) {
     post(FightSceneEvent::CHANGE_TO_WARSELECT);
     finishFade();
     ASSERT_NE(runningLayer<TownScene>(), nullptr);
-    EXPECT_EQ(runningLayer<TownScene>()->warSelectChoice(), choice);
+    ASSERT_NE(runningLayer<TownScene>()->warBoard(), nullptr);
+    EXPECT_EQ(runningLayer<TownScene>()->warBoard()->getCurWar(), ConfigData::GetWarId(choice) - 1);
 
     TownSceneEvent* event = TownSceneEvent::create();
     event->eventName = TownSceneEvent::TOUCH_DEFENCE_BTN;
     post(TownSceneEvent::TOUCH_DEFENCE_BTN, event);
     finishFade();
-    EXPECT_EQ(runningLayer<TownScene>()->warSelectChoice(), choice);
+    ASSERT_NE(runningLayer<TownScene>()->warBoard(), nullptr);
+    EXPECT_EQ(runningLayer<TownScene>()->warBoard()->getCurWar(), ConfigData::GetWarId(choice) - 1);
 }
 
 TEST_F(ControllersTest, SkillContinueStopsTheMusicBeforeTheFade) {
@@ -105,5 +108,5 @@ TEST_F(ControllersTest, PreBattleBackAndSoldierContinue) {
     post(PrewarSceneEvent::TOUCH_BACK_BTN, back);
     finishFade();
     ASSERT_NE(runningLayer<TownScene>(), nullptr);
-    EXPECT_EQ(runningLayer<TownScene>()->warSelectChoice(), -1);
+    EXPECT_EQ(runningLayer<TownScene>()->warBoard(), nullptr);
 }

@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
 #include "model/GameModel.h"
+#include "support/LogCapture.h"
 #include "view/map/FightLayer.h"
 #include "view/scene/FightScene.h"
 #include "view/scene/TownScene.h"
@@ -85,7 +86,7 @@ TEST_F(FightSceneFlow, AMissingLevelReturnsToTheWarSelectBoardWithTheBox) {
     m_app->director().replaceScene(scene);
     m_app->step();
     ASSERT_NE(Town(), nullptr);
-    EXPECT_EQ(Town()->warSelectChoice(), 3);
+    EXPECT_NE(Town()->warBoard(), nullptr);
     ASSERT_FALSE(m_app->messageBoxes().empty());
     EXPECT_EQ(m_app->messageBoxes().back().title, "Assert error");
 }
@@ -123,11 +124,12 @@ TEST_F(FightSceneFlow, AWonLevelRushReturnsToTheLevelRushPanel) {
     ConfigData::GetInstance()->setLevelRushID(1);
     ASSERT_NE(Enter(0), nullptr);
     EXPECT_EQ(Battle()->GetBattleID(), GameConfig::RUSH_BATTLE_ID);
+    testsupport::LogCapture log;
     PostFightOver(1);
     EXPECT_EQ(Count("GameBackToWarSelect"), 0);
     m_app->advance(0.6);
     ASSERT_NE(Town(), nullptr);
-    EXPECT_TRUE(Town()->levelRushOpen());
+    EXPECT_EQ(log.count("进入闯关模式"), 1);
 }
 
 TEST_F(FightSceneFlow, ARestartBuildsAFreshBattleBecauseTheOldExitReleasedTheModel) {

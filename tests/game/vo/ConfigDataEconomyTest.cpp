@@ -117,8 +117,8 @@ TEST_F(ConfigDataEconomy, ChapterAwardsOutsideTheFourFlagsChangeNothing) {
 TEST_F(ConfigDataEconomy, SelfRankIsTheFirstRankHoldingTheUid) {
     profile.setUID(77);
     EXPECT_EQ(profile.GetSelfRankId(), 0);
-    profile.GetRankMap()[5] = {77, "me", 10};
-    profile.GetRankMap()[2] = {77, "me", 30};
-    profile.GetRankMap()[1] = {12, "other", 40};
+    profile.GetRankMap()[5] = {77, "me", "10"};
+    profile.GetRankMap()[2] = {77, "me", "30"};
+    profile.GetRankMap()[1] = {12, "other", "40"};
     EXPECT_EQ(profile.GetSelfRankId(), 2);
 }

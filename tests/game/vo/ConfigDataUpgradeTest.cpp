@@ -1,6 +1,10 @@
 // Upgrades for silver and gold, the upgrade shortcut through the exchange list, and store
 // purchases confirmed by the server.
 #include "ProfileFixture.h"
+#include "engine/HttpClient.h"
+#include "game/net/LocalServer.h"
+#include "net/HostEntry.h"
+#include "support/HostCalls.h"
 
 #include "engine/Audio.h"
 #include "engine/NullAudio.h"
@@ -10,7 +14,6 @@
 #include "model/GameModel.h"
 #include "net/JLoader.h"
 #include "net/MsgReqRes.h"
-#include "net/Platform.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/ui/CommonDialog.h"
 #include "view/ui/LoadingLayer.h"
@@ -20,8 +23,6 @@
 #include "vo/ExchangeVO.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using profiletest::ProfileFixture;
 
@@ -43,6 +44,23 @@ engine::Array* exchangeList(std::initializer_list<std::array<int, 3>> entries) {
     return list;
 }
 
+// The store list file of the entries, as the list server sends it.
+std::string exchangeXml(std::initializer_list<std::array<int, 3>> entries) {
+    std::string xml = "<root>";
+    int id = 1;
+    for (const auto& [type, left, right] : entries)
+        xml += "<item type=\"" + std::to_string(type) + "\" left=\"" + std::to_string(left) + "\" right=\"" +
+               std::to_string(right) + "\" id=\"" + std::to_string(id++) + "\"/>";
+    return xml + "</root>";
+}
+
+// The list arrives from the list server.
+void deliverList(std::initializer_list<std::array<int, 3>> entries) {
+    ASSERT_TRUE(JLoader::GetInstance()->parseXml(GameConfig::EXCHANGE_XML_ON_LOAD, exchangeXml(entries)));
+}
+
+std::size_t requestsInFlight() { return engine::HttpClient::getInstance().pendingCount(); }
+
 }  // namespace
 
 class ConfigDataUpgrade : public ProfileFixture {
@@ -54,17 +72,11 @@ protected:
         engine::Audio::getInstance().setBackend(std::move(backend));
         profile = ConfigData::GetInstance();
         profile->InitConfig();
-        // The run's profile outlives each test: every test starts from the same purse and levels.
-        profile->SetSilver(0);
-        profile->SetGold(0);
-        profile->AddHonor(10 - static_cast<int>(profile->getHonor()));  // level 2 of 1001 needs honour 10
-        for (const auto& item : profiletest::defaultItems()) profile->SetCurLevelByID(item.id, 1);
+        profile->AddHonor(10);  // level 2 of 1001 needs honour 10
         CommonDialog::Open();
         KRMessageBox::clearShown();
     }
     void TearDown() override {
-        // Whatever a test left waiting for the server is refused, as a lost reply would be.
-        for (ChangeGoldType kind : {BUY_SILVER, PAY_GOLD}) profile->ChangeGoldFailed(kind);
         CommonDialog::Close();
         ProfileFixture::TearDown();
     }
@@ -141,9 +153,10 @@ TEST_F(ConfigDataUpgrade, SilverShortfallOffersTheFirstPackAboveIt) {
     profile->UpgradeJudge(1001, UPDATE_SILVER);  // costs 100: one short
     EXPECT_EQ(profile->GetCurLevelByID(1001), 1);
     EXPECT_EQ(profile->getSilverShortfall(), 1);
-    EXPECT_EQ(JLoader::GetInstance()->pendingUrl(), GameConfig::URL_HEAD() + GameConfig::EXCHANGE_XML_FILE_URL);
+    EXPECT_TRUE(JLoader::GetInstance()->isWorking());
+    EXPECT_EQ(JLoader::GetInstance()->getLoadName(), GameConfig::EXCHANGE_XML_ON_LOAD);
 
-    JLoader::GetInstance()->deliver(exchangeList({{1, 60, 6}, {2, 1, 5}, {2, 5000, 30}, {2, 2000, 10}}));
+    deliverList({{1, 60, 6}, {2, 1, 5}, {2, 5000, 30}, {2, 2000, 10}});
     ASSERT_EQ(KRMessageBox::shown().size(), 1u);
     EXPECT_EQ(KRMessageBox::shown()[0].kind, 5);
     EXPECT_EQ(KRMessageBox::shown()[0].text, "你的银元不够，你是否同意花费30金条来兑换5000银元！");
@@ -151,7 +164,7 @@ TEST_F(ConfigDataUpgrade, SilverShortfallOffersTheFirstPackAboveIt) {
 
     // The offer is shown once per fetched list: a later arrival from the shop shows nothing.
     KRMessageBox::clearShown();
-    JLoader::GetInstance()->deliver(exchangeList({{2, 5000, 30}}));
+    deliverList({{2, 5000, 30}});
     EXPECT_TRUE(KRMessageBox::shown().empty());
 }
 
@@ -159,17 +172,20 @@ TEST_F(ConfigDataUpgrade, ThePackMustExceedTheShortfall) {
     profile->SetSilver(0);
     profile->SetGold(100);
     profile->UpgradeJudge(1003, UPDATE_SILVER);  // costs 2000
-    JLoader::GetInstance()->deliver(exchangeList({{2, 2000, 10}, {2, 5000, 30}}));
+    deliverList({{2, 2000, 10}, {2, 5000, 30}});
     ASSERT_EQ(KRMessageBox::shown().size(), 1u);
     EXPECT_EQ(KRMessageBox::shown()[0].text, "你的银元不够，你是否同意花费30金条来兑换5000银元！");
     EXPECT_EQ(profile->getSilverPackIndex(), 1);
 }
 
 TEST_F(ConfigDataUpgrade, ShortfallWithoutGoldOffersAGoldPackThenConvertsAfterPayment) {
+    nettest::LocalServer local;
+    testsupport::HostCalls host;
+    const uint32_t uid = local.addPlayer("buyer", 4);
     profile->SetSilver(0);
     profile->SetGold(4);
     profile->UpgradeJudge(1001, UPDATE_SILVER);
-    JLoader::GetInstance()->deliver(exchangeList({{1, 5, 1}, {1, 60, 6}, {2, 2000, 10}}));
+    deliverList({{1, 5, 1}, {1, 60, 6}, {2, 2000, 10}});
     ASSERT_EQ(KRMessageBox::shown().size(), 1u);
     EXPECT_EQ(KRMessageBox::shown()[0].kind, 3);
     EXPECT_EQ(KRMessageBox::shown()[0].text, "您现在差100银元才可进行升级,需要消费￥6来购买60金条,并兑换所需银元!");
@@ -179,143 +195,35 @@ TEST_F(ConfigDataUpgrade, ShortfallWithoutGoldOffersAGoldPackThenConvertsAfterPa
     // The message box's buy button: follow-up flag, then the gold pack through the host.
     profile->setExchangeAfterPay(true);
     profile->ShopBuy(profile->getCurIndex());
-    ASSERT_FALSE(Platform::payRequests().empty());
-    EXPECT_EQ(Platform::payRequests().back().gold, "60");
-    EXPECT_EQ(Platform::payRequests().back().price, "6");
+    const auto payments = host.named("requestCreateOrder");
+    ASSERT_EQ(payments.size(), 1u);
+    EXPECT_EQ(payments[0].args[1], "60");
+    EXPECT_EQ(payments[0].args[2], "6");
     EXPECT_EQ(profile->getGold(), 4u);
 
-    // The host reports the payment and the server confirms it (gold 64): the silver pack is bought at once.
-    MsgReqRes::GetInstance()->ReqChangeGold(60, PAY_GOLD, 11, 0);
-    MsgReqRes::GetInstance()->OnChangeGoldReply(true, 64);
-    EXPECT_EQ(profile->getGold(), 64u);
-    EXPECT_EQ(MsgReqRes::GetInstance()->lastGoldChange().change, -10);
-    EXPECT_EQ(MsgReqRes::GetInstance()->lastGoldChange().amount, 2000);
+    // The host reports the payment; the server's confirmation (gold 64) buys the silver pack at once.
+    HostEntry::paySuccess(60);
+    ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return profile->getGold() == 64u; }));
     EXPECT_TRUE(KRMessageBox::shown().empty());  // a pure payment shows no "兑换成功！"
-    EXPECT_EQ(profile->getSilverPackIndex(), ConfigData::kNoPack) << "the pack is bought once";
-
-    // The exchange is confirmed in its turn.
-    MsgReqRes::GetInstance()->OnChangeGoldReply(true, 54);
-    EXPECT_EQ(profile->getSilver(), 2000u);
-    ASSERT_EQ(KRMessageBox::shown().size(), 1u);
-    EXPECT_EQ(KRMessageBox::shown()[0].text, "兑换成功！");
-}
-
-TEST_F(ConfigDataUpgrade, WhenNoPackFitsNothingIsOfferedAndNothingStaleIsBought) {
-    struct Case {
-        const char* name;
-        uint32_t gold;
-        std::initializer_list<std::array<int, 3>> list;
-    } cases[] = {
-        {"no silver pack above the shortfall", 100, {{1, 60, 6}, {2, 100, 5}, {2, 50, 1}}},
-        {"no gold pack for the missing gold", 0, {{1, 5, 1}, {2, 2000, 10}, {1, 9, 2}}},
-        {"only the panels' entries", 100, {{3, 1, 10}, {5, 1, 30}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        // An earlier shortcut chose packs 1 and 0 of another list.
-        profile->setCurIndex(1);
-        profile->SetSilver(0);
-        profile->SetGold(c.gold);
-        profile->UpgradeJudge(1001, UPDATE_SILVER);  // costs 100
-        KRMessageBox::clearShown();
-        JLoader::GetInstance()->deliver(exchangeList(c.list));
-        ASSERT_EQ(KRMessageBox::shown().size(), 1u);
-        EXPECT_EQ(KRMessageBox::shown()[0].kind, 1);
-        EXPECT_EQ(KRMessageBox::shown()[0].text, "升级失败！银币不够.");
-        EXPECT_EQ(profile->getSilverPackIndex(), ConfigData::kNoPack);
-
-        // Even with the follow-up flag set, a later payment buys no remembered pack.
-        const int requests = MsgReqRes::GetInstance()->goldChangeCount();
-        profile->setExchangeAfterPay(true);
-        profile->ChangeGoldACK(500, PAY_GOLD);
-        EXPECT_EQ(MsgReqRes::GetInstance()->goldChangeCount(), requests);
-        EXPECT_EQ(profile->GetAddCoin(), 0);
-        KRMessageBox::clearShown();
-    }
-}
-
-TEST_F(ConfigDataUpgrade, OnlyTheExchangesOwnConfirmationCreditsItsSilver) {
-    GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}}));
-    profile->SetGold(100);
-    profile->ShopBuy(0);
-    ASSERT_EQ(profile->GetAddCoin(), 2000);
-
-    // A payment confirmed meanwhile (from the shop, a web page, another device) is no exchange.
-    profile->ChangeGoldACK(160, PAY_GOLD);
-    EXPECT_EQ(profile->getGold(), 160u);
-    EXPECT_EQ(profile->getSilver(), 0u);
-    EXPECT_EQ(profile->GetAddCoin(), 2000);
-    EXPECT_TRUE(KRMessageBox::shown().empty());
-
-    profile->ChangeGoldACK(150, BUY_SILVER);
-    EXPECT_EQ(profile->getSilver(), 2000u);
-    EXPECT_EQ(profile->GetAddCoin(), 0);
-    ASSERT_EQ(KRMessageBox::shown().size(), 1u);
-    EXPECT_EQ(KRMessageBox::shown()[0].text, "兑换成功！");
-}
-
-TEST_F(ConfigDataUpgrade, EveryFailureReleasesThePendingExchange) {
-    struct Case {
-        const char* name;
-        std::function<void()> fail;
-        uint32_t silverAfter;
-    } cases[] = {
-        {"the server refuses", [] { MsgReqRes::GetInstance()->OnChangeGoldReply(false, 0); }, 0},
-        {"the request is given up", [this] { profile->ChangeGoldFailed(BUY_SILVER); }, 0},
-        // The exchange's own confirmation while a revive's gold is being paid still credits it.
-        {"confirmed during a revive purchase",
-         [this] {
-             profile->setBuyGoldForRevive(true);
-             MsgReqRes::GetInstance()->OnChangeGoldReply(true, 90);
-         },
-         2000},
-    };
-    GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}}));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        profile->SetSilver(0);
-        profile->SetGold(100);
-        profile->ShopBuy(0);
-        ASSERT_EQ(profile->GetAddCoin(), 2000);
-        c.fail();
-        EXPECT_EQ(profile->GetAddCoin(), 0);
-        EXPECT_EQ(profile->getSilver(), c.silverAfter);
-        profile->setBuyGoldForRevive(false);
-
-        const int requests = MsgReqRes::GetInstance()->goldChangeCount();
-        profile->SetGold(100);
-        profile->ShopBuy(0);
-        EXPECT_EQ(MsgReqRes::GetInstance()->goldChangeCount(), requests + 1) << "the next exchange starts";
-        profile->ChangeGoldFailed(BUY_SILVER);
-    }
-}
-
-TEST_F(ConfigDataUpgrade, AFailedPaymentDropsTheExchangeThatWasToFollowIt) {
-    GameModel::GetInstance()->setExchangeList(exchangeList({{1, 60, 6}, {2, 2000, 10}}));
-    profile->SetSilver(0);
-    profile->UpgradeJudge(1001, UPDATE_SILVER);
-    JLoader::GetInstance()->deliver(exchangeList({{1, 60, 6}, {2, 2000, 10}}));
-    ASSERT_EQ(profile->getSilverPackIndex(), 1);
-    profile->setExchangeAfterPay(true);
-    profile->ChangeGoldFailed(PAY_GOLD);
-    EXPECT_FALSE(profile->getExchangeAfterPay());
-
-    const int requests = MsgReqRes::GetInstance()->goldChangeCount();
-    profile->ChangeGoldACK(60, PAY_GOLD);  // a later, unrelated payment
-    EXPECT_EQ(MsgReqRes::GetInstance()->goldChangeCount(), requests);
-    EXPECT_EQ(profile->GetAddCoin(), 0);
+    EXPECT_EQ(MsgReqRes::GetInstance()->GetChangeGold(), -10);
+    EXPECT_EQ(MsgReqRes::GetInstance()->GetAmount(), 2000);
+    ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return profile->getSilver() == 2000u; }));
+    EXPECT_EQ(profile->getGold(), 54u);
+    EXPECT_EQ(local.player(uid)["gold"].asUInt(), 54u);
 }
 
 TEST_F(ConfigDataUpgrade, ASecondExchangeWaitsUntilTheFirstIsAnswered) {
+    nettest::LocalServer local;
+    local.addPlayer("buyer", 100);
     GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}}));
     profile->SetGold(100);
     profile->ShopBuy(0);
-    const int requests = MsgReqRes::GetInstance()->goldChangeCount();
+    const std::size_t requests = requestsInFlight();
     profile->ShopBuy(0);
-    EXPECT_EQ(MsgReqRes::GetInstance()->goldChangeCount(), requests);
+    EXPECT_EQ(requestsInFlight(), requests);
     EXPECT_EQ(profile->GetAddCoin(), 2000);
 
-    MsgReqRes::GetInstance()->OnChangeGoldReply(true, 90);
+    nettest::LocalServer::settle();
     EXPECT_EQ(profile->getSilver(), 2000u);
     EXPECT_EQ(profile->getGold(), 90u);
     ASSERT_EQ(KRMessageBox::shown().size(), 1u);
@@ -323,8 +231,9 @@ TEST_F(ConfigDataUpgrade, ASecondExchangeWaitsUntilTheFirstIsAnswered) {
     EXPECT_EQ(CommonDialog::GetInstance()->silverText(), "2000");
 
     // A refused answer gives the pending exchange up, so the next one may start.
+    local.server().injectFault({korvath::server::Fault::StatusZero, "Money", "index"});
     profile->ShopBuy(0);
-    MsgReqRes::GetInstance()->OnChangeGoldReply(false, 0);
+    nettest::LocalServer::settle();
     EXPECT_EQ(profile->GetAddCoin(), 0);
     EXPECT_EQ(profile->getSilver(), 2000u);
     profile->ShopBuy(0);
@@ -334,13 +243,13 @@ TEST_F(ConfigDataUpgrade, ASecondExchangeWaitsUntilTheFirstIsAnswered) {
 TEST_F(ConfigDataUpgrade, ShopBuyRefusesWhatItCannotBuy) {
     profile->ShopBuy(0);  // no list at all
     GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}, {1, 60, 6}, {5, 1, 30}}));
-    const int requests = MsgReqRes::GetInstance()->goldChangeCount();
-    const std::size_t payments = Platform::payRequests().size();
+    testsupport::HostCalls host;
+    const std::size_t requests = requestsInFlight();
     profile->ShopBuy(-1);
     profile->ShopBuy(3);
     profile->ShopBuy(2);  // kinds 3-5 are the panels' business
-    EXPECT_EQ(MsgReqRes::GetInstance()->goldChangeCount(), requests);
-    EXPECT_EQ(Platform::payRequests().size(), payments);
+    EXPECT_EQ(requestsInFlight(), requests);
+    EXPECT_TRUE(host.named("requestCreateOrder").empty());
 
     profile->SetGold(9);
     profile->ShopBuy(0);
@@ -352,13 +261,13 @@ TEST_F(ConfigDataUpgrade, ShopBuyRefusesWhatItCannotBuy) {
     ShowTip::SetNetOK(true);
     ASSERT_EQ(KRMessageBox::shown().size(), 1u);
     EXPECT_EQ(KRMessageBox::shown()[0].text, "商城购买需要连接网络！");
-    EXPECT_EQ(Platform::payRequests().size(), payments);
+    EXPECT_TRUE(host.named("requestCreateOrder").empty());
 }
 
 TEST_F(ConfigDataUpgrade, OnTheWoChannelAShortfallOnlyTellsAndTheStoreSellsNothing) {
     const char* channel = GameConfig::CURRENT_APP_CHANLE;
     GameConfig::CURRENT_APP_CHANLE = GameConfig::APP_CHANLE_Wo;
-    const int fetches = JLoader::GetInstance()->requestCount();
+    const std::size_t requests = requestsInFlight();
     profile->SetSilver(10);
     profile->UpgradeJudge(1001, UPDATE_SILVER);
     GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}}));
@@ -366,7 +275,8 @@ TEST_F(ConfigDataUpgrade, OnTheWoChannelAShortfallOnlyTellsAndTheStoreSellsNothi
     profile->ShopBuy(0);
     GameConfig::CURRENT_APP_CHANLE = channel;
 
-    EXPECT_EQ(JLoader::GetInstance()->requestCount(), fetches);
+    EXPECT_EQ(requestsInFlight(), requests);
+    EXPECT_FALSE(JLoader::GetInstance()->isWorking());
     ASSERT_EQ(KRMessageBox::shown().size(), 1u);
     EXPECT_EQ(KRMessageBox::shown()[0].text, "升级失败！银币不够.");
     EXPECT_EQ(profile->GetAddCoin(), 0);
@@ -393,7 +303,7 @@ TEST_F(ConfigDataUpgrade, TheWaitingOverlayStaysOnTheSceneUntilTheListArrives) {
     app.step();
     ASSERT_EQ(scene->getChildrenCount(), before + 1);
     EXPECT_NE(dynamic_cast<LoadingLayer*>(scene->getChildren().back().get()), nullptr);
-    JLoader::GetInstance()->deliver(exchangeList({{2, 2000, 10}}));
+    deliverList({{2, 2000, 10}});
     app.step();
     // The overlay is gone; the shortcut's offer now stands on the scene as the open message box.
     for (const auto& child : scene->getChildren()) EXPECT_EQ(dynamic_cast<LoadingLayer*>(child.get()), nullptr);

@@ -10,7 +10,7 @@
 #include "engine/MenuItem.h"
 #include "engine/MenuItemImage.h"
 #include "model/GameModel.h"
-#include "net/Platform.h"
+#include "support/HostCalls.h"
 #include "view/widget/CustomCheckBox.h"
 #include "view/widget/KRMessageBox.h"
 #include "vo/ConfigData.h"
@@ -47,7 +47,6 @@ class KRMessageBoxTest : public WidgetFixture {
 protected:
     void SetUp() override {
         WidgetFixture::SetUp();
-        Platform::clearPayRequests();
         KRMessageBox::clearShown();
         GameConfig::CURRENT_APP_CHANLE = GameConfig::APP_CHANLE_SELF_RUN;
         GameConfig::CURRENT_PAYMENT = GameConfig::PAYMENT_SELF_RUN;
@@ -74,6 +73,7 @@ protected:
     }
 
     ObserverTarget observer;
+    testsupport::HostCalls host;
 };
 
 TEST_F(KRMessageBoxTest, OpensCentredOnTheRunningSceneAboveEverything) {
@@ -212,13 +212,13 @@ TEST_F(KRMessageBoxTest, KindSixBuysOnlyWithAChosenPaymentMethod) {
     KRMessageBox::showMsgBox(6, "购买60金条");
     app.tap(buttonAt(0));
     EXPECT_TRUE(box()) << "no method chosen: OK does nothing";
-    EXPECT_TRUE(Platform::payRequests().empty());
+    EXPECT_TRUE(host.named("requestCreateOrder").empty());
 
     app.tap(checkBoxAt(8892));
     EXPECT_STREQ(GameConfig::CURRENT_PAYMENT, GameConfig::PAYMENT_ALIPAY);
     app.tap(buttonAt(0));
     EXPECT_FALSE(box());
-    EXPECT_EQ(Platform::payRequests().size(), 1u);
+    EXPECT_EQ(host.named("requestCreateOrder").size(), 1u);
     EXPECT_FALSE(ConfigData::GetInstance()->getExchangeAfterPay());
 }
 
@@ -248,7 +248,7 @@ TEST_F(KRMessageBoxTest, ClickingTheSelectedMethodUnselectsItButStillSetsIt) {
     EXPECT_STREQ(GameConfig::CURRENT_PAYMENT, GameConfig::PAYMENT_SELF_RUN);
     app.tap(buttonAt(0));
     EXPECT_TRUE(box());
-    EXPECT_TRUE(Platform::payRequests().empty());
+    EXPECT_TRUE(host.named("requestCreateOrder").empty());
 }
 
 TEST_F(KRMessageBoxTest, KindThreeBuysWithTheFollowUpExchangeAndSmallText) {
@@ -262,7 +262,7 @@ TEST_F(KRMessageBoxTest, KindThreeBuysWithTheFollowUpExchangeAndSmallText) {
     app.tap(buttonAt(0));
     EXPECT_FALSE(box());
     EXPECT_TRUE(ConfigData::GetInstance()->getExchangeAfterPay());
-    EXPECT_EQ(Platform::payRequests().size(), 1u);
+    EXPECT_EQ(host.named("requestCreateOrder").size(), 1u);
     ConfigData::GetInstance()->setExchangeAfterPay(false);
 }
 
@@ -283,9 +283,9 @@ TEST_F(KRMessageBoxTest, ACancelledTouchSpendsNothingButStillConfirmsATip) {
     app.touchDown(0, buttonAt(0));
     app.cancelAll();
     EXPECT_TRUE(box());
-    EXPECT_TRUE(Platform::payRequests().empty());
+    EXPECT_TRUE(host.named("requestCreateOrder").empty());
     app.tap(buttonAt(0));
-    EXPECT_EQ(Platform::payRequests().size(), 1u) << "the box still takes a real tap";
+    EXPECT_EQ(host.named("requestCreateOrder").size(), 1u) << "the box still takes a real tap";
 
     KRMessageBox::showMsgBox(1, "tip");
     app.touchDown(0, buttonAt(0));

@@ -1,0 +1,46 @@
+// What the soldier and skill panels share about their slots, which mirror one of the battle
+// model's selection lists in slot order.
+#pragma once
+
+#include "engine/Containers.h"
+
+#include <vector>
+
+namespace selection {
+
+// Removes the first entry with the id from a selection list (which releases it); false when none.
+template <class Entry>
+bool removeFirstWithId(engine::Array* list, int id) {
+    for (std::size_t i = 0; i < list->count(); ++i) {
+        if (static_cast<Entry*>(list->at(i))->id == id) {
+            list->removeAt(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Empties the slot holding `id`, then moves every later filled slot one place left: its entry is
+// added again (which fills the first empty slot and appends to the list) before the slot is
+// emptied (which drops the older list entry), so the list keeps the slot order. `empty(slot)`
+// returns the slot's entry and empties it; `add(entry)` is the panel's own add. True when a slot held the id.
+template <class Slot, class Entry, class Empty, class Add>
+bool removeAndShift(const std::vector<Slot*>& slots, int id, Empty empty, Add add) {
+    bool removed = false;
+    for (Slot* slot : slots) {
+        Entry* held = slot ? slot->getData() : nullptr;
+        if (!held) continue;
+        if (!removed) {
+            if (held->id != id) continue;
+            empty(slot);
+            removed = true;
+            continue;
+        }
+        engine::RefPtr<Entry> keep(held);
+        add(keep.get());
+        empty(slot);
+    }
+    return removed;
+}
+
+}  // namespace selection

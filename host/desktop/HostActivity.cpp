@@ -1,0 +1,63 @@
+#include "HostActivity.h"
+
+#include "net/HostEntry.h"
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Jni.h"
+#include "engine/Log.h"
+#include "engine/Ref.h"
+
+#include <fstream>
+#include <random>
+
+namespace desktop {
+
+namespace {
+
+constexpr const char* kActivity = "com/qltgames/korvath/Korvath";
+
+bool wellFormed(const std::string& id) {
+    if (id.size() != 40) return false;
+    for (char c : id) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return true;
+}
+
+// The splash's timer needs a target that lives as long as the run.
+engine::Ref* splashTimer() {
+    static engine::Ref* s_timer = new engine::Ref();
+    return s_timer;
+}
+
+}  // namespace
+
+std::string HostActivity::deviceId(const std::string& writableFolder) {
+    const std::string path = writableFolder + "device-id";
+    std::string id;
+    if (std::ifstream in(path); in >> id && wellFormed(id)) return id;
+    std::random_device device;
+    static constexpr char kHex[] = "0123456789abcdef";
+    id.clear();
+    for (int i = 0; i < 40; ++i) id += kHex[device() % 16];
+    std::ofstream(path) << id << '\n';
+    return id;
+}
+
+void HostActivity::install() {
+    engine::jni::registerStaticMethod(kActivity, "playVideo", "()V", [](const engine::jni::Object&, auto) {
+        engine::Log::info("HostActivity: logo splash");
+        const std::string id = deviceId(engine::FileUtils::getInstance().writablePath());
+        engine::Director::getInstance()->getScheduler().scheduleOnce(
+            splashTimer(), "HostActivity::splash", [id](float) { HostEntry::logoVideoComplete(id); }, kSplashSeconds);
+        return engine::jni::Value{};
+    });
+    engine::jni::registerStaticMethod(kActivity, "showCloseDialog", "()V", [](const engine::jni::Object&, auto) {
+        engine::Log::info("HostActivity: exit");
+        engine::Director::getInstance()->end();
+        return engine::jni::Value{};
+    });
+}
+
+}  // namespace desktop

@@ -1,0 +1,634 @@
+#include "server/GameApi.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <ctime>
+#include <initializer_list>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace korvath::server {
+
+namespace {
+
+ApiReply failure(const char* info) {
+    Json::Value body(Json::objectValue);
+    body["status"] = 0;
+    body["info"] = info;
+    return {200, body};
+}
+
+ApiReply success(Json::Value body = Json::Value(Json::objectValue)) {
+    body["status"] = 1;
+    if (!body.isMember("info")) body["info"] = "ok";
+    return {200, body};
+}
+
+bool containsInt(const Json::Value& list, int value) {
+    for (const Json::Value& v : list) {
+        if (v.isInt() && v.asInt() == value) return true;
+    }
+    return false;
+}
+
+// The sign-in prizes of a month: tile number, the days it needs, its silver.
+struct SignPrize {
+    int no;
+    int days;
+    int silver;
+};
+constexpr std::array<SignPrize, 5> kSignPrizes = {{{1, 1, 1000}, {2, 2, 3000}, {3, 3, 5000}, {4, 5, 10000}, {5, 7, 20000}}};
+
+// The lottery wheel: prize id, its weight out of 100, whether it is posted, the gold it pays.
+struct WheelPrize {
+    int id;
+    int weight;
+    bool physical;
+    int gold;
+};
+constexpr std::array<WheelPrize, 8> kWheel = {{{1, 1, true, 0},
+                                               {2, 4, true, 0},
+                                               {3, 5, true, 0},
+                                               {4, 5, false, 288},
+                                               {5, 15, false, 120},
+                                               {6, 25, false, 0},
+                                               {7, 15, false, 0},
+                                               {8, 30, false, 0}}};
+
+constexpr std::size_t kMaxText = 200;
+constexpr int kMaxWinList = 50;
+constexpr std::array<int, 4> kWarAwards = {5, 10, 15, 20};
+
+bool startsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
+
+std::string twoDigits(int n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", n);
+    return text;
+}
+
+}  // namespace
+
+// One request being handled: its form and the checks every handler shares.
+struct GameApi::Call {
+    const Form& form;
+    const ApiConfig& config;
+    ServerState& state;
+
+    std::string field(std::string_view name) const {
+        const auto it = form.find(name);
+        return it == form.end() ? std::string{} : it->second;
+    }
+    // The token over the named fields' texts, back to back, with the client salt.
+    bool signedWith(std::initializer_list<std::string_view> fields) const {
+        std::string input;
+        for (std::string_view name : fields) {
+            if (!form.contains(name)) return false;
+            input += field(name);
+        }
+        return tokensEqual(token(input, config.clientSalt), field("token"));
+    }
+    Json::Value* player() const {
+        const auto uid = parseUnsigned(field("uid"));
+        return uid ? state.player(*uid) : nullptr;
+    }
+    std::optional<std::int32_t> freshTime() const {
+        const auto time = parseSigned(field("time"));
+        if (!time) return std::nullopt;
+        const std::int64_t skew = config.now() - *time;
+        if (skew > kTimeWindow || skew < -kTimeWindow) return std::nullopt;
+        return time;
+    }
+};
+
+GameApi::GameApi(ApiConfig config, ServerState& state)
+    : m_config(std::move(config)), m_state(state), m_random(m_config.seed) {
+    if (!m_config.now) m_config.now = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
+}
+
+ApiReply GameApi::handle(const std::string& module, const std::string& action, const Form& form) {
+    static const std::map<std::pair<std::string, std::string>, Handler> kRoutes = {
+        {{"Base", "getTimeStamp"}, &GameApi::serverTime},
+        {{"User", "newgame"}, &GameApi::registerPlayer},
+        {{"Honour", "AlterSampleData"}, &GameApi::honour},
+        {{"Money", "index"}, &GameApi::changeGold},
+        {{"User", "startGame"}, &GameApi::startGame},
+        {{"Rank", "GetRank"}, &GameApi::rank},
+        {{"Battle", "BattleSelect"}, &GameApi::battleSelect},
+        {{"PayFirst", ""}, &GameApi::firstPayStatus},
+        {{"PayFirst", "getPrize"}, &GameApi::firstPayPrize},
+        {{"Invite", "checkRate"}, &GameApi::inviteRate},
+        {{"Invite", "invited"}, &GameApi::invited},
+        {{"Invite", "prize"}, &GameApi::invitePrize},
+        {{"Tencent", "createOrder"}, &GameApi::createOrder},
+        {{"Tencent", "addGold"}, &GameApi::orderAddGold},
+        {{"Round", "addRound"}, &GameApi::addRound},
+        {{"Sign", "signRecord"}, &GameApi::signRecord},
+        {{"Sign", "sign"}, &GameApi::signToday},
+        {{"Sign", "patch"}, &GameApi::signPatch},
+        {{"Sign", "receive"}, &GameApi::signReceive},
+        {{"Round", "chance"}, &GameApi::roundChance},
+        {{"Round", "round"}, &GameApi::roundDraw},
+        {{"Round", "winList"}, &GameApi::winList},
+        {{"Round", "checkPrize"}, &GameApi::checkPrize},
+        {{"Round", "postInfo"}, &GameApi::postInfo},
+    };
+    const auto route = kRoutes.find({module, action});
+    if (route == kRoutes.end()) {
+        ApiReply reply = failure("unknown request");
+        reply.status = 404;
+        return reply;
+    }
+    Call call{form, m_config, m_state};
+    return (this->*route->second)(call);
+}
+
+GameApi::LocalDate GameApi::today() const {
+    const std::time_t local = static_cast<std::time_t>(m_config.now() + m_config.utcOffsetMinutes * 60);
+    std::tm parts{};
+    gmtime_r(&local, &parts);
+    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday};
+}
+
+ApiReply GameApi::serverTime(Call& /*call*/) {
+    Json::Value body(Json::objectValue);
+    body["time"] = static_cast<Json::Int64>(m_config.now());
+    return success(body);
+}
+
+ApiReply GameApi::registerPlayer(Call& call) {
+    if (!call.signedWith({"nickname", "mac", "os"})) return failure("token错误");
+    const std::string nickname = call.field("nickname");
+    const std::string mac = call.field("mac");
+    // The profile keeps at most 12 bytes of nickname.
+    if (nickname.empty() || nickname.size() > 12) return failure("昵称长度不符");
+    if (mac.empty() || mac.size() > 64) return failure("设备号错误");
+    if (m_state.playerByNickname(nickname)) return failure("昵称已被使用");
+    const std::uint32_t uid = m_state.addPlayer(nickname, mac, m_config.startingGold);
+    m_state.save();
+    Json::Value body(Json::objectValue);
+    body["info"]["uid"] = uid;
+    body["info"]["gold"] = m_config.startingGold;
+    return success(body);
+}
+
+ApiReply GameApi::honour(Call& call) {
+    if (!call.signedWith({"uid", "honour"})) return failure("token错误");
+    Json::Value* player = call.player();
+    const auto best = parseUnsigned(call.field("honour"));
+    if (!player || !best) return failure("用户不存在");
+    (*player)["bestScore"] = std::max((*player)["bestScore"].asUInt(), *best);
+    m_state.save();
+    return success();
+}
+
+ApiReply GameApi::changeGold(Call& call) {
+    if (!call.signedWith({"uid", "type", "change", "mac", "ps", "time"})) return failure("token错误");
+    Json::Value* player = call.player();
+    if (!player) return failure("用户不存在");
+    const auto time = call.freshTime();
+    if (!time) return failure("请求已过期");
+    const auto type = parseSigned(call.field("type"));
+    const auto change = parseSigned(call.field("change"));
+    if (!type || !change) return failure("参数错误");
+    const std::string ps = call.field("ps");
+
+    Json::Value* claimedDraw = nullptr;
+    if (ps == "dial_prize") {
+        for (Json::Value& draw : (*player)["draws"]) {
+            if (!draw["claimed"].asBool() && draw["gold"].asInt() > 0 && draw["gold"].asInt() == *change) {
+                claimedDraw = &draw;
+                break;
+            }
+        }
+        if (!claimedDraw) return failure("没有可领取的奖品");
+    } else if (ps == "war_award") {
+        if (std::find(kWarAwards.begin(), kWarAwards.end(), *change) == kWarAwards.end()) return failure("奖励错误");
+    } else if (startsWith(ps, "pay#")) {
+        if (*change <= 0) return failure("参数错误");
+    } else if (startsWith(ps, "buy#")) {
+        if (*change > 0) return failure("参数错误");
+    } else {
+        return failure("参数错误");
+    }
+
+    const std::int64_t balance = static_cast<std::int64_t>((*player)["gold"].asUInt()) + *change;
+    if (balance < 0) return failure("金条不足");
+    if (balance > INT32_MAX) return failure("参数错误");
+    (*player)["gold"] = static_cast<std::uint32_t>(balance);
+    if (claimedDraw) (*claimedDraw)["claimed"] = true;
+    if (startsWith(ps, "pay#")) (*player)["paid"] = true;
+    m_state.save();
+
+    Json::Value body(Json::objectValue);
+    const std::string info = "成功";
+    const std::string mac = call.field("mac");
+    const int money = static_cast<int>(balance);
+    body["info"] = info;
+    body["mac"] = mac;
+    body["type"] = *type;
+    body["money"] = money;
+    body["time"] = *time;
+    body["token"] = token("1" + info + mac + std::to_string(*type) + std::to_string(money) + std::to_string(*time),
+                          m_config.serverSalt);
+    return success(body);
+}
+
+ApiReply GameApi::startGame(Call& call) {
+    static constexpr std::array<const char*, 9> kFields = {"hero",    "barrack",  "skill",     "fortification", "honor",
+                                                           "waropen", "levelrush", "endlessScore", "mac"};
+    if (!call.signedWith({"uid", "hero", "barrack", "skill", "fortification", "honor", "waropen", "levelrush",
+                          "endlessScore", "time"}))
+        return failure("token错误");
+    Json::Value* player = call.player();
+    if (!player) return failure("用户不存在");
+    if (!call.freshTime()) return failure("请求已过期");
+    Json::Value profile(Json::objectValue);
+    for (const char* name : kFields) {
+        const std::string value = call.field(name);
+        if (value.size() > 4096) return failure("参数错误");
+        profile[name] = value;
+    }
+    (*player)["profile"] = profile;
+    m_state.save();
+    Json::Value body(Json::objectValue);
+    body["gold"] = static_cast<int>((*player)["gold"].asUInt());
+    return success(body);
+}
+
+ApiReply GameApi::rank(Call& call) {
+    if (!call.signedWith({"uid", "rank", "value", "start", "end", "time"}) || call.field("rank") != "endlessScore")
+        return failure("token错误");
+    Json::Value* player = call.player();
+    const auto value = parseUnsigned(call.field("value"));
+    const auto start = parseSigned(call.field("start"));
+    const auto end = parseSigned(call.field("end"));
+    if (!player || !value || !start || !end || *start < 1 || *end < *start) return failure("参数错误");
+    if (!call.freshTime()) return failure("请求已过期");
+    (*player)["bestScore"] = std::max((*player)["bestScore"].asUInt(), *value);
+    m_state.save();
+
+    std::vector<const Json::Value*> players;
+    for (const Json::Value& record : m_state.root()["players"]) players.push_back(&record);
+    std::stable_sort(players.begin(), players.end(), [](const Json::Value* a, const Json::Value* b) {
+        return (*a)["bestScore"].asUInt() > (*b)["bestScore"].asUInt();
+    });
+    Json::Value info(Json::objectValue);
+    for (int position = *start; position <= *end && position <= static_cast<int>(players.size()); ++position) {
+        const Json::Value& record = *players[static_cast<std::size_t>(position - 1)];
+        Json::Value line(Json::objectValue);
+        line["uid"] = record["uid"].asUInt();
+        line["nickname"] = record["nickname"].asString();
+        line["endlessScore"] = std::to_string(record["bestScore"].asUInt());
+        info[std::to_string(position)] = line;
+    }
+    Json::Value body(Json::objectValue);
+    body["info"] = info;
+    return success(body);
+}
+
+ApiReply GameApi::battleSelect(Call& call) {
+    if (!call.signedWith({"uid", "battle"})) return failure("token错误");
+    if (!call.player() || !parseSigned(call.field("battle"))) return failure("参数错误");
+    return success();
+}
+
+ApiReply GameApi::firstPayStatus(Call& call) {
+    if (!call.signedWith({"uid"})) return failure("token错误");
+    Json::Value* player = call.player();
+    if (!player) return failure("用户不存在");
+    Json::Value body(Json::objectValue);
+    body["info"] = "ok";
+    const int status = !(*player)["paid"].asBool() ? 0 : (*player)["firstPayClaimed"].asBool() ? 1 : 2;
+    body["status"] = status;
+    return {200, body};
+}
+
+ApiReply GameApi::firstPayPrize(Call& call) {
+    if (!call.signedWith({"uid", "time"})) return failure("token错误");
+    Json::Value* player = call.player();
+    const auto time = call.freshTime();
+    if (!player || !time) return failure("参数错误");
+    if (!(*player)["paid"].asBool()) return failure("尚未充值");
+    if ((*player)["firstPayClaimed"].asBool()) return failure("礼包已领取");
+    (*player)["firstPayClaimed"] = true;
+    m_state.save();
+    Json::Value body(Json::objectValue);
+    body["token"] = token(call.field("uid") + std::to_string(*time), m_config.serverSalt);
+    return success(body);
+}
+
+ApiReply GameApi::inviteRate(Call& call) {
+    if (!call.signedWith({"uid", "time"})) return failure("token错误");
+    Json::Value* player = call.player();
+    if (!player || !call.freshTime()) return failure("参数错误");
+    Json::Value body(Json::objectValue);
+    body["invite"] = (*player)["inviteCount"].asInt();
+    body["invited"] = (*player)["invitedBy"].asUInt() != 0 ? 1 : 0;
+    return success(body);
+}
+
+ApiReply GameApi::invited(Call& call) {
+    if (!call.signedWith({"uid", "nickname", "time"})) return failure("token错误");
+    Json::Value* player = call.player();
+    if (!player || !call.freshTime()) return failure("参数错误");
+    if ((*player)["invitedBy"].asUInt() != 0) return failure("已经填写过邀请人");
+    Json::Value* friendRecord = m_state.playerByNickname(call.field("nickname"));
+    if (!friendRecord || friendRecord == player) return failure("好友不存在");
+    (*player)["invitedBy"] = (*friendRecord)["uid"].asUInt();
+    (*friendRecord)["inviteCount"] = (*friendRecord)["inviteCount"].asInt() + 1;
+    m_state.save();
+    return success();
+}
+
+ApiReply GameApi::invitePrize(Call& call) {
+    if (!call.signedWith({"uid", "class", "time"})) return failure("token错误");
+    Json::Value* player = call.player();
+    const auto tier = parseSigned(call.field("class"));
+    if (!player || !tier || !call.freshTime() || *tier < 1 || *tier > 5) return failure("参数错误");
+    if ((*player)["inviteCount"].asInt() < *tier) return failure("邀请人数不足");
+    if (containsInt((*player)["inviteClaimed"], *tier)) return failure("奖励已领取");
+    (*player)["inviteClaimed"].append(*tier);
+    m_state.save();
+    return success();
+}
+
+ApiReply GameApi::createOrder(Call& call) {
+    if (!call.signedWith({"uid", "openid", "param", "time"})) return failure("token错误");
+    Json::Value* player = call.player();
+    const std::string openid = call.field("openid");
+    if (!player || !call.freshTime() || openid.empty() || openid.size() > kMaxText ||
+        call.field("param").size() > kMaxText)
+        return failure("订单参数错误");
+    char id[33];
+    std::snprintf(id, sizeof id, "%016llx%016llx", static_cast<unsigned long long>(m_random()),
+                  static_cast<unsigned long long>(m_random()));
+    Json::Value order(Json::objectValue);
+    order["openid"] = openid;
+    order["used"] = false;
+    (*player)["orders"][id] = order;
+    m_state.save();
+    Json::Value body(Json::objectValue);
+    body["token_id"] = id;
+    body["url_params"] = std::string("token_id=") + id;
+    return success(body);
+}
+
+ApiReply GameApi::orderAddGold(Call& call) {
+    if (!call.signedWith({"uid", "openid", "gold", "token_id", "time"})) return failure("token错误");
+    Json::Value* player = call.player();
+    const auto time = call.freshTime();
+    const auto gold = parseSigned(call.field("gold"));
+    if (!player || !time || !gold || *gold <= 0) return failure("参数错误");
+    Json::Value& orders = (*player)["orders"];
+    const std::string id = call.field("token_id");
+    if (!orders.isMember(id) || orders[id]["used"].asBool() || orders[id]["openid"].asString() != call.field("openid"))
+        return failure("订单不存在");
+    const std::int64_t balance = static_cast<std::int64_t>((*player)["gold"].asUInt()) + *gold;
+    if (balance > INT32_MAX) return failure("参数错误");
+    orders[id]["used"] = true;
+    (*player)["gold"] = static_cast<std::uint32_t>(balance);
+    (*player)["paid"] = true;
+    m_state.save();
+    const std::string goldText = std::to_string(balance);
+    Json::Value body(Json::objectValue);
+    body["gold"] = goldText;
+    body["token"] = token(call.field("uid") + goldText + std::to_string(*time), m_config.serverSalt);
+    return success(body);
+}
+
+ApiReply GameApi::addRound(Call& call) {
+    if (!call.signedWith({"uid", "time"})) return failure("token错误");
+    Json::Value* player = call.player();
+    if (!player || !call.freshTime()) return failure("参数错误");
+    const LocalDate date = today();
+    const std::string day = std::to_string(date.year) + "-" + twoDigits(date.month) + "-" + twoDigits(date.day);
+    if ((*player)["extraChanceDay"].asString() == day) return failure("今日已领取");
+    (*player)["extraChanceDay"] = day;
+    (*player)["chances"] = (*player)["chances"].asInt() + 1;
+    m_state.save();
+    return success();
+}
+
+Json::Value& GameApi::signMonth(Json::Value& player, const std::string& month) {
+    Json::Value& record = player["signs"][month];
+    for (const char* list : {"signed", "patched", "received"}) {
+        if (!record[list].isArray()) record[list] = Json::Value(Json::arrayValue);
+    }
+    return record;
+}
+
+Json::Value GameApi::signReply(Json::Value& player, const std::string& month) {
+    Json::Value& record = signMonth(player, month);
+    const int total = static_cast<int>(record["signed"].size() + record["patched"].size());
+    Json::Value body(Json::objectValue);
+    body["max"] = total;
+    Json::Value days(Json::arrayValue);
+    for (const char* list : {"patched", "signed"}) {
+        Json::Value texts(Json::arrayValue);
+        for (const Json::Value& day : record[list]) texts.append(std::to_string(day.asInt()));
+        days.append(texts);
+    }
+    body["sign"] = days;
+    Json::Value prizes(Json::arrayValue);
+    for (const SignPrize& prize : kSignPrizes) {
+        Json::Value entry(Json::objectValue);
+        entry["no"] = prize.no;
+        entry["name"] = std::to_string(prize.silver) + "银元";
+        entry["amount"] = prize.silver;
+        entry["sign"] = prize.days;
+        entry["status"] = containsInt(record["received"], prize.days) ? 1 : total >= prize.days ? 0 : -1;
+        prizes.append(entry);
+    }
+    body["prize"] = prizes;
+    return body;
+}
+
+ApiReply GameApi::signRecord(Call& call) {
+    if (!call.signedWith({"uid", "month", "time"})) return failure("token错误");
+    Json::Value* player = call.player();
+    const std::string month = call.field("month");
+    int year = 0, monthNumber = 0;
+    char tail = 0;
+    if (!player || !call.freshTime() || month.size() != 7 ||
+        std::sscanf(month.c_str(), "%4d-%2d%c", &year, &monthNumber, &tail) != 2 || monthNumber < 1 || monthNumber > 12)
+        return failure("参数错误");
+    Json::Value body = signReply(*player, month);
+    m_state.save();
+    return success(body);
+}
+
+ApiReply GameApi::signToday(Call& call) {
+    if (!call.signedWith({"uid", "time"})) return failure("token错误");
+    Json::Value* player = call.player();
+    if (!player || !call.freshTime()) return failure("参数错误");
+    const LocalDate date = today();
+    const std::string month = std::to_string(date.year) + "-" + twoDigits(date.month);
+    Json::Value& record = signMonth(*player, month);
+    if (containsInt(record["signed"], date.day) || containsInt(record["patched"], date.day))
+        return failure("今天已经签到过了");
+    record["signed"].append(date.day);
+    Json::Value body = signReply(*player, month);
+    m_state.save();
+    return success(body);
+}
+
+ApiReply GameApi::signPatch(Call& call) {
+    if (!call.signedWith({"uid", "date", "time"})) return failure("token错误");
+    Json::Value* player = call.player();
+    const std::string date = call.field("date");
+    int year = 0, month = 0, day = 0;
+    char tail = 0;
+    if (!player || !call.freshTime() || date.size() != 10 ||
+        std::sscanf(date.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail) != 3)
+        return failure("参数错误");
+    const LocalDate now = today();
+    if (year != now.year || month != now.month || day < 1 || day >= now.day) return failure("只能补签本月之前的日子");
+    const std::string monthKey = std::to_string(year) + "-" + twoDigits(month);
+    Json::Value& record = signMonth(*player, monthKey);
+    if (containsInt(record["signed"], day) || containsInt(record["patched"], day)) return failure("这一天已经签到过了");
+    record["patched"].append(day);
+    Json::Value body = signReply(*player, monthKey);
+    m_state.save();
+    return success(body);
+}
+
+ApiReply GameApi::signReceive(Call& call) {
+    if (!call.signedWith({"uid", "day", "month", "time"})) return failure("token错误");
+    Json::Value* player = call.player();
+    const auto days = parseSigned(call.field("day"));
+    const std::string month = call.field("month");
+    if (!player || !days || !call.freshTime() || month.size() != 7) return failure("参数错误");
+    const bool known = std::any_of(kSignPrizes.begin(), kSignPrizes.end(),
+                                   [&](const SignPrize& prize) { return prize.days == *days; });
+    if (!known) return failure("奖励不存在");
+    Json::Value& record = signMonth(*player, month);
+    if (static_cast<int>(record["signed"].size() + record["patched"].size()) < *days) return failure("签到天数不足");
+    if (containsInt(record["received"], *days)) return failure("奖励已领取");
+    record["received"].append(*days);
+    m_state.save();
+    return success();
+}
+
+ApiReply GameApi::roundChance(Call& call) {
+    if (!call.signedWith({"uid", "time"})) return failure("token错误");
+    Json::Value* player = call.player();
+    if (!player || !call.freshTime()) return failure("参数错误");
+    Json::Value body(Json::objectValue);
+    body["info"] = (*player)["chances"].asInt();
+    return success(body);
+}
+
+ApiReply GameApi::roundDraw(Call& call) {
+    if (!call.signedWith({"uid", "time"})) return failure("token错误");
+    Json::Value* player = call.player();
+    const auto time = call.freshTime();
+    if (!player || !time) return failure("参数错误");
+    if ((*player)["chances"].asInt() <= 0) return failure("抽奖次数不足");
+    std::uniform_int_distribution<int> roll(1, 100);
+    int ticket = roll(m_random);
+    const WheelPrize* won = &kWheel.back();
+    for (const WheelPrize& prize : kWheel) {
+        if (ticket <= prize.weight) {
+            won = &prize;
+            break;
+        }
+        ticket -= prize.weight;
+    }
+    const std::uint32_t logid = m_state.root()["nextDrawId"].asUInt();
+    m_state.root()["nextDrawId"] = logid + 1;
+    (*player)["chances"] = (*player)["chances"].asInt() - 1;
+
+    const std::time_t local = static_cast<std::time_t>(m_config.now() + m_config.utcOffsetMinutes * 60);
+    std::tm parts{};
+    gmtime_r(&local, &parts);
+    char when[32];
+    std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &parts);
+    Json::Value draw(Json::objectValue);
+    draw["id"] = logid;
+    draw["round_time"] = when;
+    draw["prize"] = won->id;
+    draw["obj"] = won->physical ? 1 : 0;
+    draw["addrinfo"] = 0;
+    draw["gold"] = won->gold;
+    draw["claimed"] = false;
+    (*player)["draws"].append(draw);
+    Json::Value win(Json::objectValue);
+    win["nickname"] = (*player)["nickname"].asString();
+    win["prize"] = won->id;
+    m_state.root()["wins"].append(win);
+    m_state.save();
+
+    Json::Value body(Json::objectValue);
+    body["logid"] = logid;
+    body["prize"] = won->id;
+    body["obj"] = won->physical ? 1 : 0;
+    body["addrinfo"] = 0;
+    body["token"] = token(call.field("uid") + std::to_string(logid) + std::to_string(won->id) + std::to_string(*time),
+                          m_config.serverSalt);
+    return success(body);
+}
+
+ApiReply GameApi::winList(Call& call) {
+    if (!call.signedWith({"uid", "row", "time"})) return failure("token错误");
+    const auto rows = parseSigned(call.field("row"));
+    if (!call.player() || !rows || *rows < 1 || !call.freshTime()) return failure("参数错误");
+    const Json::Value& wins = m_state.root()["wins"];
+    Json::Value info(Json::arrayValue);
+    const int count = std::min({*rows, kMaxWinList, static_cast<int>(wins.size())});
+    for (int i = 0; i < count; ++i) {
+        const Json::Value& win = wins[static_cast<Json::ArrayIndex>(static_cast<int>(wins.size()) - 1 - i)];
+        Json::Value line(Json::objectValue);
+        line["nickname"] = win["nickname"].asString();
+        line["prize"] = std::to_string(win["prize"].asInt());
+        info.append(line);
+    }
+    Json::Value body(Json::objectValue);
+    body["info"] = info;
+    return success(body);
+}
+
+ApiReply GameApi::checkPrize(Call& call) {
+    if (!call.signedWith({"uid", "time"})) return failure("token错误");
+    Json::Value* player = call.player();
+    if (!player || !call.freshTime()) return failure("参数错误");
+    Json::Value info(Json::arrayValue);
+    for (const Json::Value& draw : (*player)["draws"]) {
+        Json::Value line(Json::objectValue);
+        line["id"] = std::to_string(draw["id"].asUInt());
+        line["round_time"] = draw["round_time"].asString();
+        line["prize"] = std::to_string(draw["prize"].asInt());
+        line["obj"] = draw["obj"].asInt();
+        line["addrinfo"] = draw["addrinfo"].asInt();
+        info.append(line);
+    }
+    Json::Value body(Json::objectValue);
+    body["info"] = info;
+    return success(body);
+}
+
+ApiReply GameApi::postInfo(Call& call) {
+    if (!call.signedWith({"id", "addr", "name", "phone", "post", "time"})) return failure("token错误");
+    const auto id = parseUnsigned(call.field("id"));
+    if (!id || !call.freshTime()) return failure("参数错误");
+    for (const char* name : {"addr", "name", "phone", "post"}) {
+        const std::string value = call.field(name);
+        if (value.empty() || value.size() > kMaxText) return failure("请填写完整的收货信息");
+    }
+    for (Json::Value& player : m_state.root()["players"]) {
+        for (Json::Value& draw : player["draws"]) {
+            if (draw["id"].asUInt() != *id) continue;
+            if (draw["obj"].asInt() != 1) return failure("该奖品无需邮寄");
+            if (draw["addrinfo"].asInt() != 0) return failure("已经提交过收货信息");
+            draw["addrinfo"] = 1;
+            for (const char* name : {"addr", "name", "phone", "post"}) draw["address"][name] = call.field(name);
+            m_state.save();
+            return success();
+        }
+    }
+    return failure("奖品不存在");
+}
+
+}  // namespace korvath::server

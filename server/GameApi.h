@@ -1,0 +1,86 @@
+// The game's API: one handler per (module, action) of the query, each checking the request's
+// token with the client salt and answering with the JSON members the client reads (text where
+// it reads text), signing money proofs with the server salt. Gold is decided here: a change
+// that would take a balance below 0 is refused, lottery gold is paid only against a won and
+// unclaimed draw of that amount.
+#pragma once
+
+#include "server/ServerState.h"
+#include "server/Wire.h"
+
+#include <json/value.h>
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+
+namespace korvath::server {
+
+struct ApiConfig {
+    std::string clientSalt;
+    std::string serverSalt;
+    // Seconds since 1970 (the server's clock); tests pin it.
+    std::function<std::int64_t()> now;
+    // The players' time zone, for sign-in dates and the daily extra draw.
+    int utcOffsetMinutes = 8 * 60;
+    std::uint32_t startingGold = 0;
+    std::uint64_t seed = 1;
+};
+
+struct ApiReply {
+    int status = 200;
+    Json::Value body;
+};
+
+class GameApi {
+public:
+    GameApi(ApiConfig config, ServerState& state);
+    ApiReply handle(const std::string& module, const std::string& action, const Form& form);
+
+    // How far a signed time may lie from the server's clock, in seconds.
+    static constexpr std::int64_t kTimeWindow = 600;
+
+private:
+    struct Call;
+    using Handler = ApiReply (GameApi::*)(Call&);
+
+    ApiReply serverTime(Call& call);
+    ApiReply registerPlayer(Call& call);
+    ApiReply honour(Call& call);
+    ApiReply changeGold(Call& call);
+    ApiReply startGame(Call& call);
+    ApiReply rank(Call& call);
+    ApiReply battleSelect(Call& call);
+    ApiReply firstPayStatus(Call& call);
+    ApiReply firstPayPrize(Call& call);
+    ApiReply inviteRate(Call& call);
+    ApiReply invited(Call& call);
+    ApiReply invitePrize(Call& call);
+    ApiReply createOrder(Call& call);
+    ApiReply orderAddGold(Call& call);
+    ApiReply addRound(Call& call);
+    ApiReply signRecord(Call& call);
+    ApiReply signToday(Call& call);
+    ApiReply signPatch(Call& call);
+    ApiReply signReceive(Call& call);
+    ApiReply roundChance(Call& call);
+    ApiReply roundDraw(Call& call);
+    ApiReply winList(Call& call);
+    ApiReply checkPrize(Call& call);
+    ApiReply postInfo(Call& call);
+
+    // The month's sign-in record of a player ("YYYY-MM"), created empty.
+    Json::Value& signMonth(Json::Value& player, const std::string& month);
+    Json::Value signReply(Json::Value& player, const std::string& month);
+    struct LocalDate {
+        int year, month, day;
+    };
+    LocalDate today() const;
+
+    ApiConfig m_config;
+    ServerState& m_state;
+    std::mt19937_64 m_random;
+};
+
+}  // namespace korvath::server

@@ -1,0 +1,70 @@
+#include "game/net/LocalServer.h"
+
+#include "app/GameSettings.h"
+#include "engine/CurlHttpTransport.h"
+#include "engine/HttpClient.h"
+#include "engine/MainThread.h"
+#include "net/DeviceInfoDelegate.h"
+#include "net/JLoader.h"
+#include "net/MsgReqRes.h"
+#include "vo/ConfigData.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace nettest {
+
+LocalServer::LocalServer() : m_stateFile(m_folder.path() + "state.json"), m_now(std::make_shared<std::int64_t>(kStartTime)) {
+    korvath::server::ServerOptions options;
+    options.stateFile = m_stateFile;
+    options.listDir = std::string(KORVATH_SOURCE_TREE) + "/content/lists";
+    options.api.clientSalt = GameSettings::get(Setting::ClientSalt);
+    options.api.serverSalt = GameSettings::get(Setting::ServerSalt);
+    options.api.now = [now = m_now] { return *now; };
+    options.logRequests = false;
+    m_server = std::make_unique<korvath::server::GameServer>(std::move(options));
+    EXPECT_GT(m_server->start(), 0);
+    engine::HttpClient::getInstance().setTransport(std::make_shared<engine::CurlHttpTransport>());
+    MsgReqRes::GetInstance()->SetUrlHead(m_server->gameBaseUrl());
+    setenv(std::string(GameSettings::environmentName(Setting::ListServerBaseUrl)).c_str(),
+           m_server->listBaseUrl().c_str(), 1);
+}
+
+LocalServer::~LocalServer() {
+    settle();
+    m_server->stop();
+    engine::HttpClient::getInstance().setTransport(nullptr);
+    unsetenv(std::string(GameSettings::environmentName(Setting::ListServerBaseUrl)).c_str());
+}
+
+std::uint32_t LocalServer::addPlayer(const std::string& nickname, std::uint32_t gold) {
+    std::uint32_t uid = 0;
+    m_server->editState([&](korvath::server::ServerState& state) {
+        uid = state.addPlayer(nickname, DeviceInfoDelegate::GetMacAddress(), gold);
+    });
+    ConfigData::GetInstance()->setUID(uid);
+    return uid;
+}
+
+Json::Value LocalServer::player(std::uint32_t uid) const {
+    return m_server->stateSnapshot()["players"][std::to_string(uid)];
+}
+
+bool LocalServer::pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        engine::HttpClient::getInstance().waitForReplies(1, std::chrono::milliseconds(20));
+        engine::MainThread::drain();
+    }
+    return true;
+}
+
+void LocalServer::settle() {
+    // Replies can send further requests (a time reply sends the signed request): drain until quiet.
+    pumpUntil([] { return engine::HttpClient::getInstance().pendingCount() == 0 && engine::MainThread::pending() == 0; },
+              std::chrono::seconds(10));
+}
+
+}  // namespace nettest

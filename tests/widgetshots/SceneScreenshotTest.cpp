@@ -1,0 +1,173 @@
+// The campaign screens on the desktop host under Xvfb: every picture found, and the parts a
+// player looks for at their places (the war cards, a war map with its points, the pre-battle
+// panels, the loading bar part-filled).
+#include "engine/Image.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+using RGB = std::array<int, 3>;
+
+class Picture {
+public:
+    bool load(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::vector<uint8_t> png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        engine::Image image;
+        if (!image.initWithImageData(png, path)) return false;
+        m_pixels = image.data();
+        m_width = image.width();
+        m_height = image.height();
+        return true;
+    }
+    // Bottom-left based, as in the design space.
+    RGB at(int x, int y) const {
+        const uint8_t* p = m_pixels.data() + (std::size_t(m_height - 1 - y) * m_width + x) * 4;
+        return {p[0], p[1], p[2]};
+    }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    int alphaAt(int x, int y) const { return m_pixels[(std::size_t(m_height - 1 - y) * m_width + x) * 4 + 3]; }
+    // Distinct colours along a row, a rough measure of how much is drawn there.
+    int coloursOnRow(int y) const {
+        std::vector<RGB> seen;
+        for (int x = 0; x < m_width; x += 4) {
+            const RGB c = at(x, y);
+            bool known = false;
+            for (const RGB& s : seen) known |= std::abs(s[0] - c[0]) + std::abs(s[1] - c[1]) + std::abs(s[2] - c[2]) < 24;
+            if (!known) seen.push_back(c);
+        }
+        return int(seen.size());
+    }
+
+private:
+    std::vector<uint8_t> m_pixels;
+    int m_width = 0, m_height = 0;
+};
+
+bool near(RGB a, RGB b, int tolerance = 16) {
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(a[i] - b[i]) > tolerance) return false;
+    return true;
+}
+
+std::string describe(RGB c) {
+    return "(" + std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]) + ")";
+}
+
+class SceneScreenshot : public ::testing::Test {
+protected:
+    // 0 when the screenshot was written with no resource missing.
+    int shoot(const std::string& screen, int frames, const std::string& input = "") {
+        const std::string out = dir.path() + screen + ".png";
+        const std::string command = std::string("'") + KORVATH_SCENE_SHOT + "' --screen " + screen +
+                                    " --size 1024x768 --frames " + std::to_string(frames) + " --screenshot '" + out +
+                                    "' --data '" + dir.path() + "data' --resources '" + KORVATH_RESOURCE_ROOT + "' " + input;
+        const int status = std::system(command.c_str());
+        if (const char* keep = std::getenv("KORVATH_KEEP_SHOTS")) std::system(("cp '" + out + "' '" + keep + "'").c_str());
+        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return code == 0 && shot.load(out) && shot.width() == 1024 ? 0 : (code ? code : 1);
+    }
+    // The most common opaque colour of a picture (its main paint).
+    static RGB mainColour(const std::string& name) {
+        Picture picture;
+        EXPECT_TRUE(picture.load(std::string(KORVATH_RESOURCE_ROOT) + "/" + name + ".png")) << name;
+        std::vector<std::pair<RGB, int>> counts;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.alphaAt(x, y) < 250) continue;
+                const RGB c = picture.at(x, y);
+                auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& e) { return near(e.first, c, 8); });
+                if (it == counts.end()) counts.push_back({c, 1});
+                else ++it->second;
+            }
+        auto best = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; });
+        return best == counts.end() ? RGB{-100, -100, -100} : best->first;
+    }
+    static RGB pictureColour(const std::string& name, int x, int y) {
+        Picture picture;
+        EXPECT_TRUE(picture.load(std::string(KORVATH_RESOURCE_ROOT) + "/" + name + ".png")) << name;
+        return picture.at(x, y);
+    }
+
+    testsupport::TempDir dir;
+    Picture shot;
+};
+
+}  // namespace
+
+TEST_F(SceneScreenshot, TheWarCardsStandInARow) {
+    ASSERT_EQ(shoot("cards", 20), 0);
+    // Four cards at mid-height leave five gaps of the board background between them.
+    EXPECT_GE(shot.coloursOnRow(384), 4);
+    const RGB card = pictureColour("warselect/card1s", 40, 200);
+    bool found = false;
+    for (int x = 0; x < 300 && !found; x += 2) found = near(shot.at(x, 330), card);
+    EXPECT_TRUE(found) << "card 1's colour on the left: " << describe(card);
+}
+
+TEST_F(SceneScreenshot, AWarMapShowsItsLevelPoints) {
+    ASSERT_EQ(shoot("map", 30), 0);
+    const RGB current = mainColour("warselect/curfightpoint");
+    int hits = 0;
+    for (int y = 80; y < 768; y += 3)
+        for (int x = 0; x < 1024; x += 3) hits += near(shot.at(x, y), current, 10);
+    EXPECT_GT(hits, 5) << "the current level's point " << describe(current);
+    EXPECT_GT(shot.coloursOnRow(400), 6);
+}
+
+TEST_F(SceneScreenshot, ThePrebattleSceneShowsTheSoldierPanel) {
+    ASSERT_EQ(shoot("soldiers", 70), 0);
+    const RGB panel = pictureColour("SoldierSkillSelect/SoldierSelectBg", 350, 20);
+    EXPECT_TRUE(near(shot.at(370, 768 - 20 - 540), panel)) << describe(shot.at(370, 768 - 20 - 540)) << " vs " << describe(panel);
+    EXPECT_GT(shot.coloursOnRow(85), 4) << "the five slots along the bottom";
+}
+
+TEST_F(SceneScreenshot, ThePrebattleSceneShowsTheSkillPanel) {
+    ASSERT_EQ(shoot("skills", 130), 0);
+    const RGB panel = pictureColour("SoldierSkillSelect/SkillSelectBg", 20, 20);
+    EXPECT_TRUE(near(shot.at(40, 768 - 20 - 540), panel) || near(shot.at(30, 300), panel))
+        << describe(shot.at(40, 768 - 20 - 540)) << " vs " << describe(panel);
+}
+
+TEST_F(SceneScreenshot, TheLoadingBarIsPartFilled) {
+    ASSERT_EQ(shoot("loading", 90), 0);
+    const RGB bar = pictureColour("loading/bar", 5, 15);
+    // The bar starts 10 in from the frame's left edge: filled at its start, not yet at its end.
+    const int left = 512 - 300 + 10, y = 384 - 26 + 11 + 15;
+    EXPECT_TRUE(near(shot.at(left + 4, y), bar)) << describe(shot.at(left + 4, y));
+    EXPECT_FALSE(near(shot.at(left + 570, y), bar)) << describe(shot.at(left + 570, y));
+}
+
+TEST_F(SceneScreenshot, ByMouseACardOpensItsMapAndALevelPointLeadsToThePrebattleScene) {
+    // Window pixels, origin top left: card 2 (x 280-500), then war 2's current point, level 14
+    // at map (842, 474), which the map's scale of 1 puts at window (842, 768 - 80 - 474). The
+    // loading of type 1 then fades to the pre-battle scene.
+    ASSERT_EQ(shoot("cards", 200, "--input 30:down:390,400 --input 32:up:390,400 --input 80:down:842,214 --input 82:up:842,214"), 0);
+    const RGB button = mainColour("SoldierSkillSelect/ContinueBtn");
+    int hits = 0;
+    for (int x = 840; x < 1010; x += 2) hits += near(shot.at(x, 80), button);
+    EXPECT_GT(hits, 10) << "the Continue button " << describe(button);
+}
+
+TEST_F(SceneScreenshot, ByMouseASoldierCardFillsASlot) {
+    // The fourth soldier card of row 1 (shield guard) sits at panel (20 + 605, 768 - 20 - 560 + 448).
+    const RGB empty = mainColour("SoldierSkillSelect/soldiernull");
+    ASSERT_EQ(shoot("soldiers", 90, "--input 60:down:625,130 --input 62:up:625,130"), 0);
+    const RGB filled = mainColour("SoldierSkillSelect/HeroNull");
+    // Slot 4 (x = 3 * 145 + 95 = 530) now shows the filled frame.
+    bool found = false;
+    for (int x = 470; x < 590 && !found; ++x)
+        for (int y = 10; y < 160 && !found; ++y) found = near(shot.at(x, y), filled, 10);
+    EXPECT_TRUE(found) << "filled " << describe(filled) << ", empty " << describe(empty);
+}
