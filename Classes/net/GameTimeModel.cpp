@@ -2,6 +2,7 @@
 
 #include "app/GameConfig.h"
 #include "engine/Clock.h"
+#include "engine/Log.h"
 #include "engine/Containers.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"

@@ -399,7 +399,8 @@ void MsgReqRes::ApplyConfirmedGold(uint32_t money) {
         break;
     }
     if (m_eGoldType != BUY_SILVER && profile->getBuyGoldForRevive()) {
-        // The revive's own gold change then sets the gold; an exchange's confirmation still credits it.
+        // The revive's own gold change then sets the gold; an exchange confirmed meanwhile
+        // still credits its silver.
         profile->setBuyGoldForRevive(false);
         centre.postNotification("onBuyGoldSuccess");
         return;

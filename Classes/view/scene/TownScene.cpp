@@ -24,6 +24,9 @@
 #include "view/map/CLowTexture.h"
 #include "view/scene/SceneEffects.h"
 #include "view/ui/CommonDialog.h"
+#include "view/ui/FirstPayPanel.h"
+#include "view/ui/LevelRushPanel.h"
+#include "view/ui/SpecialModeUILayer.h"
 #include "view/ui/LoadingLayer.h"
 #include "view/widget/KRMessageBox.h"
 #include "view/widget/MyMenu.h"
@@ -509,7 +512,9 @@ void TownScene::onActivityCacheXmlLoad() {
     KRMessageBox::showMsgBox(MSG_TYPE_TIP, info.empty() ? std::string("活动尚未开始") : "活动尚未开始\n" + info);
 }
 
-void TownScene::onShouCHongClick() { notBuiltYet("the first-purchase panel"); }
+void TownScene::onShouCHongClick() {
+    if (FirstPayPanel* gift = FirstPayPanel::create()) addChild(gift, 10);
+}
 
 void TownScene::menuInviteAwardsCallBack() {
     engine::Log::info("TownScene::menuInviteAwardsCallBack");
@@ -519,7 +524,10 @@ void TownScene::menuInviteAwardsCallBack() {
 void TownScene::onLevelRushBtnClick() {
     engine::Log::info("进入闯关模式");
     CSound::GetInstance()->PlaySound(1000002);
-    notBuiltYet("the level-rush panel");
+    engine::Layer* ui = m_pUILayer.get();
+    LevelRushPanel* panel = ui ? LevelRushPanel::create() : nullptr;
+    if (!panel) return;
+    ui->addChild(panel, 2);
     GameConfig::LEVEL_RUSH_PANEL_SHOW = true;
 }
 
@@ -527,7 +535,16 @@ void TownScene::EndlessMode() {
     if (campaignIndex() < 2) return;
     GameConfig::ENDLESS_PANEL_SHOW = true;
     CSound::GetInstance()->PlaySound(1000002);
-    notBuiltYet("the endless panel");
+    engine::Layer* ui = m_pUILayer.get();
+    engine::RefPtr<SpecialModeUILayer> panel(ui ? SpecialModeUILayer::GetInstance() : nullptr);
+    if (!panel) return;
+    if (panel->getParent() != ui) {
+        // A panel still held by the scene this town replaced moves here.
+        panel->removeFromParent();
+        ui->addChild(panel.get(), 2);
+    }
+    panel->setPosition({window().width / 2, window().height / 2});
+    panel->InitUILayer();
 }
 
 bool TownScene::panelOpen() const { return warBoard() || openDialogKind() != 0 || m_iCartoon >= 0; }

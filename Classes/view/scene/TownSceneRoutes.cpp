@@ -119,13 +119,17 @@ void TownScene::CreateMenuDialog(int menuKind) {
     }
     CTeachingMgr* tutorial = CSingleton<CTeachingMgr>::instance();
     tutorial->TriggerTownSceneBarracksSelectPannelDisableScroll();
-    CommonDialog::Close();
-    CommonDialog::Open();
-    if (!m_pUILayer) return;
+    engine::Layer* ui = m_pUILayer.get();
+    CommonDialog* dialog = ui ? CommonDialog::CreateDialog() : nullptr;
+    if (!dialog) return;
     m_iDialogKind = menuKind;
     const DialogBoard board = DialogBoardFor(menuKind);
-    engine::Log::info("TownScene: list dialog kind %d on %s (%s)", board.dialogKind, board.background, board.title);
-    notBuiltYet("the list dialog");
+    ui->addChild(dialog, 3, kListDialogTag);
+    dialog->setOpenedFromTown(true);
+    dialog->SetBoardBase({board.width, board.height}, board.background, board.title, board.dialogKind);
+    // The ranking and the store build their tables when the server or the list server answers.
+    if (board.dialogKind != DIALOG_RANK && board.dialogKind != DIALOG_STORE && board.dialogKind != DIALOG_UNLOCK)
+        dialog->SetBoardView(dialog->getBoard(), board.dialogKind);
     tutorial->TriggerTownSceneBarracksSelectPannelTutorial(this);
 }
 

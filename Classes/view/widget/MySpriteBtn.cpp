@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/Texture2D.h"
+#include "engine/Touch.h"
 #include "vo/ConfigData.h"
 
 MySpriteBtn* MySpriteBtn::create(const std::string& image) {
@@ -38,7 +39,8 @@ void MySpriteBtn::onExit() {
 }
 
 bool MySpriteBtn::ccTouchBegan(engine::Touch* touch) {
-    if (!m_bCanTouch) return false;
+    // A button on a hidden card face, or scrolled out of its list's view, takes no touch.
+    if (!m_bCanTouch || !isVisibleInHierarchy() || !clipRectContains(touch->getLocation())) return false;
     return rect().containsPoint(convertTouchToNodeSpaceAR(touch));
 }
 

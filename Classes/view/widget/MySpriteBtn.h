@@ -1,5 +1,6 @@
 // The upgrade cards' silver button: a sprite that takes its own touches (priority -128) within its
 // image enlarged by 20 units on every side, and on release asks the profile for the upgrade.
+// Hidden buttons and buttons outside a clipping list's view take no touch.
 // It registers when created and unregisters when it leaves the scene, never again after that.
 #pragma once
 

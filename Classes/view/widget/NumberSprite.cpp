@@ -47,6 +47,7 @@ bool NumberSprite::init(const std::string& text, int type) {
 void NumberSprite::InitString(const std::string& text, int type) {
     removeAllChildrenWithCleanup(true);
     m_type = type;
+    m_text = text;
     const DigitStyle style = styleOf(type);
     const int n = int(text.size());
     float x = 0;

@@ -25,8 +25,11 @@ public:
     void InitString(const std::string& text, int type);
     void ChangeNumberString(const std::string& text) { InitString(text, m_type); }
     int getType() const { return m_type; }
+    // The text the row shows.
+    const std::string& getString() const { return m_text; }
 
 private:
     int m_type = 0;
+    std::string m_text;
     bool m_centred = false;
 };

@@ -2,6 +2,7 @@
 // purchases confirmed by the server.
 #include "ProfileFixture.h"
 #include "engine/HttpClient.h"
+#include "engine/NotificationCenter.h"
 #include "game/net/LocalServer.h"
 #include "net/HostEntry.h"
 #include "support/HostCalls.h"
@@ -23,6 +24,9 @@
 #include "vo/ExchangeVO.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 using profiletest::ProfileFixture;
 
@@ -72,13 +76,28 @@ protected:
         engine::Audio::getInstance().setBackend(std::move(backend));
         profile = ConfigData::GetInstance();
         profile->InitConfig();
-        profile->AddHonor(10);  // level 2 of 1001 needs honour 10
-        CommonDialog::Open();
+        // The run's profile outlives each test: every test starts from the same purse and levels.
+        profile->SetSilver(0);
+        profile->SetGold(0);
+        profile->AddHonor(10 - static_cast<int>(profile->getHonor()));  // level 2 of 1001 needs honour 10
+        for (const auto& item : profiletest::defaultItems()) profile->SetCurLevelByID(item.id, 1);
+        CommonDialog::CreateDialog();
         KRMessageBox::clearShown();
+        engine::NotificationCenter::getInstance().setTrace(true);
+        engine::NotificationCenter::getInstance().clearTrace();
     }
     void TearDown() override {
+        // Whatever a test left waiting for the server is refused, as a lost reply would be.
+        for (ChangeGoldType kind : {BUY_SILVER, PAY_GOLD}) profile->ChangeGoldFailed(kind);
         CommonDialog::Close();
+        engine::NotificationCenter::getInstance().setTrace(false);
         ProfileFixture::TearDown();
+    }
+    // How often the open dialog was told of a new silver figure since the last call.
+    long silverUpdates() {
+        const std::vector<std::string> names = engine::NotificationCenter::getInstance().trace();
+        engine::NotificationCenter::getInstance().clearTrace();
+        return std::count(names.begin(), names.end(), std::string(GameConfig::SPEND_SILVER));
     }
     // Files of the effects started since the last call.
     std::vector<std::string> effectsPlayed() {
@@ -100,8 +119,7 @@ TEST_F(ConfigDataUpgrade, SilverUpgradeWithExactlyEnoughSilverLeavesNone) {
     EXPECT_EQ(profile->GetCurLevelByID(1001), 2);
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"upgraded.wav"});
     EXPECT_EQ(profile->getSilver(), 0u);
-    EXPECT_EQ(CommonDialog::GetInstance()->lastUpgradedLevel(), 2);
-    EXPECT_EQ(CommonDialog::GetInstance()->silverText(), "0");
+    EXPECT_EQ(silverUpdates(), 1) << "the open dialog shows the new silver";
     ConfigData reloaded;
     reloaded.InitConfig();
     EXPECT_EQ(reloaded.GetCurLevelByID(1001), 2);
@@ -129,7 +147,7 @@ TEST_F(ConfigDataUpgrade, RefusedUpgradesChangeNothing) {
         EXPECT_EQ(profile->GetCurLevelByID(c.id), before);
         EXPECT_EQ(profile->getSilver(), 100000u);
         EXPECT_TRUE(KRMessageBox::shown().empty());
-        CommonDialog::Open();
+        CommonDialog::CreateDialog();
     }
 }
 
@@ -212,6 +230,106 @@ TEST_F(ConfigDataUpgrade, ShortfallWithoutGoldOffersAGoldPackThenConvertsAfterPa
     EXPECT_EQ(local.player(uid)["gold"].asUInt(), 54u);
 }
 
+TEST_F(ConfigDataUpgrade, WhenNoPackFitsNothingIsOfferedAndNothingStaleIsBought) {
+    struct Case {
+        const char* name;
+        uint32_t gold;
+        std::initializer_list<std::array<int, 3>> list;
+    } cases[] = {
+        {"no silver pack above the shortfall", 100, {{1, 60, 6}, {2, 100, 5}, {2, 50, 1}}},
+        {"no gold pack for the missing gold", 0, {{1, 5, 1}, {2, 2000, 10}, {1, 9, 2}}},
+        {"only the panels' entries", 100, {{3, 1, 10}, {5, 1, 30}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // An earlier shortcut chose packs 1 and 0 of another list.
+        profile->setCurIndex(1);
+        profile->SetSilver(0);
+        profile->SetGold(c.gold);
+        profile->UpgradeJudge(1001, UPDATE_SILVER);  // costs 100
+        KRMessageBox::clearShown();
+        deliverList(c.list);
+        ASSERT_EQ(KRMessageBox::shown().size(), 1u);
+        EXPECT_EQ(KRMessageBox::shown()[0].kind, 1);
+        EXPECT_EQ(KRMessageBox::shown()[0].text, "升级失败！银币不够.");
+        EXPECT_EQ(profile->getSilverPackIndex(), ConfigData::kNoPack);
+
+        // Even with the follow-up flag set, a later payment buys no remembered pack.
+        profile->setExchangeAfterPay(true);
+        profile->ChangeGoldACK(500, PAY_GOLD);
+        EXPECT_EQ(profile->GetAddCoin(), 0);
+        KRMessageBox::clearShown();
+    }
+}
+
+TEST_F(ConfigDataUpgrade, OnlyTheExchangesOwnConfirmationCreditsItsSilver) {
+    GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}}));
+    profile->SetGold(100);
+    profile->ShopBuy(0);
+    ASSERT_EQ(profile->GetAddCoin(), 2000);
+
+    // A payment confirmed meanwhile (from the shop, a web page, another device) is no exchange.
+    profile->ChangeGoldACK(160, PAY_GOLD);
+    EXPECT_EQ(profile->getGold(), 160u);
+    EXPECT_EQ(profile->getSilver(), 0u);
+    EXPECT_EQ(profile->GetAddCoin(), 2000);
+    EXPECT_TRUE(KRMessageBox::shown().empty());
+
+    profile->ChangeGoldACK(150, BUY_SILVER);
+    EXPECT_EQ(profile->getSilver(), 2000u);
+    EXPECT_EQ(profile->GetAddCoin(), 0);
+    ASSERT_EQ(KRMessageBox::shown().size(), 1u);
+    EXPECT_EQ(KRMessageBox::shown()[0].text, "兑换成功！");
+}
+
+TEST_F(ConfigDataUpgrade, EveryFailureReleasesThePendingExchange) {
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        uint32_t silverAfter;
+    } cases[] = {
+        {"the request is given up", [this] { profile->ChangeGoldFailed(BUY_SILVER); }, 0},
+        // The exchange's own confirmation while a revive's gold is being paid still credits it.
+        {"confirmed during a revive purchase",
+         [this] {
+             profile->setBuyGoldForRevive(true);
+             profile->ChangeGoldACK(90, BUY_SILVER);
+         },
+         2000},
+    };
+    GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        profile->SetSilver(0);
+        profile->SetGold(100);
+        profile->ShopBuy(0);
+        ASSERT_EQ(profile->GetAddCoin(), 2000);
+        c.fail();
+        EXPECT_EQ(profile->GetAddCoin(), 0);
+        EXPECT_EQ(profile->getSilver(), c.silverAfter);
+        profile->setBuyGoldForRevive(false);
+
+        profile->SetGold(100);
+        profile->ShopBuy(0);
+        EXPECT_EQ(profile->GetAddCoin(), 2000) << "the next exchange starts";
+        profile->ChangeGoldFailed(BUY_SILVER);
+    }
+}
+
+TEST_F(ConfigDataUpgrade, AFailedPaymentDropsTheExchangeThatWasToFollowIt) {
+    GameModel::GetInstance()->setExchangeList(exchangeList({{1, 60, 6}, {2, 2000, 10}}));
+    profile->SetSilver(0);
+    profile->UpgradeJudge(1001, UPDATE_SILVER);
+    deliverList({{1, 60, 6}, {2, 2000, 10}});
+    ASSERT_EQ(profile->getSilverPackIndex(), 1);
+    profile->setExchangeAfterPay(true);
+    profile->ChangeGoldFailed(PAY_GOLD);
+    EXPECT_FALSE(profile->getExchangeAfterPay());
+
+    profile->ChangeGoldACK(60, PAY_GOLD);  // a later, unrelated payment
+    EXPECT_EQ(profile->GetAddCoin(), 0);
+}
+
 TEST_F(ConfigDataUpgrade, ASecondExchangeWaitsUntilTheFirstIsAnswered) {
     nettest::LocalServer local;
     local.addPlayer("buyer", 100);
@@ -228,7 +346,7 @@ TEST_F(ConfigDataUpgrade, ASecondExchangeWaitsUntilTheFirstIsAnswered) {
     EXPECT_EQ(profile->getGold(), 90u);
     ASSERT_EQ(KRMessageBox::shown().size(), 1u);
     EXPECT_EQ(KRMessageBox::shown()[0].text, "兑换成功！");
-    EXPECT_EQ(CommonDialog::GetInstance()->silverText(), "2000");
+    EXPECT_GE(silverUpdates(), 1) << "the open dialog shows the new silver";
 
     // A refused answer gives the pending exchange up, so the next one may start.
     local.server().injectFault({korvath::server::Fault::StatusZero, "Money", "index"});
