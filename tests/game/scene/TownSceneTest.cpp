@@ -12,6 +12,7 @@
 #include "net/TimeLayer.h"
 #include "view/scene/LoginScene.h"
 #include "view/scene/TownScene.h"
+#include "view/Teaching/CTeachingData.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/map/BaseEffect.h"
 #include "view/ui/SelectWarBoard.h"
@@ -365,7 +366,7 @@ TEST_F(TownSceneTest, TheTownTicksTheOnlineTimeEveryTenSeconds) {
 }
 
 TEST_F(TownSceneTest, ABrandNewPlayerSeesTheOpeningStoryBeforeTheTutorial) {
-    CTeachingMgr::instance()->SetTownTutorialStep(1);
+    CTeachingData::instance()->Init();
     TownScene* town = enterTown();
     EXPECT_FALSE(town->canTouch()) << "the story holds the town";
     post("storyPlayComplete");
@@ -373,5 +374,4 @@ TEST_F(TownSceneTest, ABrandNewPlayerSeesTheOpeningStoryBeforeTheTutorial) {
     town->setCanTouch(false);
     post("storyPlayComplete");
     EXPECT_FALSE(town->canTouch()) << "the story's end is heard once";
-    CTeachingMgr::instance()->SetTownTutorialStep(0);
 }
