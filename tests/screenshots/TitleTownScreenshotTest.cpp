@@ -2,6 +2,7 @@
 // player, the town for a player at the start of the campaign and for an advanced one (their
 // profiles written before the run, a tap on the title leads on), and a new player who registers
 // by mouse and keyboard against the local game server and reaches the town.
+#include "view/Teaching/CTeachingData.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "vo/ConfigData.h"
@@ -128,6 +129,14 @@ void writeProfile(const std::string& data, int openLevels, bool firstPurchaseTak
     profile->setFirstPayGot(firstPurchaseTaken);
     while (profile->GetCurChapterOpen() < openLevels) profile->AddCurChapterOpen();
     ASSERT_TRUE(profile->SaveConfig());
+    // A returning player: every tutorial track is behind them.
+    CTeachingData* tutorial = CSingleton<CTeachingData>::instance();
+    tutorial->Init();
+    tutorial->GotoTownSceneStep(11);
+    tutorial->GotoPrewarSceneStep(3);
+    tutorial->GotoFightingSceneStep(9);
+    ASSERT_TRUE(tutorial->Save());
+    tutorial->Fini();
 }
 
 // The title's name step comes about 4 s in; the tap on free space leads to the town.
@@ -206,7 +215,8 @@ TEST(TitleTownScreenshot, ANewPlayerRegistersByMouseAndReachesTheTown) {
 
     Shot town;
     ASSERT_TRUE(town.load(shot));
-    EXPECT_TRUE(near(town.at(513, 384), kGrass)) << "the town map: " << text(town.at(513, 384));
+    // A new player's town opens with the opening story's narration over a black screen.
+    EXPECT_TRUE(near(town.at(100, 600), {0, 0, 0})) << "the opening story: " << text(town.at(100, 600));
     std::ifstream in(server.stateFile());
     Json::Value state;
     in >> state;

@@ -173,7 +173,8 @@ TEST_F(TownSceneTest, TheStartButtonPlaysTheFirstWarsComicOnceAfterTheFirstBattl
     EXPECT_EQ(town->playingCartoon(), 0);
     EXPECT_EQ(town->warBoard(), nullptr) << "the board waits for the comic";
     EXPECT_FALSE(GameConfig::IsCurWarNew);
-    app.tap({512, 384});  // a tap skips the comic
+    // Each tap skips one stage of the comic's twelve.
+    for (int tap = 0; tap < 12 && town->playingCartoon() >= 0; ++tap) app.tap({512, 384});
     EXPECT_EQ(town->playingCartoon(), -1);
     ASSERT_NE(town->warBoard(), nullptr);
     EXPECT_EQ(town->getChildByTag(TownScene::kWarBoardTag), town->warBoard());
