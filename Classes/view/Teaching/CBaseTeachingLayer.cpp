@@ -65,6 +65,11 @@ void CBaseTeachingLayer::LoadSpotlightPictures() {
     m_pBGMask = engine::Sprite::create(ms_cszBGMask);
     if (m_pBGMask) m_pBGMask->setScale(m_fRootScale);
     m_pMsgBox = engine::Sprite::create(ms_cszMsgBoxPng, true);
+    if (engine::Sprite* arrow = AddPicture(ms_cszArrowPng, false, true)) {
+        arrow->setScale(m_fRootScale);
+        arrow->setOpacity(1);
+        m_pArrow = arrow;
+    }
 }
 
 engine::Sprite* CBaseTeachingLayer::AddPicture(const char* name, bool addExtension, bool blink) {

@@ -76,7 +76,8 @@ protected:
     // Stores the screen layer, adds the overlay to it and takes the window size and scale; false
     // when already attached (the caller then builds nothing).
     bool Attach(engine::Node* node);
-    // The backdrop, mask and message box, loaded while the default texture format is 32 bit.
+    // The backdrop, mask and message box (kept) and the blinking arrow (on the screen layer),
+    // loaded while the default texture format is 32 bit.
     void LoadSpotlightPictures();
     // A picture on the screen layer at the item z, hidden; blinking when asked.
     engine::Sprite* AddPicture(const char* name, bool addExtension, bool blink);

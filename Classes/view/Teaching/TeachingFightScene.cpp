@@ -38,11 +38,6 @@ bool TeachingFightScene::TriggerTutorial(engine::Node* node) {
     LoadSpotlightPictures();
     {
         const engine::ScopedPixelFormat full(engine::PixelFormat::RGBA8888);
-        if (engine::Sprite* arrow = AddPicture(ms_cszArrowPng, false, true)) {
-            arrow->setScale(m_fRootScale);
-            arrow->setOpacity(1);
-            m_pArrow = arrow;
-        }
         engine::Sprite* left = AddPicture(ms_cszLeftRightArrowPng, false, true);
         const float leftWidth = left ? left->getContentSize().width : 0;
         if (left) {

@@ -40,14 +40,6 @@ bool TeachingPrewarScene::TriggerTutorial(engine::Node* node) {
             m_pSpotlight[i] = spotlights[i];
         }
     }
-    {
-        const engine::ScopedPixelFormat full(engine::PixelFormat::RGBA8888);
-        if (engine::Sprite* arrow = AddPicture(ms_cszArrowPng, false, true)) {
-            arrow->setScale(m_fRootScale);
-            arrow->setOpacity(1);
-            m_pArrow = arrow;
-        }
-    }
     BuildMessages(ms_ciPrewarTextStartID, ms_ciPrewarTextEndID);
     return true;
 }

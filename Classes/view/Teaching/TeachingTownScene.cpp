@@ -22,14 +22,6 @@ bool TeachingTownScene::TriggerTutorial(engine::Node* node) {
     const float W = m_winSize.width;
     const float H = m_winSize.height;
     LoadSpotlightPictures();
-    {
-        const engine::ScopedPixelFormat full(engine::PixelFormat::RGBA8888);
-        if (engine::Sprite* arrow = AddPicture(ms_cszArrowPng, false, true)) {
-            arrow->setScale(m_fRootScale);
-            arrow->setOpacity(1);
-            m_pArrow = arrow;
-        }
-    }
     if (engine::Sprite* hint = AddPicture(kTapHintPng, true, true)) {
         hint->setPosition(W / 2, H / 2);
         m_pTapHint = hint;
