@@ -344,3 +344,15 @@ TEST_F(FightLayerUnits, CalledUnitsTakeTheirPlacesAndUnknownSkillsChangeNothing)
     EXPECT_EQ(layer->m_pSkills->count(), 0u);
     EXPECT_EQ(hero->GetCharState(), CBaseCharacter::STATE_IDLE);
 }
+
+TEST_F(FightLayerUnits, WithoutTheHealRowTheHeroIsNotHealed) {
+    m_upgradeRows = false;
+    LoadTables();
+    GameModel* model = GameModel::GetInstance();
+    FightLayer* layer = RunningBattlefield();
+    CBaseCharacter* hero = Spawn(layer, kHero, 100, 240, CBaseCharacter::SIDE_HERO);
+    ASSERT_TRUE(model->CreateFightMap(layer, 1, 1));
+    hero->beHurt(1000);
+    Ticks(100);
+    EXPECT_EQ(hero->GetBlood(), 4000);
+}

@@ -11,7 +11,10 @@
 #include "krDataInfo/CKrEndlessStep.h"
 #include "model/GameModel.h"
 #include "support/LogCapture.h"
+#include "view/Teaching/CTeachingData.h"
+#include "view/Teaching/CTeachingMgr.h"
 #include "view/map/CBaseCharacter.h"
+#include "view/map/CMainPlayer.h"
 #include "view/map/CBaseEntity.h"
 #include "view/map/FightLayer.h"
 #include "vo/EndlessData.h"
@@ -331,4 +334,50 @@ TEST_F(GameModelEndless, RestoredUnitsAreCheckedAgainstTheTablesAndTheField) {
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->GetSide(), CBaseCharacter::SIDE_SOLDIER);
     EXPECT_FLOAT_EQ(own->GetTargetPos().x, 4645 - own->GetAttackRange());  // walking right
+}
+
+TEST_F(GameModelWaves, EnemiesEnterWhereTheirBattleKindPutsThem) {
+    // Level 1: one enemy at 150 ms. Level 2 (attack): three enemies, the first with its own place.
+    AddSimpleLevel(10, {150});
+    battles().row(krd::kBattleAndLevel, {{F_LEVEL, 2}, {F_ATTACK_TIME, 60}, {F_START_POINTS, 10}, {F_GROUP, 150},
+                                         {F_UNIT, 2001}, {F_UNIT_LEVEL, 1}, {F_X, 2600}, {F_Y, 300}},
+                  {{F_LEVEL_NAME, "attack"}});
+    battles().row(krd::kBattleAndLevel, {{F_UNIT, 2001}, {F_UNIT_LEVEL, 1}});
+    battles().row(krd::kBattleAndLevel, {{F_UNIT, 2001}, {F_UNIT_LEVEL, 1}});
+    AddUnits();
+    LoadTables();
+    struct Case {
+        const char* name;
+        int level, tutorialStep;
+        float heroX;
+        std::vector<engine::Vec2> places;
+    };
+    const Case cases[] = {
+        {"tutorial: half a screen ahead of the hero on lane 240", 1, 3, 1000, {{1512, 240}}},
+        {"tutorial: the right end once that is within 100", 1, 3, 4100, {{4645, 240}}},
+        {"attack: the record's place, else the right end at 200 + 20 i", 2, 0, 100, {{2600, 300}, {4645, 240}, {4645, 260}}},
+    };
+    GameModel* model = GameModel::GetInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSingleton<CTeachingData>::instance()->Init();
+        CSingleton<CTeachingData>::instance()->GotoFightingSceneStep(c.tutorialStep);
+        FightLayer* layer = RunningBattlefield();
+        layer->GetMainPlayer()->setPosition(c.heroX, 240);
+        GameConfig::NeedUpdateFightData = true;
+        ASSERT_TRUE(model->CreateFightMap(layer, 1, c.level));
+        Ticks(3);
+        ASSERT_EQ(FightLayer::EnemyCount(), c.places.size());
+        for (std::size_t i = 0; i < c.places.size(); ++i) {
+            const auto* enemy = CBaseEntity::m_pEnemies->atAs<CBaseCharacter>(i);
+            EXPECT_FLOAT_EQ(enemy->GetTargetPos().y, c.places[i].y) << i;
+            EXPECT_FLOAT_EQ(enemy->GetDefaultY(), c.places[i].y) << i;
+        }
+        // Where they entered: the first ticks' walk is too short to leave the spawn point's column.
+        for (std::size_t i = 0; i < c.places.size(); ++i)
+            EXPECT_NEAR(CBaseEntity::m_pEnemies->atAs<CBaseCharacter>(i)->getPositionX(), c.places[i].x, 20) << i;
+        model->ReleaseFightMap();
+        layer->removeFromParentAndCleanup(true);
+        CSingleton<CTeachingData>::instance()->Fini();
+    }
 }
