@@ -210,6 +210,8 @@ void CTeachingMgr::OnNotifyPlayerPracticeDropItem() {
         overlay->OnNotifyPlayerPracticeDropItem();
 }
 
+bool CTeachingMgr::CanOfferRevive() const { return fightStep() != 5 && fightStep() != 6; }
+
 void CTeachingMgr::OnNotifyGameOver(bool win) {
     TeachingFightScene* overlay = m_pFightScene.get();
     if (overlay && IsFightingSceneTutorialProgress()) overlay->OnNotifyGameOver(win);

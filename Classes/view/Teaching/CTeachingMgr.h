@@ -74,6 +74,9 @@ public:
     void OnNotifyPlayerPracticeSoldier();
     void OnNotifyPlayerPracticeDropItem();
     void OnNotifyGameOver(bool win);
+    // False while a skill or soldier lesson is running: it brings the hero down when the lesson's
+    // action is missing and would do so again at once after a revive, so none is offered.
+    bool CanOfferRevive() const;
 
     TeachingTownScene* GetTownOverlay() const { return m_pTownScene.get(); }
     TeachingPrewarScene* GetPrewarOverlay() const { return m_pPrewarScene.get(); }
