@@ -6,6 +6,7 @@
 #include "game/net/LocalServer.h"
 
 #include "app/GameSettings.h"
+#include "engine/Analytics.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/MainThread.h"
@@ -20,6 +21,7 @@
 #include "view/widget/KRMessageBox.h"
 #include "vo/ConfigData.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -100,6 +102,16 @@ TEST_F(MainPathTest, RegistersANewPlayerAndComesBackAsAReturningOne) {
     EXPECT_EQ(player["nickname"].asString(), "tester");
     EXPECT_EQ(profile->getGold(), player["gold"].asUInt());
     EXPECT_EQ(editBox(), nullptr);
+    // The analytics account follows the new player.
+    const std::vector<engine::AnalyticsEvent> account = {
+        {"TDCCAccount.setAccount", {{"accountId", std::to_string(profile->getUID())}}},
+        {"TDCCAccount.setAccountType", {{"type", "1"}}},
+        {"TDCCAccount.setAccountName", {{"name", "tester"}}},
+        {"TDCCAccount.setLevel", {{"level", "0"}}},
+        {"TDCCAccount.setGender", {{"gender", "0"}}},
+    };
+    const auto& events = services.analytics().events();
+    EXPECT_NE(std::search(events.begin(), events.end(), account.begin(), account.end()), events.end());
     // The saved file holds what the reply set.
     const uint32_t uid = profile->getUID();
     profile->setUID(0);

@@ -69,10 +69,11 @@ protected:
         SpecialModeUILayer* panel = openEndless();
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(panel->isShown());
+        engine::WeakRef<SpecialModeUILayer> held(panel);
         tapNode(pictureUnder(panel, button));
         EXPECT_TRUE(GameConfig::IsEndlessMode);
         EXPECT_EQ(snapshot->GetEndlessModeType(), kind);
-        EXPECT_FALSE(panel->isShown());
+        EXPECT_TRUE(!held || !held->isShown()) << "the panel closed";
         LoadingScene* next = loading();
         ASSERT_NE(next, nullptr);
         EXPECT_EQ(next->sceneType(), loadingType);
@@ -111,9 +112,10 @@ TEST_F(EntryPanelsTest, TheRushPanelStartsTheRushLevelThroughThePrebattleScene) 
     LevelRushPanel* panel = openRush();
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->isFinished());
+    engine::WeakRef<LevelRushPanel> held(panel);
     tapButton(panel->startButton());
     EXPECT_TRUE(GameConfig::IsRushMode);
-    EXPECT_EQ(panel->getParent(), nullptr) << "the panel closed";
+    EXPECT_EQ(held.get(), nullptr) << "the panel closed";
     LoadingScene* next = loading();
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->sceneType(), LoadingScene::SCENE_TYPE_PREWAR);

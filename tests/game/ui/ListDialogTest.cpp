@@ -90,25 +90,30 @@ TEST_F(ListDialogTest, TheRankingComesFromTheServerAndFillsTheTopRows) {
 
 TEST_F(ListDialogTest, AMissingRankKeyLeavesItsRowEmptyAndALateRankingGoesNowhereElse) {
     enterTown();
-    std::map<int, RankInfo>& ranks = ConfigData::GetInstance()->GetRankMap();
-    ranks.clear();
-    for (int key : {1, 2, 3, 4, 5, 57}) ranks[key] = RankInfo{1, "n" + std::to_string(key), "10"};
-    CommonDialog* dialog = open(TOWN_BARRACKS);
     // A ranking answer that comes while the barracks are open builds nothing there.
+    CommonDialog* dialog = open(TOWN_BARRACKS);
     dialog->RankCallBack();
     EXPECT_EQ(dialog->getCardTable()->getKind(), DIALOG_BARRACKS);
     CommonDialog::Close();
+    // The ranking board builds its table once, on the server's answer.
     dialog = open(TOWN_RANK);
-    dialog->RankCallBack();
-    ASSERT_NE(dialog->getCardTable(), nullptr);
-    app.step();
-    // n = 6: keys 6 (missing) to 1 from row 4 up; key 6 is no entry and the map stays as it was.
-    EXPECT_TRUE(textsUnder(cellFor(4)).empty());
-    EXPECT_TRUE(hasText(cellFor(5), "5: n5"));
-    EXPECT_EQ(ranks.size(), 6u);
+    ASSERT_TRUE(waitFor([dialog] { return dialog->getCardTable() != nullptr; }));
     TableViewTestLayer* table = dialog->getCardTable();
     dialog->RankCallBack();
     EXPECT_EQ(dialog->getCardTable(), table) << "built once";
+
+    // Six entries whose last is the player's own far down: n = 6, rows 4 up show keys 6 to 1,
+    // and key 6 is no entry: its row stays empty and the map is not added to.
+    std::map<int, RankInfo>& ranks = ConfigData::GetInstance()->GetRankMap();
+    ranks.clear();
+    for (int key : {1, 2, 3, 4, 5, 57}) ranks[key] = RankInfo{1, "n" + std::to_string(key), "10"};
+    for (unsigned row : {4u, 5u}) {
+        CustomTableViewCell* cell = CustomTableViewCell::create();
+        CommonDialog::CurCellRank(cell, row);
+        if (row == 4) EXPECT_TRUE(textsUnder(cell).empty());
+        else EXPECT_TRUE(hasText(cell, "5: n5"));
+    }
+    EXPECT_EQ(ranks.size(), 6u);
     ranks.clear();
 }
 
