@@ -2,7 +2,7 @@
 // player, the town for a player at the start of the campaign and for an advanced one (their
 // profiles written before the run, a tap on the title leads on), and a new player who registers
 // by mouse and keyboard against the local game server and reaches the town.
-#include "view/Teaching/CTeachingData.h"
+#include "support/TutorialDone.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "vo/ConfigData.h"
@@ -129,14 +129,7 @@ void writeProfile(const std::string& data, int openLevels, bool firstPurchaseTak
     profile->setFirstPayGot(firstPurchaseTaken);
     while (profile->GetCurChapterOpen() < openLevels) profile->AddCurChapterOpen();
     ASSERT_TRUE(profile->SaveConfig());
-    // A returning player: every tutorial track is behind them.
-    CTeachingData* tutorial = CSingleton<CTeachingData>::instance();
-    tutorial->Init();
-    tutorial->GotoTownSceneStep(11);
-    tutorial->GotoPrewarSceneStep(3);
-    tutorial->GotoFightingSceneStep(9);
-    ASSERT_TRUE(tutorial->Save());
-    tutorial->Fini();
+    ASSERT_TRUE(testsupport::SaveFinishedTutorial()) << "a returning player";
 }
 
 // The title's name step comes about 4 s in; the tap on free space leads to the town.
