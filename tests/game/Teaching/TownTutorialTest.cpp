@@ -2,6 +2,7 @@
 // board and its first war's map.
 #include "../scene/TitleTownFixture.h"
 
+#include "app/GameConfig.h"
 #include "krDataInfo/CAllInfoData.h"
 #include "view/Teaching/CTeachingData.h"
 #include "view/Teaching/CTeachingMgr.h"
@@ -58,6 +59,31 @@ TEST_F(TownTutorialTest, TheOpeningStoryThenTheLessonsLeadToTheFirstWar) {
     app.advance(0.6);
     EXPECT_NE(town->warBoard(), nullptr);
     EXPECT_EQ(step(), 3);
+}
+
+TEST_F(TownTutorialTest, AfterTheFirstWinTheLessonsOpenTheBarracksListWithoutScrolling) {
+    CTeachingData* record = CTeachingData::instance();
+    record->GotoTownSceneStep(5);
+    record->GotoPrewarSceneStep(3);
+    record->GotoFightingSceneStep(9);
+    GameConfig::SetIsTeaching(false);
+    run(TownScene::scene());
+    TownScene* town = running<TownScene>();
+    ASSERT_NE(town, nullptr);
+    EXPECT_EQ(town->getChildByTag(TownScene::kEntryStoryTag), nullptr) << "no opening story after step 1";
+    TeachingTownScene* overlay = CTeachingMgr::instance()->GetTownOverlay();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_NE(overlay->GetBackdrop(), nullptr) << "step 5 shows at once";
+    app.tap({512, 400});
+    EXPECT_EQ(step(), 6);
+    const engine::Node* frame = overlay->GetMenu()->getChildren().at(0).get();
+    app.tap(testsupport::HeadlessApp::worldCenter(frame));
+    app.step();
+    EXPECT_EQ(town->openDialogKind(), TOWN_BARRACKS) << "the barracks' list opens";
+    EXPECT_EQ(step(), 7);
+    EXPECT_TRUE(GameConfig::IsTeaching) << "its list holds still";
+    EXPECT_NE(overlay->GetBackdrop(), nullptr);
+    GameConfig::SetIsTeaching(false);
 }
 
 }  // namespace
