@@ -67,6 +67,7 @@ bool GameModel::CreateFightMap(FightLayer* layer, int battleId, int levelIndex) 
     m_iLevelIndex = levelIndex;
     m_bFinalWave = false;
     m_iNextWave = 0;
+    m_bPause = false;  // a tutorial pause never outlives its battle
     m_bFightRunning = true;
 
     const CKrLevelInfo* level = catalogue()->GetBattleAndLevelDataInfo(battleId)

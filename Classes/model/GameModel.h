@@ -61,6 +61,7 @@ public:
     void OnUpdate(float dt);
     // The battle tutorial holds wave timing and regeneration.
     void SetPause(bool pause) { m_bPause = pause; }
+    bool IsPause() const { return m_bPause; }
 
     // ---- Battle points -----------------------------------------------------------------------
     // Spends points for a unit call and posts "updatePoint" with the value before the floor at 0.

@@ -8,6 +8,7 @@
 #include "vo/ConfigData.h"
 
 #include "support/TempDir.h"
+#include "support/TutorialDone.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,7 @@ inline void writeProfile(const std::string& data, int openLevels, bool firstPurc
     profile->setFirstPayGot(firstPurchaseTaken);
     while (profile->GetCurChapterOpen() < openLevels) profile->AddCurChapterOpen();
     ASSERT_TRUE(profile->SaveConfig());
+    ASSERT_TRUE(testsupport::SaveFinishedTutorial()) << "a returning player";
 }
 
 }  // namespace gamerun

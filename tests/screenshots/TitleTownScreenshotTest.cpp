@@ -86,7 +86,8 @@ TEST(TitleTownScreenshot, ANewPlayerRegistersByMouseAndReachesTheTown) {
 
     Shot town;
     ASSERT_TRUE(town.load(shot));
-    EXPECT_TRUE(near(town.at(513, 384), kGrass)) << "the town map: " << text(town.at(513, 384));
+    // A new player's town opens with the opening story's narration over a black screen.
+    EXPECT_TRUE(near(town.at(100, 600), {0, 0, 0})) << "the opening story: " << text(town.at(100, 600));
     std::ifstream in(server.stateFile());
     Json::Value state;
     in >> state;

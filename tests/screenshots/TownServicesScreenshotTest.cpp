@@ -12,6 +12,7 @@
 #include "vo/ConfigData.h"
 
 #include "support/TempDir.h"
+#include "support/TutorialDone.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,7 @@ protected:
         profile->setSupplyCrate(3);
         while (profile->GetCurChapterOpen() < 21) profile->AddCurChapterOpen();
         ASSERT_TRUE(profile->SaveConfig());
+        ASSERT_TRUE(testsupport::SaveFinishedTutorial()) << "a returning player";
     }
     void TearDown() override {
         CSingleton<CAllInfoData>::instance()->Unload();

@@ -171,3 +171,49 @@ TEST_F(SceneScreenshot, ByMouseASoldierCardFillsASlot) {
         for (int y = 10; y < 160 && !found; ++y) found = near(shot.at(x, y), filled, 10);
     EXPECT_TRUE(found) << "filled " << describe(filled) << ", empty " << describe(empty);
 }
+
+TEST_F(SceneScreenshot, TheTownLessonDimsTheTownAroundTheStartButton) {
+    ASSERT_EQ(shoot("town-lesson", 60), 0);
+    const RGB town{40, 70, 50};
+    // Dimmed in the middle, the town's own colour through the hole at the bottom right.
+    EXPECT_FALSE(near(shot.at(512, 500), town)) << describe(shot.at(512, 500));
+    int lit = 0;
+    for (int x = 700; x < 1024; x += 4)
+        for (int y = 0; y < 200; y += 4) lit += near(shot.at(x, y), town, 10);
+    EXPECT_GT(lit, 20) << "the spotlight over the start button";
+    EXPECT_GT(shot.coloursOnRow(60), 2) << "the message box along the bottom";
+}
+
+TEST_F(SceneScreenshot, TheBattleLessonShowsItsMessageAndSpotlight) {
+    ASSERT_EQ(shoot("battle-lesson", 60), 0);
+    const RGB field{120, 100, 70};
+    EXPECT_FALSE(near(shot.at(900, 700), field)) << "dimmed: " << describe(shot.at(900, 700));
+    int lit = 0;
+    for (int x = 0; x < 1024; x += 4)
+        for (int y = 200; y < 768; y += 4) lit += near(shot.at(x, y), field, 10);
+    EXPECT_GT(lit, 20) << "the spotlight over the hero";
+    EXPECT_GT(shot.coloursOnRow(60), 2) << "the lesson's message box";
+}
+
+TEST_F(SceneScreenshot, TheOpeningStoryShowsBothSpeakersPortraits) {
+    ASSERT_EQ(shoot("dialogue", 420), 0);
+    const RGB left = mainColour("warselect/role_zhanlang");
+    const RGB right = mainColour("warselect/role_wangai");
+    int leftHits = 0, rightHits = 0;
+    for (int y = 100; y < 450; y += 4) {
+        for (int x = 0; x < 300; x += 4) leftHits += near(shot.at(x, y), left, 12);
+        for (int x = 724; x < 1024; x += 4) rightHits += near(shot.at(x, y), right, 12);
+    }
+    EXPECT_GT(leftHits, 20) << "the left speaker " << describe(left);
+    EXPECT_GT(rightHits, 20) << "the right speaker " << describe(right);
+}
+
+TEST_F(SceneScreenshot, AComicPageShowsItsPictureAndCaption) {
+    ASSERT_EQ(shoot("comic", 390), 0);
+    const RGB page = mainColour("warselect/bat1_page1_1");
+    int hits = 0;
+    for (int y = 384; y < 768; y += 4)
+        for (int x = 0; x < 1024; x += 4) hits += near(shot.at(x, y), page, 12);
+    EXPECT_GT(hits, 50) << "the first picture, top half " << describe(page);
+    EXPECT_GT(shot.coloursOnRow(70), 2) << "the caption box with its text";
+}

@@ -6,6 +6,10 @@
 //   soldiers  the pre-battle scene with its soldier panel
 //   skills    the pre-battle scene with its skill panel
 //   loading   the battle's loading scene part-way
+//   town-lesson    the town tutorial's second step (the start button's spotlight) over a town-coloured layer
+//   battle-lesson  the battle tutorial's first lesson over a field-coloured layer
+//   dialogue       the opening story with both speakers' portraits
+//   comic          chapter 1's comic at its first caption
 #include "DesktopHost.h"
 #include "HostOptions.h"
 
@@ -18,7 +22,11 @@
 #include "engine/TextureCache.h"
 #include "krDataInfo/CAllInfoData.h"
 #include "model/GameModel.h"
+#include "view/Teaching/CTeachingData.h"
+#include "view/Teaching/CTeachingMgr.h"
 #include "view/scene/LoadingScene.h"
+#include "view/story/BattleCartoonView.h"
+#include "view/story/EntryStory.h"
 #include "view/scene/PrewarScene.h"
 #include "view/ui/SelectWarBoard.h"
 #include "vo/ConfigData.h"
@@ -60,6 +68,32 @@ engine::Scene* boardScene(bool map) {
     return scene;
 }
 
+// The story and tutorial screens over a plain coloured layer; the tutorial's steps are set first.
+engine::Scene* storyScene(const std::string& screen) {
+    engine::Scene* scene = engine::Scene::create();
+    auto* layer = engine::LayerColor::create(screen == "battle-lesson" ? engine::Color4B{120, 100, 70, 255}
+                                                                       : engine::Color4B{40, 70, 50, 255});
+    scene->addChild(layer, 0, 1);
+    CTeachingData* tutorial = CSingleton<CTeachingData>::instance();
+    tutorial->Init();
+    CTeachingMgr* router = CSingleton<CTeachingMgr>::instance();
+    if (screen == "town-lesson") {
+        tutorial->GotoTownSceneStep(2);
+        router->TriggerTownSceneStartTutorial(layer);
+    } else if (screen == "battle-lesson") {
+        router->TriggerFightSceneStartTutorial(layer);
+    } else if (screen == "dialogue") {
+        layer->addChild(EntryStory::create(), 10);
+    } else if (screen == "comic") {
+        BattleCartoonView* comic = BattleCartoonView::create();
+        comic->setCartoon(0);
+        layer->addChild(comic, 10);
+    } else {
+        return nullptr;
+    }
+    return scene;
+}
+
 class SceneShowApp : public engine::Application {
 public:
     bool applicationDidFinishLaunching() override {
@@ -73,6 +107,7 @@ public:
         else if (g_screen == "map") scene = boardScene(true);
         else if (g_screen == "soldiers" || g_screen == "skills") scene = PrewarScene::scene();
         else if (g_screen == "loading") scene = LoadingScene::scene(LoadingScene::SCENE_TYPE_FIGHT);
+        else scene = storyScene(g_screen);
         if (!scene) return false;
         director->runWithScene(scene);
         if (g_screen == "skills") {
@@ -105,7 +140,7 @@ bool rendererInit(int width, int height) {
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.size() < 2 || arguments[0] != "--screen") {
-        std::fputs("usage: scene_shot --screen cards|map|soldiers|skills|loading [desktop host options]\n", stderr);
+        std::fputs("usage: scene_shot --screen cards|map|soldiers|skills|loading|town-lesson|battle-lesson|dialogue|comic [desktop host options]\n", stderr);
         return 2;
     }
     g_screen = arguments[1];

@@ -1,21 +1,22 @@
-// Stand-in until the tutorial is built: the questions the shell, the profile and the scenes ask
-// of it (is a track in progress, is an action vetoed) and the town's triggers. Without the
-// tutorial nothing is in progress, nothing is vetoed and the triggers start nothing; tests set
-// the steps to play a track's holds.
+// The one door between the tutorial and the other screens. Screens call it when they are built
+// (start triggers), before an action a lesson may forbid (a veto: `veto` is set to false, then to
+// true where the current step refuses the action, and the caller then drops it), and when a
+// battle ticks or ends. It reads the progress record and forwards to the track's overlay, which
+// it holds weakly: an overlay goes with the screen it was attached to.
 #pragma once
 
 #include "app/CSingleton.h"
-#include "engine/Log.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class Node;
 }
+class TeachingTownScene;
+class TeachingPrewarScene;
+class TeachingFightScene;
 
 class CTeachingMgr : public CSingleton<CTeachingMgr> {
 public:
-    CTeachingMgr() { engine::Log::info("singleton CTeachingMgr created"); }
-
-    // The war-select board's guarded actions.
     enum EnumTownSceneWarSelectCallback {
         WarSelect_FirstCard = 1,
         WarSelect_Attack = 2,
@@ -23,53 +24,69 @@ public:
         WarSelect_FirstCardWithMap = 4,
         WarSelect_CardWithMap = 5,
     };
+    enum EnumTownSceneBarracksSelectCallback {
+        Barracks_TouchCard = 1,
+        Barracks_TurnToBack = 2,
+        Barracks_TurnToFront = 3,
+        Barracks_LevelUp = 4,
+    };
+    enum EnumPrewarSceneSelectCallback { Prewar_Soldier = 1, Prewar_Skill = 2 };
 
-    // Reads the saved progress; the stand-in has none to read.
-    bool Init() { return true; }
+    static constexpr int kLastTownStep = 10;
+    static constexpr int kLastPrewarStep = 2;
+    static constexpr int kLastFightStep = 8;
 
-    // True while the battle-tutorial step is 1..8.
-    bool IsFightingSceneTutorialProgress() const { return m_iFightTutorialStep >= 1 && m_iFightTutorialStep <= 8; }
-    // True while the town step is 1..10, and while the pre-battle step is 1..2.
-    bool IsTownSceneTutorialProgress() const { return m_iTownStep >= 1 && m_iTownStep <= 10; }
-    bool IsPrewarSceneTutorialProgress() const { return m_iPrewarStep >= 1 && m_iPrewarStep <= 2; }
-    int GetCurTownSceneStep() const { return m_iTownStep; }
-    // True when the tutorial blocks the action `value` of the barracks selection panel.
-    bool OnTownSceneBarracksSelectPannel(int value) { return m_iBlockedValue != 0 && value == m_iBlockedValue; }
+    CTeachingMgr();
+    ~CTeachingMgr() override;
 
-    // The battle's reports to the tutorial; without it they change nothing.
-    void OnPlayerPracticeTouch() {}
-    void OnPlayerPracticeFighting(int /*nextGroup*/) {}
-    void OnNotifyPlayerPracticeSkill() {}
-    void OnNotifyPlayerPracticeSoldier() {}
-    void OnNotifyGameOver(bool /*win*/) {}
-    // Starts the battle tutorial's overlay on the layer when it is in progress; always true.
-    bool TriggerFightSceneStartTutorial(engine::Node* /*layer*/) { return true; }
+    // Makes the record and loads "Teaching"; false when the file was damaged (it starts afresh).
+    bool Init();
+    void Fini();
+    // Every track back to step 1, saved.
+    bool Reset();
 
-    // Vetoes: `veto` is set true where the current step refuses the action.
-    // During the war-board steps (town steps 3 and 4) back and the map-open card taps are refused.
-    void OnTownSceneWarSelect(int code, bool& veto) const {
-        veto = (m_iTownStep == 3 || m_iTownStep == 4) && code >= WarSelect_BackToTown;
-    }
-    void OnContinued(int /*code*/, bool& veto) const { veto = false; }
-    void OnPrewarSceneBack(bool& veto) const { veto = IsPrewarSceneTutorialProgress(); }
-    void OnSelected(int /*code*/) {}
-    bool TriggerPrewarSceneStartTutorial(engine::Node* /*scene*/) { return true; }
-    // The town's hooks: its build, the start button (true while the town track runs) and the
-    // opening of a building's list dialog.
-    void TriggerTownSceneStartTutorial(engine::Node* /*town*/) {}
-    bool TriggerTownSceneWarSelectPannelTutorial(engine::Node* /*town*/) { return false; }
-    void TriggerTownSceneBarracksSelectPannelDisableScroll() {}
-    void TriggerTownSceneBarracksSelectPannelTutorial(engine::Node* /*town*/) {}
+    bool IsTownSceneTutorialProgress() const;
+    bool IsPrewarSceneTutorialProgress() const;
+    bool IsFightingSceneTutorialProgress() const;
+    int GetCurTownSceneStep() const;
 
-    // Tests set the steps (0: none) and block one action value (0: none).
-    void SetFightTutorialStep(int step) { m_iFightTutorialStep = step; }
-    void SetTownTutorialStep(int step) { m_iTownStep = step; }
-    void SetPrewarTutorialStep(int step) { m_iPrewarStep = step; }
-    void SetBlockedValue(int value) { m_iBlockedValue = value; }
+    // ---- Town track ----
+    bool TriggerTownSceneStartTutorial(engine::Node* town);
+    bool TriggerTownSceneWarSelectPannelTutorial(engine::Node* town);
+    void TriggerTownSceneBarracksSelectPannelDisableScroll();
+    bool TriggerTownSceneBarracksSelectPannelTutorial(engine::Node* town);
+    void OnTownSceneWarSelect(int code, bool& veto);
+    void OnTownSceneBarracksSelectPannel(int code, bool& veto);
+    // The same question for callers that want the answer back: true = vetoed.
+    bool OnTownSceneBarracksSelectPannel(int code);
+
+    // ---- Pre-battle track ----
+    bool TriggerPrewarSceneStartTutorial(engine::Node* prewar);
+    void OnSelected(int code);
+    void OnContinued(int code, bool& veto);
+    void OnPrewarSceneBack(bool& veto) const;
+
+    // ---- Battle track ----
+    bool TriggerFightSceneStartTutorial(engine::Node* battle);
+    void OnPlayerPracticeTouch();
+    void OnPlayerPracticeFighting(int waves);
+    void OnNotifyPlayerPracticeSkill();
+    void OnNotifyPlayerPracticeSoldier();
+    void OnNotifyPlayerPracticeDropItem();
+    void OnNotifyGameOver(bool win);
+    // False while a skill or soldier lesson is running: it brings the hero down when the lesson's
+    // action is missing and would do so again at once after a revive, so none is offered.
+    bool CanOfferRevive() const;
+
+    TeachingTownScene* GetTownOverlay() const { return m_pTownScene.get(); }
+    TeachingPrewarScene* GetPrewarOverlay() const { return m_pPrewarScene.get(); }
+    TeachingFightScene* GetFightOverlay() const { return m_pFightScene.get(); }
 
 private:
-    int m_iFightTutorialStep = 0;
-    int m_iTownStep = 0;
-    int m_iPrewarStep = 0;
-    int m_iBlockedValue = 0;
+    // The town overlay, or the "Assert error" box when the town's start trigger made none.
+    TeachingTownScene* TownOverlayOrAssert(const char* function, int line) const;
+
+    engine::WeakRef<TeachingTownScene> m_pTownScene;
+    engine::WeakRef<TeachingPrewarScene> m_pPrewarScene;
+    engine::WeakRef<TeachingFightScene> m_pFightScene;
 };

@@ -17,6 +17,7 @@
 #include "model/GameModel.h"
 #include "net/CKRGameCenter.h"
 #include "platform/TDCCMission.h"
+#include "view/Teaching/CTeachingMgr.h"
 #include "view/map/CBaseCharacter.h"
 #include "view/map/CBaseEntity.h"
 #include "view/map/CMainPlayer.h"
@@ -99,7 +100,8 @@ void FightLayer::playEndSequence() {
 void FightLayer::PlayGameOverAction() {
     stopLogicUpdate();
     setTouchEnabled(false);
-    if (m_iOverReason == OVER_HERO && !GameConfig::IsEndlessMode && !GameConfig::IsRushMode) {
+    if (m_iOverReason == OVER_HERO && !GameConfig::IsEndlessMode && !GameConfig::IsRushMode &&
+        CSingleton<CTeachingMgr>::instance()->CanOfferRevive()) {
         // The revive offer on the running scene answers with "chooseRevive" or "chooseNoRevive".
         if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
             if (RevivePanel* panel = RevivePanel::create()) scene->addChild(panel);

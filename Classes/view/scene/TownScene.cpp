@@ -20,6 +20,9 @@
 #include "net/Platform.h"
 #include "net/TimeLayer.h"
 #include "view/Teaching/CTeachingMgr.h"
+#include "view/Teaching/TeachingEvent.h"
+#include "view/story/BattleCartoonView.h"
+#include "view/story/EntryStory.h"
 #include "view/map/CAnimationCache.h"
 #include "view/map/CLowTexture.h"
 #include "view/scene/SceneEffects.h"
@@ -134,7 +137,7 @@ bool TownScene::init() {
     CTeachingMgr* tutorial = CSingleton<CTeachingMgr>::instance();
     if (tutorial->GetCurTownSceneStep() == 1) {
         // The opening story plays first; the tutorial starts when it ends.
-        notBuiltYet("EntryStory");
+        if (EntryStory* story = EntryStory::create()) addChild(story, kStoryZ, kEntryStoryTag);
         m_bCanTouch = false;
         observe(kStoryComplete, [this](engine::Ref*) { onEntryStoryComplete(); });
     } else {
@@ -401,8 +404,8 @@ void TownScene::observe(const char* name, std::function<void(engine::Ref*)> hand
 
 void TownScene::observeAll() {
     observe("teachingTown", [this](engine::Ref* object) {
-        auto* step = dynamic_cast<KrInteger*>(object);
-        onTeachingCallback(step ? step->getValue() : 0);
+        auto* step = dynamic_cast<TeachingEvent*>(object);
+        onTeachingCallback(step ? step->value : 0);
     });
     observe("setConfigDataMapPos", [this](engine::Ref* object) {
         if (auto* point = dynamic_cast<engine::Boxed<engine::Vec2>*>(object)) setConfigDataMapPos(point->value());
@@ -450,8 +453,8 @@ void TownScene::registerWithTouchDispatcher() {
 bool TownScene::ccTouchBegan(engine::Touch*) { return m_iCartoon >= 0; }
 
 void TownScene::ccTouchEnded(engine::Touch*) {
-    // The comic skips forward on a tap; without comic pictures, a skip ends it.
-    if (m_iCartoon >= 0) engine::NotificationCenter::getInstance().postNotification(BattleCartoonEvent::CARTOON_PLAY_COMPLETE);
+    // The comic skips forward on a tap.
+    if (auto* comic = dynamic_cast<BattleCartoonView*>(getChildByTag(kCartoonTag))) comic->skip();
 }
 
 void TownScene::keyBackClicked() { onRemoveWebView(); }
@@ -515,7 +518,7 @@ void TownScene::onActivityCacheXmlLoad() {
         addChild(DialGameView::CreateInstance(), kServiceScreenZ);
         return;
     }
-    const std::string& info = model->getActivityInfo();
+    const std::string info = model->getActivityInfo() ? model->getActivityInfo() : "";
     KRMessageBox::showMsgBox(MSG_TYPE_TIP, info.empty() ? std::string("活动尚未开始") : "活动尚未开始\n" + info);
 }
 
@@ -597,6 +600,7 @@ void TownScene::onTeachingCallback(int step) {
 
 void TownScene::onEntryStoryComplete() {
     engine::NotificationCenter::getInstance().removeObserver(this, kStoryComplete);
+    removeChildByTag(kEntryStoryTag);
     m_bCanTouch = true;
     CSingleton<CTeachingMgr>::instance()->TriggerTownSceneStartTutorial(this);
 }

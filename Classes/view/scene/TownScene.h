@@ -40,6 +40,10 @@ public:
     static constexpr int kSilverTag = 20;     // on the UI layer
     static constexpr int kGoldTag = 22;       // on the UI layer
     static constexpr int kListDialogTag = 35; // on the UI layer
+    static constexpr int kEntryStoryTag = 36;  // the opening story, on the town layer
+    static constexpr int kCartoonTag = 37;     // a chapter comic, on the town layer
+    static constexpr int kStoryZ = 100;
+    static constexpr int kCartoonZ = 100;
     static constexpr int kBuildingsMenuTag = 5;  // on the map
     static constexpr int kPlatesMenuTag = 6;     // on the map
     static constexpr float kTimeTickSeconds = 10;

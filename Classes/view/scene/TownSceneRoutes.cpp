@@ -12,6 +12,7 @@
 #include "engine/TransitionFade.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/scene/LoginScene.h"
+#include "view/story/BattleCartoonView.h"
 #include "view/ui/CommonDialog.h"
 #include "view/ui/SelectWarBoard.h"
 #include "view/widget/KRMessageBox.h"
@@ -19,8 +20,6 @@
 #include "vo/ConfigData.h"
 
 namespace {
-
-constexpr float kComicStandInSeconds = 1;
 
 int campaignIndex() { return ConfigData::GetInstance()->getCurrentBattle(); }
 
@@ -77,16 +76,16 @@ void TownScene::showBattleSelect() {
 void TownScene::replayCartoon(int warIndex) {
     m_iCartoon = warIndex;
     observe(BattleCartoonEvent::CARTOON_PLAY_COMPLETE, [this](engine::Ref*) { onCartoonComplete(); });
-    notBuiltYet("the chapter comic");
-    // Without comic pictures the comic ends after a moment, or at once on a tap (a skip).
-    scheduleOnce("TownScene::comic", [](float) {
-        engine::NotificationCenter::getInstance().postNotification(BattleCartoonEvent::CARTOON_PLAY_COMPLETE);
-    }, kComicStandInSeconds);
+    removeChildByTag(kCartoonTag);
+    if (BattleCartoonView* comic = BattleCartoonView::create()) {
+        comic->setCartoon(warIndex);
+        addChild(comic, kCartoonZ, kCartoonTag);
+    }
 }
 
 void TownScene::onCartoonComplete() {
     engine::NotificationCenter::getInstance().removeObserver(this, BattleCartoonEvent::CARTOON_PLAY_COMPLETE);
-    unschedule("TownScene::comic");
+    removeChildByTag(kCartoonTag);
     m_iCartoon = -1;
     showBattleSelect();
 }

@@ -60,7 +60,7 @@ void BuySupplyCratePanel::ShowSupplyPanel(BujiXiangType kind) {
                            GameConfig::EXCHANGE_XML_ON_LOAD);
 }
 
-int BuySupplyCratePanel::UnitPrice() const { return GameModel::GetInstance()->getExchangeNum(listKind(m_eKind), 0); }
+int BuySupplyCratePanel::UnitPrice() const { return GameModel::GetInstance()->getExchangeNum(static_cast<ExchangeType>(listKind(m_eKind)), 0); }
 
 void BuySupplyCratePanel::onExchangeLoad() {
     if (m_bBuilt) return;

@@ -13,6 +13,7 @@
 #include "engine/TextureCache.h"
 #include "platform/TDCCTalkingDataGA.h"
 #include "support/LogCapture.h"
+#include "view/Teaching/CTeachingData.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/map/CBaseEntity.h"
 #include "view/scene/PatchScene.h"
@@ -156,7 +157,8 @@ TEST_F(GameApplicationTest, ADecidedBattleOrTheGuidedBattleResumes) {
     EXPECT_EQ(shell.posts(kPauseMenu), 0);
 
     CBaseEntity::m_bGameOver = false;
-    CSingleton<CTeachingMgr>::instance()->SetFightTutorialStep(3);
+    CSingleton<CTeachingData>::instance()->Init();
+    CSingleton<CTeachingData>::instance()->GotoFightingSceneStep(3);
     backgroundAndReturn();
     foreground();
     EXPECT_FALSE(director().isPaused());

@@ -11,6 +11,7 @@
 #include "krDataInfo/CKrEndlessStep.h"
 #include "model/GameModel.h"
 #include "support/LogCapture.h"
+#include "view/Teaching/CTeachingData.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/map/CBaseCharacter.h"
 #include "view/map/CMainPlayer.h"
@@ -359,7 +360,8 @@ TEST_F(GameModelWaves, EnemiesEnterWhereTheirBattleKindPutsThem) {
     GameModel* model = GameModel::GetInstance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CSingleton<CTeachingMgr>::instance()->SetFightTutorialStep(c.tutorialStep);
+        CSingleton<CTeachingData>::instance()->Init();
+        CSingleton<CTeachingData>::instance()->GotoFightingSceneStep(c.tutorialStep);
         FightLayer* layer = RunningBattlefield();
         layer->GetMainPlayer()->setPosition(c.heroX, 240);
         GameConfig::NeedUpdateFightData = true;
@@ -376,6 +378,6 @@ TEST_F(GameModelWaves, EnemiesEnterWhereTheirBattleKindPutsThem) {
             EXPECT_NEAR(CBaseEntity::m_pEnemies->atAs<CBaseCharacter>(i)->getPositionX(), c.places[i].x, 20) << i;
         model->ReleaseFightMap();
         layer->removeFromParentAndCleanup(true);
-        CSingleton<CTeachingMgr>::instance()->SetFightTutorialStep(0);
+        CSingleton<CTeachingData>::instance()->Fini();
     }
 }

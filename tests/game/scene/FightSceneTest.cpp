@@ -7,6 +7,8 @@
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
 #include "model/GameModel.h"
+#include "support/LogCapture.h"
+#include "support/TestPictures.h"
 #include "view/map/FightLayer.h"
 #include "view/scene/FightScene.h"
 #include "view/scene/TownScene.h"
@@ -109,11 +111,19 @@ TEST_F(FightSceneFlow, AWinWithAClosingDialoguePlaysItFirst) {
 
 TEST_F(FightSceneFlow, ALossAlwaysPlaysTheFailDialogueEvenWithoutAClosingOne) {
     ASSERT_NE(Enter(1), nullptr);
+    for (const char* button : {"upgradeBtn_up.png", "upgradeBtn_down.png"})
+        m_app->resources().write(button, testsupport::pngBytes(120, 60));
     PostFightOver(0);
     ASSERT_NE(Battle()->GetLevelStory(), nullptr);
     EXPECT_EQ(Battle()->GetLevelStory()->storyID(), GameConfig::storyNodeID_Fail);
     EXPECT_EQ(Count("GameBackToWarSelect"), 0);
-    m_app->advance(1.0);  // the fail dialogue's town button, then the 0.5 s fade
+    LevelStory* fail = Battle()->GetLevelStory();
+    ASSERT_NE(fail->upgradeButton(), nullptr);
+    // The town button stands on its bottom-right corner at 0.7 of its picture.
+    const JButton* town = fail->upgradeButton();
+    const engine::Size size = town->getContentSize();
+    m_app->tap({town->getPositionX() - size.width * 0.35f, town->getPositionY() + size.height * 0.35f});
+    m_app->advance(1.0);  // the 0.5 s fade
     ASSERT_NE(Town(), nullptr);
     EXPECT_FALSE(GameModel::GetInstance()->IsFightRunning());  // the exit released the model
 }
@@ -123,11 +133,13 @@ TEST_F(FightSceneFlow, AWonLevelRushReturnsToTheLevelRushPanel) {
     ConfigData::GetInstance()->setLevelRushID(1);
     ASSERT_NE(Enter(0), nullptr);
     EXPECT_EQ(Battle()->GetBattleID(), GameConfig::RUSH_BATTLE_ID);
+    testsupport::LogCapture log;
     PostFightOver(1);
     EXPECT_EQ(Count("GameBackToWarSelect"), 0);
     m_app->advance(0.6);
     ASSERT_NE(Town(), nullptr);
     EXPECT_TRUE(GameConfig::LEVEL_RUSH_PANEL_SHOW) << "the town opened its level-rush panel";
+    EXPECT_EQ(log.count("进入闯关模式"), 1);
 }
 
 TEST_F(FightSceneFlow, ARestartBuildsAFreshBattleBecauseTheOldExitReleasedTheModel) {

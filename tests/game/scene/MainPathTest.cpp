@@ -13,6 +13,8 @@
 #include "net/CMyUtils.h"
 #include "net/HostEntry.h"
 #include "net/MsgReqRes.h"
+#include "view/Teaching/CTeachingData.h"
+#include "view/Teaching/CTeachingMgr.h"
 #include "view/scene/LoginScene.h"
 #include "view/scene/PatchScene.h"
 #include "view/scene/TownScene.h"
@@ -121,6 +123,21 @@ TEST_F(MainPathTest, RegistersANewPlayerAndComesBackAsAReturningOne) {
 
     app.advance(0.35);
     tapToTown();
+    nettest::LocalServer::settle();
+    app.step();
+    // A new player first sees the opening story; taps play it to its end.
+    for (int tap = 0; tap < 20 && running<TownScene>()->getChildByTag(TownScene::kEntryStoryTag); ++tap)
+        app.tap({512, 600});
+    ASSERT_EQ(running<TownScene>()->getChildByTag(TownScene::kEntryStoryTag), nullptr);
+    // Then the town's first lesson holds the town: the way back to the title is not taken.
+    ASSERT_NE(CTeachingMgr::instance()->GetTownOverlay(), nullptr);
+    tapOn(app.findByPicture("warselect/backTownBtn"));
+    app.advance(0.55);
+    ASSERT_NE(running<TownScene>(), nullptr);
+    // Once the tutorial is behind the player, the town they come back to lets them leave.
+    CTeachingData::instance()->GotoTownSceneStep(11);
+    app.director().replaceScene(TownScene::scene());
+    app.step(2);
     nettest::LocalServer::settle();
     app.step();
 

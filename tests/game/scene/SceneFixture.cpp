@@ -9,6 +9,7 @@
 #include "krDataInfo/CAllInfoData.h"
 #include "model/GameModel.h"
 #include "net/CMyUtils.h"
+#include "view/Teaching/CTeachingData.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/widget/KRMessageBox.h"
 #include "vo/ConfigData.h"
@@ -22,8 +23,14 @@ CTeachingMgrSteps::~CTeachingMgrSteps() {
     town(0);
     prewar(0);
 }
-void CTeachingMgrSteps::town(int step) { CTeachingMgr::instance()->SetTownTutorialStep(step); }
-void CTeachingMgrSteps::prewar(int step) { CTeachingMgr::instance()->SetPrewarTutorialStep(step); }
+void CTeachingMgrSteps::town(int step) {
+    CTeachingData::instance()->Init();
+    CTeachingData::instance()->GotoTownSceneStep(step);
+}
+void CTeachingMgrSteps::prewar(int step) {
+    CTeachingData::instance()->Init();
+    CTeachingData::instance()->GotoPrewarSceneStep(step);
+}
 
 SceneFixture::SceneFixture(engine::Size window) : app(testsupport::HeadlessApp::Options{window, window}) {
     CGameScale::Init(int(window.width), int(window.height));

@@ -12,6 +12,7 @@
 #include "net/TimeLayer.h"
 #include "view/scene/LoginScene.h"
 #include "view/scene/TownScene.h"
+#include "view/Teaching/CTeachingData.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/map/BaseEffect.h"
 #include "view/ui/SelectWarBoard.h"
@@ -172,7 +173,8 @@ TEST_F(TownSceneTest, TheStartButtonPlaysTheFirstWarsComicOnceAfterTheFirstBattl
     EXPECT_EQ(town->playingCartoon(), 0);
     EXPECT_EQ(town->warBoard(), nullptr) << "the board waits for the comic";
     EXPECT_FALSE(GameConfig::IsCurWarNew);
-    app.tap({512, 384});  // a tap skips the comic
+    // Each tap skips one stage of the comic's twelve.
+    for (int tap = 0; tap < 12 && town->playingCartoon() >= 0; ++tap) app.tap({512, 384});
     EXPECT_EQ(town->playingCartoon(), -1);
     ASSERT_NE(town->warBoard(), nullptr);
     EXPECT_EQ(town->getChildByTag(TownScene::kWarBoardTag), town->warBoard());
@@ -365,7 +367,7 @@ TEST_F(TownSceneTest, TheTownTicksTheOnlineTimeEveryTenSeconds) {
 }
 
 TEST_F(TownSceneTest, ABrandNewPlayerSeesTheOpeningStoryBeforeTheTutorial) {
-    CTeachingMgr::instance()->SetTownTutorialStep(1);
+    CTeachingData::instance()->Init();
     TownScene* town = enterTown();
     EXPECT_FALSE(town->canTouch()) << "the story holds the town";
     post("storyPlayComplete");
@@ -373,5 +375,4 @@ TEST_F(TownSceneTest, ABrandNewPlayerSeesTheOpeningStoryBeforeTheTutorial) {
     town->setCanTouch(false);
     post("storyPlayComplete");
     EXPECT_FALSE(town->canTouch()) << "the story's end is heard once";
-    CTeachingMgr::instance()->SetTownTutorialStep(0);
 }

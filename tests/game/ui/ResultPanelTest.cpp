@@ -19,6 +19,7 @@
 #include "vo/ConfigData.h"
 #include "net/Platform.h"
 #include "net/ShareAwards.h"
+#include "view/Teaching/CTeachingData.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/widget/KRMessageBox.h"
 #include "view/widget/ShowTip.h"
@@ -160,7 +161,8 @@ TEST_F(ResultPanel, ShareButtonsNeedTheNetworkAndCallTheHost) {
 }
 
 TEST_F(ResultPanel, DuringTheTownTutorialAWinGoesStraightToTheTown) {
-    CSingleton<CTeachingMgr>::instance()->SetTownTutorialStep(4);
+    CSingleton<CTeachingData>::instance()->Init();
+    CSingleton<CTeachingData>::instance()->GotoTownSceneStep(4);
     ConfigData::GetInstance()->GetNewUnlockIDs() = {1002};
     Show(true, {0, 0, 0, 0});
     m_app.advance(1.6);
@@ -168,5 +170,5 @@ TEST_F(ResultPanel, DuringTheTownTutorialAWinGoesStraightToTheTown) {
     m_app.step();
     EXPECT_EQ(Posted("FightUILayer::onChangeToTownScene"), 1);
     EXPECT_EQ(Posted("fightOver"), 0);
-    CSingleton<CTeachingMgr>::instance()->SetTownTutorialStep(0);
+    CSingleton<CTeachingData>::instance()->Fini();
 }

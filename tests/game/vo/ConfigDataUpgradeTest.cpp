@@ -15,6 +15,7 @@
 #include "model/GameModel.h"
 #include "net/JLoader.h"
 #include "net/MsgReqRes.h"
+#include "view/Teaching/CTeachingData.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/ui/CommonDialog.h"
 #include "view/ui/LoadingLayer.h"
@@ -487,9 +488,11 @@ TEST_F(ConfigDataUpgrade, OnTheWoChannelAShortfallOnlyTellsAndTheStoreSellsNothi
 
 TEST_F(ConfigDataUpgrade, TheTutorialCanBlockTheSilverButton) {
     profile->SetSilver(1000);
-    CSingleton<CTeachingMgr>::instance()->SetBlockedValue(4);
+    // Town lesson 7 (turn a card) refuses the upgrade button.
+    CSingleton<CTeachingData>::instance()->Init();
+    CSingleton<CTeachingData>::instance()->GotoTownSceneStep(7);
     profile->SilverUpgrade(2000 + 1001);
-    CSingleton<CTeachingMgr>::instance()->SetBlockedValue(0);
+    CSingleton<CTeachingData>::instance()->GotoTownSceneStep(11);
     EXPECT_EQ(profile->GetCurLevelByID(1001), 1);
     profile->SilverUpgrade(2000 + 1001);
     EXPECT_EQ(profile->GetCurLevelByID(1001), 2);
