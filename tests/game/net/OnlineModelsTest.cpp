@@ -166,11 +166,12 @@ TEST_F(NetFixture, TheStoreListComesFromTheListServerThroughTheOverlay) {
     for (const char* name : {GameConfig::ACTIVITY_CACHE, GameConfig::CACHE_XML_ON_LOAD}) {
         SCOPED_TRACE(name);
         GameModel::GetInstance()->setActivityInfo("");
+        GameModel::GetInstance()->setActivityIsOpen(false);
         JLoader::GetInstance()->setWorking(true);
         JLoader::GetInstance()->startLoad(GameConfig::URL_HEAD() + GameConfig::ACTIVITY_CACHE, name);
         LocalServer::settle();
-        EXPECT_STREQ(GameModel::GetInstance()->getActivityInfo(), "活动尚未开始");
-        EXPECT_FALSE(GameModel::GetInstance()->getActivityIsOpen());
+        EXPECT_STREQ(GameModel::GetInstance()->getActivityInfo(), "幸运转盘开放中");
+        EXPECT_TRUE(GameModel::GetInstance()->getActivityIsOpen()) << "the shipped list opens the lottery";
     }
     JLoader::GetInstance()->setWorking(false);
 }
