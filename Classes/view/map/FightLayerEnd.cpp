@@ -6,6 +6,8 @@
 #include "app/KrInteger.h"
 #include "app/events/ShowFightResultEvent.h"
 #include "engine/DelayTime.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "engine/CallFunc.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
@@ -19,6 +21,7 @@
 #include "view/map/CBaseEntity.h"
 #include "view/map/CMainPlayer.h"
 #include "view/map/YiJi.h"
+#include "view/ui/RevivePanel.h"
 #include "vo/ConfigData.h"
 
 namespace {
@@ -98,6 +101,8 @@ void FightLayer::PlayGameOverAction() {
     setTouchEnabled(false);
     if (m_iOverReason == OVER_HERO && !GameConfig::IsEndlessMode && !GameConfig::IsRushMode) {
         // The revive offer on the running scene answers with "chooseRevive" or "chooseNoRevive".
+        if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
+            if (RevivePanel* panel = RevivePanel::create()) scene->addChild(panel);
         return;
     }
     onChooseNotRevive();

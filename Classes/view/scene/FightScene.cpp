@@ -19,6 +19,8 @@
 #include "view/scene/RestartFightScene.h"
 #include "view/scene/TownScene.h"
 #include "view/story/LevelStory.h"
+#include "view/ui/CFightResultUILayer.h"
+#include "view/ui/FightUILayer.h"
 #include "vo/AssertBox.h"
 #include "vo/ConfigData.h"
 #include "vo/EndlessData.h"
@@ -133,7 +135,10 @@ void FightScene::beginStoryComplete() {
 
     GameModel* model = GameModel::GetInstance();
     model->m_iFightPoint = 0;
-    // The HUD (FightUILayer) takes its slot here.
+    if (FightUILayer* hud = FightUILayer::create()) {
+        addChild(hud);
+        m_pFightUILayer = hud;
+    }
     model->CreateFightMap(battlefield, m_iBattleID, m_iLevelIndex);
 
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
@@ -168,7 +173,11 @@ void FightScene::onShowFightResultEvent(engine::Ref* object) {
     if (!record) return;
     CSingleton<CTeachingMgr>::instance()->OnNotifyGameOver(record->win != 0);
     CSound::GetInstance()->setMusiceVolume(0.5f);
-    // The result panel (CFightResultUILayer, z 0, tag 1) takes its slot here and shows the record.
+    if (CFightResultUILayer* panel = CFightResultUILayer::create()) {
+        addChild(panel, 0, kResultTag);
+        m_pResultLayer = panel;
+        panel->ShowResult(record);
+    }
     if (GameConfig::IsEndlessMode && record->win == 0) {
         EndlessData* snapshot = EndlessData::GetInstance();
         snapshot->setSaved(false);
