@@ -25,6 +25,12 @@ namespace {
 
 using RGB = std::array<int, 3>;
 
+bool near(RGB a, RGB b, int tolerance = 24) {
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(a[i] - b[i]) > tolerance) return false;
+    return true;
+}
+
 // A PNG's pixels, read bottom-left based as the design space is.
 class Png {
 public:
@@ -62,6 +68,13 @@ public:
             }
         return all ? double(changed) / all : 0;
     }
+    // True when some pixel of the box (design points) shows the colour.
+    bool shows(RGB colour, int left, int bottom, int right, int top, int tolerance) const {
+        for (int y = bottom; y < top; y += 2)
+            for (int x = left; x < right; x += 2)
+                if (near(at(x, y), colour, tolerance)) return true;
+        return false;
+    }
     int width() const { return m_width; }
     int height() const { return m_height; }
 
@@ -69,12 +82,6 @@ private:
     std::vector<uint8_t> m_pixels;
     int m_width = 0, m_height = 0;
 };
-
-bool near(RGB a, RGB b, int tolerance = 24) {
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(a[i] - b[i]) > tolerance) return false;
-    return true;
-}
 
 std::string text(RGB c) { return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]); }
 
@@ -148,10 +155,17 @@ TEST_F(PlaythroughScreenshot, ANewPlayerWalksFromTheTitleIntoABattleByMouse) {
     EXPECT_TRUE(near(shot.at(513, 384), {106, 154, 74})) << "the town's grass: " << text(shot.at(513, 384));
     step("barracks", 400, kToTown + tap(340, 329, 568));
     step("war-board", 420, kToBoard);
+    // The boards' first row of cards reaches their top edge: no title may be painted there.
+    constexpr RGB kBoardTitle{255, 230, 150};
     step("pre-battle", 800, kToLevel);
+    EXPECT_FALSE(shot.shows(kBoardTitle, 40, 660, 720, 740, 30)) << "a title under the soldier cards";
     step("skills", 900, kToLevel + tap(760, 130, 130) + tap(800, 922, 683));
+    EXPECT_FALSE(shot.shows(kBoardTitle, 40, 660, 720, 740, 30)) << "a title under the skill cards";
     step("battle", 1300, kToBattle);
     // The HUD: the pause button's light bars at the top right.
     EXPECT_TRUE(near(shot.at(962, 718), {238, 238, 238}, 40)) << "the pause button: " << text(shot.at(962, 718));
     step("paused", 1400, kToBattle + tap(1300, 970, 50));
+    // Back, restart and resume: plain faces, their captions written below them (one text each).
+    for (int centre : {256, 512, 768})
+        EXPECT_FALSE(shot.shows({255, 255, 255}, centre - 100, 372, centre + 100, 396, 30)) << "text on the button at " << centre;
 }
