@@ -46,6 +46,28 @@ TEST(PainterTest, UnknownMotionsBodiesWeaponsAndEffectsAreRefused) {
     EXPECT_THROW(paintEffectFrame(a, 0), std::invalid_argument);
 }
 
+TEST(PainterTest, AnIconsNameLeavesTheBottomToTheCallCost) {
+    TextPainter text;
+    Picture p;
+    p.name = "icon/1001";
+    p.width = p.height = 96;
+    p.look = "icon";
+    p.symbol = "sword";
+    p.colour = Colour::parse("#4a78c8");
+    p.text = "民兵";
+    const Canvas icon = paintPicture(p, text);
+    // The town's unit cards put the cost's digits across the bottom 20 pixels.
+    int white = 0, named = 0;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
+            const Colour c = icon.pixel(x, y);
+            if (c.a < 200 || c.r < 230 || c.g < 230 || c.b < 230) continue;
+            (y >= icon.height() - 20 ? white : named)++;
+        }
+    EXPECT_EQ(white, 0) << "name pixels under the cost";
+    EXPECT_GT(named, 20) << "the name is drawn";
+}
+
 TEST(PainterTest, ColoursParseAndMix) {
     EXPECT_EQ(Colour::parse("#102030"), (Colour{0x10, 0x20, 0x30, 255}));
     EXPECT_EQ(Colour::parse("#10203040").a, 0x40);
