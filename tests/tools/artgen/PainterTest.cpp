@@ -1,6 +1,7 @@
 // Painters refuse what they cannot draw, so a typo in the manifest fails the build by name.
 #include "EffectPainter.h"
 #include "FigurePainter.h"
+#include "PackFiles.h"
 #include "PicturePainter.h"
 
 #include <gtest/gtest.h>
@@ -46,26 +47,23 @@ TEST(PainterTest, UnknownMotionsBodiesWeaponsAndEffectsAreRefused) {
     EXPECT_THROW(paintEffectFrame(a, 0), std::invalid_argument);
 }
 
-TEST(PainterTest, AnIconsNameLeavesTheBottomToTheCallCost) {
+TEST(PainterTest, UnitIconNamesLeaveTheBottomToTheCallCost) {
     TextPainter text;
-    Picture p;
-    p.name = "icon/1001";
-    p.width = p.height = 96;
-    p.look = "icon";
-    p.symbol = "sword";
-    p.colour = Colour::parse("#4a78c8");
-    p.text = "民兵";
-    const Canvas icon = paintPicture(p, text);
-    // The town's unit cards put the cost's digits across the bottom 20 pixels.
-    int white = 0, named = 0;
-    for (int y = 0; y < icon.height(); ++y)
-        for (int x = 0; x < icon.width(); ++x) {
-            const Colour c = icon.pixel(x, y);
-            if (c.a < 200 || c.r < 230 || c.g < 230 || c.b < 230) continue;
-            (y >= icon.height() - 20 ? white : named)++;
-        }
-    EXPECT_EQ(white, 0) << "name pixels under the cost";
-    EXPECT_GT(named, 20) << "the name is drawn";
+    // The town's unit cards write the call cost's digits across an icon's bottom 20 pixels.
+    for (const char* name : {"icon/1001", "icon/1003", "icon/9002", "icon/10001"}) {
+        const Picture* p = test::repositoryManifest().findPicture(name);
+        ASSERT_NE(p, nullptr) << name;
+        const Canvas icon = paintPicture(*p, text);
+        int under = 0, named = 0;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x) {
+                const Colour c = icon.pixel(x, y);
+                if (c.a < 200 || c.r < 230 || c.g < 230 || c.b < 230) continue;
+                (y >= icon.height() - 20 ? under : named)++;
+            }
+        EXPECT_EQ(under, 0) << name << ": name pixels under the cost";
+        EXPECT_GT(named, 20) << name << ": the name is drawn";
+    }
 }
 
 TEST(PainterTest, ColoursParseAndMix) {

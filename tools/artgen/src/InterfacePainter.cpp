@@ -91,10 +91,9 @@ Canvas icon(const Picture& p, TextPainter& text) {
         drawSymbol(c, p.symbol, (w - side) / 2, (h - side) / 2, side, colour);
         return c;
     }
-    // The name goes on top: the cards and call buttons write the call cost across the bottom.
     const float side = std::min(w, h * 0.7f);
-    drawSymbol(c, p.symbol, (w - side) / 2, h - side, side, colour);
-    text.drawCentred(c, p.text, w / 2, h * 0.16f, h * 0.26f, w * 0.95f, kWhite);
+    drawSymbol(c, p.symbol, (w - side) / 2, p.nameOnTop ? h - side : 0, side, colour);
+    text.drawCentred(c, p.text, w / 2, h * (p.nameOnTop ? 0.16f : 0.84f), h * 0.26f, w * 0.95f, kWhite);
     return c;
 }
 
