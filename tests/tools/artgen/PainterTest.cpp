@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace artgen {
@@ -64,6 +65,20 @@ TEST(PainterTest, UnitIconNamesLeaveTheBottomToTheCallCost) {
         EXPECT_EQ(under, 0) << name << ": name pixels under the cost";
         EXPECT_GT(named, 20) << name << ": the name is drawn";
     }
+}
+
+TEST(PainterTest, TheLoadingCaptionEndsBeforeThePercentDigits) {
+    TextPainter text;
+    const Picture* p = test::repositoryManifest().findPicture("loading/Loading");
+    ASSERT_NE(p, nullptr);
+    const Canvas caption = paintPicture(*p, text);
+    // The loading scene writes the percentage from 60 pixels before the caption's right edge.
+    int right = -1;
+    for (int y = 0; y < caption.height(); ++y)
+        for (int x = 0; x < caption.width(); ++x)
+            if (caption.pixel(x, y).a > 100) right = std::max(right, x);
+    EXPECT_GT(right, 0) << "the caption is drawn";
+    EXPECT_LT(right, caption.width() - 60 - 4) << "the caption runs under the digits";
 }
 
 TEST(PainterTest, ColoursParseAndMix) {
