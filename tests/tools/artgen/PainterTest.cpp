@@ -81,6 +81,23 @@ TEST(PainterTest, TheLoadingCaptionEndsBeforeThePercentDigits) {
     EXPECT_LT(right, caption.width() - 60 - 4) << "the caption runs under the digits";
 }
 
+TEST(PainterTest, WarMapsCarryNoTitleUnderTheirLevelPointsAndCards) {
+    TextPainter text;
+    // map1a is also the backdrop of the row of war cards, where one war's title would mislead.
+    for (const char* name : {"warselect/map1a", "warselect/map1b", "warselect/map4a"}) {
+        const Picture* p = test::repositoryManifest().findPicture(name);
+        ASSERT_NE(p, nullptr) << name;
+        const Canvas map = paintPicture(*p, text);
+        int light = 0;
+        for (int y = 0; y < map.height(); y += 2)
+            for (int x = 0; x < map.width(); x += 2) {
+                const Colour c = map.pixel(x, y);
+                if (c.r > 200 && c.g > 200 && c.b > 200) ++light;
+            }
+        EXPECT_EQ(light, 0) << name << ": title ink";
+    }
+}
+
 TEST(PainterTest, ColoursParseAndMix) {
     EXPECT_EQ(Colour::parse("#102030"), (Colour{0x10, 0x20, 0x30, 255}));
     EXPECT_EQ(Colour::parse("#10203040").a, 0x40);
