@@ -1,10 +1,12 @@
 // Painters refuse what they cannot draw, so a typo in the manifest fails the build by name.
 #include "EffectPainter.h"
 #include "FigurePainter.h"
+#include "PackFiles.h"
 #include "PicturePainter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace artgen {
@@ -44,6 +46,56 @@ TEST(PainterTest, UnknownMotionsBodiesWeaponsAndEffectsAreRefused) {
     EXPECT_NO_THROW(paintFigureFrame(soldier, a, 1));
     a.effect = "confetti";
     EXPECT_THROW(paintEffectFrame(a, 0), std::invalid_argument);
+}
+
+TEST(PainterTest, UnitIconNamesLeaveTheBottomToTheCallCost) {
+    TextPainter text;
+    // The town's unit cards write the call cost's digits across an icon's bottom 20 pixels.
+    for (const char* name : {"icon/1001", "icon/1003", "icon/9002", "icon/10001"}) {
+        const Picture* p = test::repositoryManifest().findPicture(name);
+        ASSERT_NE(p, nullptr) << name;
+        const Canvas icon = paintPicture(*p, text);
+        int under = 0, named = 0;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x) {
+                const Colour c = icon.pixel(x, y);
+                if (c.a < 200 || c.r < 230 || c.g < 230 || c.b < 230) continue;
+                (y >= icon.height() - 20 ? under : named)++;
+            }
+        EXPECT_EQ(under, 0) << name << ": name pixels under the cost";
+        EXPECT_GT(named, 20) << name << ": the name is drawn";
+    }
+}
+
+TEST(PainterTest, TheLoadingCaptionEndsBeforeThePercentDigits) {
+    TextPainter text;
+    const Picture* p = test::repositoryManifest().findPicture("loading/Loading");
+    ASSERT_NE(p, nullptr);
+    const Canvas caption = paintPicture(*p, text);
+    // The loading scene writes the percentage from 60 pixels before the caption's right edge.
+    int right = -1;
+    for (int y = 0; y < caption.height(); ++y)
+        for (int x = 0; x < caption.width(); ++x)
+            if (caption.pixel(x, y).a > 100) right = std::max(right, x);
+    EXPECT_GT(right, 0) << "the caption is drawn";
+    EXPECT_LT(right, caption.width() - 60 - 4) << "the caption runs under the digits";
+}
+
+TEST(PainterTest, WarMapsCarryNoTitleUnderTheirLevelPointsAndCards) {
+    TextPainter text;
+    // map1a is also the backdrop of the row of war cards, where one war's title would mislead.
+    for (const char* name : {"warselect/map1a", "warselect/map1b", "warselect/map4a"}) {
+        const Picture* p = test::repositoryManifest().findPicture(name);
+        ASSERT_NE(p, nullptr) << name;
+        const Canvas map = paintPicture(*p, text);
+        int light = 0;
+        for (int y = 0; y < map.height(); y += 2)
+            for (int x = 0; x < map.width(); x += 2) {
+                const Colour c = map.pixel(x, y);
+                if (c.r > 200 && c.g > 200 && c.b > 200) ++light;
+            }
+        EXPECT_EQ(light, 0) << name << ": title ink";
+    }
 }
 
 TEST(PainterTest, ColoursParseAndMix) {

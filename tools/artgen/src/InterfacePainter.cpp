@@ -92,8 +92,8 @@ Canvas icon(const Picture& p, TextPainter& text) {
         return c;
     }
     const float side = std::min(w, h * 0.7f);
-    drawSymbol(c, p.symbol, (w - side) / 2, 0, side, colour);
-    text.drawCentred(c, p.text, w / 2, h * 0.84f, h * 0.26f, w * 0.95f, kWhite);
+    drawSymbol(c, p.symbol, (w - side) / 2, p.nameOnTop ? h - side : 0, side, colour);
+    text.drawCentred(c, p.text, w / 2, h * (p.nameOnTop ? 0.16f : 0.84f), h * 0.26f, w * 0.95f, kWhite);
     return c;
 }
 

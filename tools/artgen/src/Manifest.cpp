@@ -74,6 +74,7 @@ Picture readPicture(const Json::Value& v) {
     p.colour = v.isMember("colour") ? colour(v, where) : kWhite;
     p.pressed = v.get("pressed", false).asBool();
     p.opaque = v.get("opaque", false).asBool();
+    p.nameOnTop = v.get("nameOnTop", false).asBool();
     p.symbol = text(v, "symbol", where);
     p.shape = text(v, "shape", where);
     p.facing = text(v, "facing", where);

@@ -18,6 +18,7 @@ struct Picture {
     Colour colour;
     bool pressed = false;  // the pressed state of a button or icon
     bool opaque = false;   // written without an alpha channel
+    bool nameOnTop = false;  // an icon whose bottom the game writes on (unit and skill cards' call cost)
     std::string symbol;    // icons
     std::string shape;     // shapes
     std::string facing;    // portraits: left, right, front
