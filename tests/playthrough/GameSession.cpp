@@ -161,7 +161,9 @@ void GameSession::toBoardMap(int war) {
     // level map of `war`.
     const std::string card = "warselect/card" + std::to_string(war) + "s";
     for (int look = 0; look < 20; ++look) {
-        advance(GameConfig::PANEL_CHANGE_TIME + 0.05);  // what slides comes to rest first
+        // What slides or fades comes to rest first.
+        ASSERT_TRUE(stepUntil(settled, kScreenSeconds));
+        advance(GameConfig::PANEL_CHANGE_TIME + 0.05);
         TownScene* scene = town();
         ASSERT_NE(scene, nullptr);
         if (scene->playingCartoon() >= 0) {

@@ -34,9 +34,9 @@ using playthrough::FoughtBattle;
 using playthrough::GameSession;
 
 constexpr int kAttemptsPerLevel = 3;
-// The levels played in order. Only the first for now: a level point tapped on the board the battle
-// comes back to does not start its level yet.
-constexpr int kLastLevel = 1;
+// The levels played in order: as far as a player gets without upgrading anything (level 3 wants
+// the barracks' upgrades).
+constexpr int kLastLevel = 2;
 constexpr double kLongestBattleSeconds = 600;
 
 // What the saves hold that the campaign changes, as the profile shows it.
@@ -155,9 +155,12 @@ protected:
                 record.kills += fought.outcome.kills;
                 record.silver += fought.outcome.silver;
                 record.stars = fought.outcome.stars;
+                std::printf("level %d attempt %d: %s (reason %d) after %.1f s\n", level, record.attempts,
+                            won ? "won" : "lost", fought.outcome.reason, double(fought.outcome.frames) / 60);
                 playthrough::LeaveResult(won);
-                ASSERT_TRUE(game.stepUntil([&game] { return game.town() && game.town()->warBoard(); }, 30))
-                    << "the battle leaves for the war board";
+                // A win goes back to the war board; a loss through the fail dialogue's town button.
+                ASSERT_TRUE(game.stepUntil([&game, won] { return game.town() && (!won || game.town()->warBoard()); }, 30))
+                    << "the battle leaves for the " << (won ? "war board" : "town");
                 game.expectClean();
             }
             EXPECT_TRUE(won) << "won within " << kAttemptsPerLevel << " attempts";
