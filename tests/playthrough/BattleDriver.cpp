@@ -5,15 +5,14 @@
 #include "view/map/FightLayer.h"
 #include "view/scene/FightSceneEvent.h"
 
-#include <climits>
-
 namespace playthrough {
 
 FoughtBattle FightToResult(testsupport::HeadlessApp& app, const std::function<void()>& step,
                            battlesupport::BattleMode mode, double maxSeconds) {
     const engine::RefPtr<battlesupport::ResultCatcher> result =
         engine::RefPtr<battlesupport::ResultCatcher>::adopt(new battlesupport::ResultCatcher());
-    battlesupport::ScriptedPlayer player(mode, INT_MAX, true);
+    // No revive: the offer's price is the HUD's to charge.
+    battlesupport::ScriptedPlayer player(mode, 0, true);
     FoughtBattle fought;
     const uint64_t start = app.frame();
     const auto maxFrames = static_cast<uint64_t>(maxSeconds * 60);

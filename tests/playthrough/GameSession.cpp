@@ -9,6 +9,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Jni.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "engine/curl/CurlHttpTransport.h"
 #include "model/GameModel.h"
 #include "net/HostEntry.h"
@@ -18,6 +19,7 @@
 #include "view/scene/PatchScene.h"
 #include "view/scene/PrewarScene.h"
 #include "view/scene/TownScene.h"
+#include "view/ui/CommonDialog.h"
 #include "view/ui/SelectWarBoard.h"
 #include "view/ui/SkillIcon.h"
 #include "view/ui/SkillSelectPanel.h"
@@ -55,6 +57,18 @@ Layer* runningLayer() {
 }
 
 bool settled() { return !engine::Director::getInstance()->isInTransition(); }
+
+// The first sprite under `root`, depth first, made from the picture (the town and the board
+// share some pictures).
+engine::Node* findIn(engine::Node* root, const std::string& picture) {
+    if (!root) return nullptr;
+    for (const auto& child : root->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
+        if (sprite && (sprite->sourceName() == picture || sprite->sourceName() == picture + ".png")) return sprite;
+        if (engine::Node* found = findIn(child.get(), picture)) return found;
+    }
+    return nullptr;
+}
 
 bool listed(const engine::Array* list, int id) {
     for (engine::Ref* item : *list) {
@@ -172,14 +186,44 @@ void GameSession::toBoardMap(int war) {
             ASSERT_NO_FATAL_FAILURE(tapOn(app.findByPicture("townUI/start")));
         } else if (SelectWarBoard* board = scene->warBoard(); board->isMapShown()) {
             if (board->getCurWar() == war - 1) return;
-            ASSERT_NO_FATAL_FAILURE(tapOn(app.findByPicture("warselect/backTownBtn")));  // closes the map
+            ASSERT_NO_FATAL_FAILURE(tapOn(findIn(board, "warselect/backTownBtn")));  // closes the map
         } else {
-            engine::Node* picture = app.findByPicture(card);
+            engine::Node* picture = findIn(board, card);
             ASSERT_NE(picture, nullptr) << card;
             if (testsupport::HeadlessApp::isTappable(picture)) app.tap(testsupport::HeadlessApp::worldCenter(picture));
         }
     }
     FAIL() << "the board never showed the map of war " << war;
+}
+
+void GameSession::closeBoard() {
+    for (int look = 0; look < 4; ++look) {
+        ASSERT_TRUE(stepUntil(settled, kScreenSeconds));
+        advance(GameConfig::PANEL_CHANGE_TIME + 0.05);
+        TownScene* scene = town();
+        ASSERT_NE(scene, nullptr);
+        if (!scene->warBoard()) return;
+                // The first tap closes a war's map, the next slides the board out.
+        ASSERT_NO_FATAL_FAILURE(tapOn(findIn(scene->warBoard(), "warselect/backTownBtn")));
+    }
+    FAIL() << "the board does not let the player back to the town";
+}
+
+std::vector<Upgrade> GameSession::visitBarracks() {
+    closeBoard();
+    if (::testing::Test::HasFatalFailure()) return {};
+    engine::Node* barracks = nullptr;
+    for (const char* picture : {"townUI/bingying", "townUI/bingying2", "townUI/bingying3"})
+        if (!barracks) barracks = app.findByPicture(picture);
+    tapOn(barracks);
+    if (::testing::Test::HasFatalFailure()) return {};
+    EXPECT_NE(CommonDialog::GetInstance(), nullptr) << "the barracks open their dialog";
+    if (!CommonDialog::GetInstance()) return {};
+    std::vector<Upgrade> made = SpendSilverOnUpgrades();
+    CommonDialog::Close();
+    advance(GameConfig::PANEL_CHANGE_TIME + 0.05);
+    expectClean();
+    return made;
 }
 
 void GameSession::chooseEverything() {

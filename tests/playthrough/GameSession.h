@@ -4,6 +4,7 @@
 // expects does not come within a bounded time.
 #pragma once
 
+#include "Barracks.h"
 #include "BattleDriver.h"
 
 #include "support/HeadlessApp.h"
@@ -39,6 +40,9 @@ public:
     void step();
     // Whole frames of `step`, rounded up.
     void advance(double seconds);
+    // From the board or the town to the barracks' dialog, the silver spent on upgrades
+    // (Barracks.h), the dialog closed: the town's menus again.
+    std::vector<Upgrade> visitBarracks();
     // Runs frames until `done` holds; false after `seconds` of game time.
     bool stepUntil(const std::function<bool()>& done, double seconds);
 
@@ -54,6 +58,7 @@ public:
 private:
     void tapOn(const engine::Node* node);
     void toBoardMap(int war);
+    void closeBoard();
     void chooseEverything();
     bool m_launched = false;
 };

@@ -8,6 +8,7 @@
 #include "support/TempDir.h"
 
 #include "app/CSingleton.h"
+#include "app/GameConfig.h"
 #include "engine/Containers.h"
 #include "krDataInfo/CAllInfoData.h"
 #include "krDataInfo/CKrLevelInfo.h"
@@ -34,9 +35,9 @@ using playthrough::FoughtBattle;
 using playthrough::GameSession;
 
 constexpr int kAttemptsPerLevel = 3;
-// The levels played in order: as far as a player gets without upgrading anything (level 3 wants
-// the barracks' upgrades).
-constexpr int kLastLevel = 2;
+// The levels played in order: the first war up to its attack level (level 7 ends in a stalemate
+// for the player the barracks can make by then).
+constexpr int kLastLevel = 6;
 constexpr double kLongestBattleSeconds = 600;
 
 // What the saves hold that the campaign changes, as the profile shows it.
@@ -48,13 +49,16 @@ struct Progress {
     int open = 0;
     std::map<int, uint8_t> stars;
     std::vector<int> unlocked;
+    std::map<int, int> levels;  // upgrade level of every unlocked item
     bool operator==(const Progress&) const = default;
 };
 
 Progress progressNow() {
     const ConfigData* profile = ConfigData::GetInstance();
-    return {profile->getUID(), profile->GetName(),          profile->getSilver(), profile->getHonor(),
-            profile->GetCurChapterOpen(), profile->GetStarMap(), profile->GetUnlockedIDs()};
+    Progress now{profile->getUID(),          profile->GetName(),    profile->getSilver(),    profile->getHonor(),
+                 profile->GetCurChapterOpen(), profile->GetStarMap(), profile->GetUnlockedIDs(), {}};
+    for (int id : now.unlocked) now.levels[id] = profile->GetCurLevelByID(id);
+    return now;
 }
 
 // Every file of the save folder, by name.
@@ -126,6 +130,7 @@ struct LevelRecord {
     int kills = 0;
     int silver = 0;
     int stars = 0;
+    int upgrades = 0;
     bool operator==(const LevelRecord&) const = default;
 };
 
@@ -144,10 +149,17 @@ protected:
             bool won = false;
             while (!won && record.attempts < kAttemptsPerLevel) {
                 ++record.attempts;
+                // Between battles the player spends the silver in the barracks.
+                const std::vector<playthrough::Upgrade> upgrades = game.visitBarracks();
+                ASSERT_FALSE(HasFatalFailure());
+                record.upgrades += static_cast<int>(upgrades.size());
                 ASSERT_NO_FATAL_FAILURE(game.startLevel(level));
                 const Progress before = progressNow();
                 const FoughtBattle fought =
-                    playthrough::FightToResult(game.app, [&game] { game.step(); }, battlesupport::BattleMode::Campaign, kLongestBattleSeconds);
+                    playthrough::FightToResult(game.app, [&game] { game.step(); },
+                                               GameConfig::IsAttackMode ? battlesupport::BattleMode::Attack
+                                                                        : battlesupport::BattleMode::Campaign,
+                                               kLongestBattleSeconds);
                 ASSERT_TRUE(fought.outcome.finished) << "the battle ends within " << kLongestBattleSeconds << " s";
                 expectAwards(level, before, fought);
                 won = fought.outcome.win;
@@ -155,8 +167,8 @@ protected:
                 record.kills += fought.outcome.kills;
                 record.silver += fought.outcome.silver;
                 record.stars = fought.outcome.stars;
-                std::printf("level %d attempt %d: %s (reason %d) after %.1f s\n", level, record.attempts,
-                            won ? "won" : "lost", fought.outcome.reason, double(fought.outcome.frames) / 60);
+                std::printf("level %d attempt %d: %s (reason %d, attack %d, %d kills) after %.1f s\n", level, record.attempts,
+                            won ? "won" : "lost", fought.outcome.reason, int(GameConfig::IsAttackMode), fought.outcome.kills, double(fought.outcome.frames) / 60);
                 playthrough::LeaveResult(won);
                 // A win goes back to the war board; a loss through the fail dialogue's town button.
                 ASSERT_TRUE(game.stepUntil([&game, won] { return game.town() && (!won || game.town()->warBoard()); }, 30))
@@ -164,9 +176,10 @@ protected:
                 game.expectClean();
             }
             EXPECT_TRUE(won) << "won within " << kAttemptsPerLevel << " attempts";
+            if (!won) return;
             run.levels.push_back(record);
-            std::printf("level %d: %d attempt(s), %.1f s, %d kills, %d silver, %d stars\n", level, record.attempts,
-                        double(record.frames) / 60, record.kills, record.silver, record.stars);
+            std::printf("level %d: %d attempt(s), %.1f s, %d kills, %d silver, %d stars, %d upgrades before\n", level,
+                        record.attempts, double(record.frames) / 60, record.kills, record.silver, record.stars, record.upgrades);
         }
     }
 

@@ -3,6 +3,7 @@
 #include "app/GameConfig.h"
 #include "engine/NotificationCenter.h"
 #include "model/GameModel.h"
+#include "view/map/CBaseEntity.h"
 #include "view/map/CMainPlayer.h"
 #include "view/map/FightLayer.h"
 #include "view/scene/FightSceneEvent.h"
@@ -27,6 +28,19 @@ void post(const char* name, int unitId, int skillId) {
     engine::NotificationCenter::getInstance().postNotification(name, event);
 }
 
+// A living enemy ahead within the hero's reach: the hero takes it on by itself (walking on during
+// its attack's cooldown would carry it past a building it has not destroyed yet).
+bool enemyInReach(const CMainPlayer& hero) {
+    const float x = hero.getPositionX();
+    for (const engine::RefPtr<engine::Ref>& member : CBaseEntity::m_pEnemies->snapshot()) {
+        const auto* enemy = static_cast<const CBaseCharacter*>(member.get());
+        const float ahead = enemy->getPositionX() - x;
+        if (!enemy->IsUntargetable() && enemy->GetBlood() > 0 && ahead >= 0 && ahead <= CMainPlayer::kAutoTargetReach)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void ScriptedPlayer::act(testsupport::HeadlessApp& app, const FightLayer& layer, uint64_t frame) {
@@ -49,7 +63,8 @@ void ScriptedPlayer::act(testsupport::HeadlessApp& app, const FightLayer& layer,
         if (m_fingerDown) {
             app.touchUp(kFinger, kRightHalf);
             m_fingerDown = false;
-        } else if (hero && hero->GetCharState() == CBaseCharacter::STATE_IDLE && !hero->GetAttackTarget()) {
+        } else if (hero && hero->GetCharState() == CBaseCharacter::STATE_IDLE && !hero->GetAttackTarget() &&
+                   !enemyInReach(*hero)) {
             app.touchDown(kFinger, kRightHalf);
             m_fingerDown = true;
         }
