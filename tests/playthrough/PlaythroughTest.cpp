@@ -35,9 +35,7 @@ using playthrough::FoughtBattle;
 using playthrough::GameSession;
 
 constexpr int kAttemptsPerLevel = 3;
-// The levels played in order: the first war up to its attack level (level 7 ends in a stalemate
-// for the player the barracks can make by then).
-constexpr int kLastLevel = 6;
+constexpr int kLastLevel = 10;  // the first war
 constexpr double kLongestBattleSeconds = 600;
 
 // What the saves hold that the campaign changes, as the profile shows it.

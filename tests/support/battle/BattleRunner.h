@@ -22,7 +22,7 @@ struct BattleSetup {
     std::vector<int> soldiers = {1001};
     std::vector<int> skills;
     int revives = 0;            // revive offers the player takes before refusing
-    bool walkHero = true;       // attack battles: walk the hero on while nothing is in reach
+    bool walkHero = true;       // walk the hero on as ScriptedPlayer.h says
     double maxSeconds = 600;    // battle time after which the run gives up
     bool continueEndless = false;  // endless: continue the saved run instead of starting one
     // Shapes the profile before the battle (levels, unlocks); runs after the profile is loaded.

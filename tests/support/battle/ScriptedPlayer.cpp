@@ -28,17 +28,22 @@ void post(const char* name, int unitId, int skillId) {
     engine::NotificationCenter::getInstance().postNotification(name, event);
 }
 
-// A living enemy ahead within the hero's reach: the hero takes it on by itself (walking on during
-// its attack's cooldown would carry it past a building it has not destroyed yet).
-bool enemyInReach(const CMainPlayer& hero) {
+struct Ahead {
+    bool inReach = false;     // a living enemy ahead within the hero's reach: the hero takes it on
+    bool shootsFromAfar = false;  // one beyond it that stands and fights, out of the hero's reach
+};
+
+Ahead lookAhead(const CMainPlayer& hero) {
     const float x = hero.getPositionX();
+    Ahead seen;
     for (const engine::RefPtr<engine::Ref>& member : CBaseEntity::m_pEnemies->snapshot()) {
         const auto* enemy = static_cast<const CBaseCharacter*>(member.get());
         const float ahead = enemy->getPositionX() - x;
-        if (!enemy->IsUntargetable() && enemy->GetBlood() > 0 && ahead >= 0 && ahead <= CMainPlayer::kAutoTargetReach)
-            return true;
+        if (enemy->IsUntargetable() || enemy->GetBlood() <= 0 || ahead < 0) continue;
+        if (ahead <= CMainPlayer::kAutoTargetReach) seen.inReach = true;
+        else if (enemy->GetCharState() == CBaseCharacter::STATE_ATTACK) seen.shootsFromAfar = true;
     }
-    return false;
+    return seen;
 }
 
 }  // namespace
@@ -58,15 +63,20 @@ void ScriptedPlayer::act(testsupport::HeadlessApp& app, const FightLayer& layer,
     }
     m_overSince = -1;
     if (frame % kDecisionFrames != 0) return;
-    if (m_mode == BattleMode::Attack && m_walkHero) {
+    if (m_walkHero) {
+        // An attack wants the hero on the move; a defence only against enemies that fight from beyond
+        // the hero's reach. Walking on while one is in reach (during the attack's cooldown) would
+        // carry the hero past a building it has not destroyed yet.
         const CMainPlayer* hero = layer.GetMainPlayer();
         if (m_fingerDown) {
             app.touchUp(kFinger, kRightHalf);
             m_fingerDown = false;
-        } else if (hero && hero->GetCharState() == CBaseCharacter::STATE_IDLE && !hero->GetAttackTarget() &&
-                   !enemyInReach(*hero)) {
-            app.touchDown(kFinger, kRightHalf);
-            m_fingerDown = true;
+        } else if (hero && hero->GetCharState() == CBaseCharacter::STATE_IDLE && !hero->GetAttackTarget()) {
+            const Ahead seen = lookAhead(*hero);
+            if (!seen.inReach && (m_mode == BattleMode::Attack || seen.shootsFromAfar)) {
+                app.touchDown(kFinger, kRightHalf);
+                m_fingerDown = true;
+            }
         }
     }
     GameModel* model = GameModel::GetInstance();

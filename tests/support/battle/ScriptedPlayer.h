@@ -1,8 +1,9 @@
 // The scripted player of a running battle: it calls every chosen unit when its points and
 // cooldown allow, fires every chosen skill when ready, leaves the hero to pick its own targets
-// (drops fly to it by themselves; in attack battles it walks the hero on in short steps while
-// no enemy ahead is in its reach) and answers the revive offer. It stands where the HUD's
-// buttons would be pressed, so a player of the real HUD can take its place.
+// (drops fly to it by themselves), walks the hero on in short steps while no enemy ahead is in
+// its reach (in defences only toward enemies that fight from beyond it) and answers the revive
+// offer. It stands where the HUD's buttons would be pressed, so a player of the real HUD can
+// take its place.
 #pragma once
 
 #include "support/HeadlessApp.h"
