@@ -24,7 +24,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <cstdlib>
 #include <map>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,6 +139,18 @@ struct Campaign {
     Progress progress;
 };
 
+// Everything a run shows, one line a level and the profile at its end.
+std::string describe(const Campaign& run) {
+    std::ostringstream out;
+    for (const LevelRecord& r : run.levels)
+        out << "level " << r.level << ": " << r.attempts << " attempts, " << r.frames << " frames, " << r.kills
+            << " kills, " << r.silver << " silver, " << r.stars << " stars, " << r.upgrades << " upgrades\n";
+    out << "silver " << run.progress.silver << ", honour " << run.progress.honour << ", open " << run.progress.open << "\n";
+    for (const auto& [level, stars] : run.progress.stars) out << "stars " << level << ": " << int(stars) << "\n";
+    for (const auto& [id, level] : run.progress.levels) out << "item " << id << ": level " << level << "\n";
+    return out.str();
+}
+
 class Playthrough : public ::testing::Test {
 protected:
     // The levels in order, each through the board, the pre-battle choice and the battle, until won.
@@ -194,7 +208,7 @@ protected:
         return again;
     }
 
-    Campaign playCampaign(uint64_t seed) {
+    Campaign playCampaign(uint64_t seed, int lastLevel) {
         nettest::LocalServer local;
         Campaign run;
         auto game = std::make_unique<GameSession>(m_saves.path(), seed);
@@ -203,9 +217,9 @@ protected:
         EXPECT_NO_FATAL_FAILURE(game->enterTown());
         if (HasFatalFailure()) return run;
         EXPECT_EQ(local.player(ConfigData::GetInstance()->getUID())["nickname"].asString(), "tester");
-        playLevels(*game, 1, kLastLevel, run);
+        playLevels(*game, 1, lastLevel, run);
         if (HasFatalFailure()) return run;
-        EXPECT_EQ(ConfigData::GetInstance()->GetCurChapterOpen(), kLastLevel + 1);
+        EXPECT_EQ(ConfigData::GetInstance()->GetCurChapterOpen(), lastLevel + 1);
         game = relaunch(std::move(game), seed);
         EXPECT_NO_FATAL_FAILURE(game->enterTown());
         run.progress = progressNow();
@@ -218,9 +232,34 @@ protected:
 }  // namespace
 
 TEST_F(Playthrough, TheCampaignIsWonLevelByLevelAndItsSavesReadBackAfterARelaunch) {
-    const Campaign run = playCampaign(7);
+    const Campaign run = playCampaign(7, kLastLevel);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(run.levels.size(), static_cast<std::size_t>(kLastLevel));
     EXPECT_GT(run.progress.silver, 0u);
     EXPECT_GT(run.progress.honour, 0u);
+}
+
+// The run in a fresh process of this program (the profile and the engine live for the process):
+// it plays the same levels and writes what it saw where kChildOutput says.
+constexpr const char* kChildOutput = "KORVATH_PLAYTHROUGH_RECORD";
+
+TEST_F(Playthrough, TheSameSeedPlaysTheSameRun) {
+    constexpr int kLevels = 3;
+    const Campaign run = playCampaign(11, kLevels);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(run.levels.size(), static_cast<std::size_t>(kLevels));
+    const std::string seen = describe(run);
+    if (const char* output = std::getenv(kChildOutput)) {
+        std::ofstream(output) << seen;
+        return;
+    }
+    const testsupport::TempDir folder;
+    const std::string output = folder.path() + "run.txt";
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command = std::string(kChildOutput) + "='" + output + "' '" + self +
+                                "' --gtest_filter=Playthrough.TheSameSeedPlaysTheSameRun >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "the second run passes";
+    std::ifstream in(output);
+    const std::string again{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(again, seen);
 }
