@@ -4,6 +4,7 @@
 #include "engine/NotificationCenter.h"
 #include "view/map/FightLayer.h"
 #include "view/scene/FightSceneEvent.h"
+#include "vo/ConfigData.h"
 
 namespace playthrough {
 
@@ -11,8 +12,10 @@ FoughtBattle FightToResult(testsupport::HeadlessApp& app, const std::function<vo
                            battlesupport::BattleMode mode, double maxSeconds) {
     const engine::RefPtr<battlesupport::ResultCatcher> result =
         engine::RefPtr<battlesupport::ResultCatcher>::adopt(new battlesupport::ResultCatcher());
-    // No revive: the offer's price is the HUD's to charge.
-    battlesupport::ScriptedPlayer player(mode, 0, true);
+    // The revive offer is taken while the profile has free revives, as its panel gives them.
+    ConfigData* profile = ConfigData::GetInstance();
+    battlesupport::ScriptedPlayer player(mode, profile->getReviveFreeCount(), true,
+                                         [profile] { profile->useReviveFreeCount(); });
     FoughtBattle fought;
     const uint64_t start = app.frame();
     const auto maxFrames = static_cast<uint64_t>(maxSeconds * 60);

@@ -1,5 +1,6 @@
 // How the playthrough presses the battle's buttons: the scripted player stands in for the HUD's
-// unit, skill and revive buttons, and the result panel's tap is the "fightOver" it would post.
+// unit, skill and revive buttons (free revives only), and the result panel's tap is the
+// "fightOver" it would post.
 // The one place to change when the HUD's own buttons take over.
 #pragma once
 

@@ -37,7 +37,7 @@ using playthrough::FoughtBattle;
 using playthrough::GameSession;
 
 constexpr int kAttemptsPerLevel = 3;
-constexpr int kLastLevel = 10;  // the first war
+constexpr int kLastLevel = 35;  // wars 1-3
 constexpr double kLongestBattleSeconds = 600;
 
 // What the saves hold that the campaign changes, as the profile shows it.

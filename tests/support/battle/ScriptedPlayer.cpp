@@ -55,8 +55,10 @@ void ScriptedPlayer::act(testsupport::HeadlessApp& app, const FightLayer& layer,
         // The revive offer's answer, once the end delay has run.
         if (layer.m_iOverReason == FightLayer::OVER_HERO && now - m_overSince > kEndDelay + 0.1 &&
             m_mode != BattleMode::Endless && m_mode != BattleMode::Rush) {
-            engine::NotificationCenter::getInstance().postNotification(
-                m_revivesLeft-- > 0 ? GameConfig::CHOOSE_REVIVE : GameConfig::CHOOSE_NOT_REVIVE);
+            const bool revive = m_revivesLeft-- > 0;
+            if (revive && m_onRevive) m_onRevive();
+            engine::NotificationCenter::getInstance().postNotification(revive ? GameConfig::CHOOSE_REVIVE
+                                                                              : GameConfig::CHOOSE_NOT_REVIVE);
             m_overSince = -1;
         }
         return;

@@ -9,7 +9,9 @@
 #include "support/HeadlessApp.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <utility>
 
 class FightLayer;
 
@@ -19,7 +21,9 @@ enum class BattleMode { Campaign, Attack, Rush, Endless };
 
 class ScriptedPlayer {
 public:
-    ScriptedPlayer(BattleMode mode, int revives, bool walkHero) : m_mode(mode), m_revivesLeft(revives), m_walkHero(walkHero) {}
+    // `revives`: offers taken before refusing; `onRevive` runs at each one taken.
+    ScriptedPlayer(BattleMode mode, int revives, bool walkHero, std::function<void()> onRevive = {})
+        : m_mode(mode), m_revivesLeft(revives), m_walkHero(walkHero), m_onRevive(std::move(onRevive)) {}
     // One look at the battle after frame `frame` (counted from the battle's start) ran.
     void act(testsupport::HeadlessApp& app, const FightLayer& layer, uint64_t frame);
 
@@ -27,6 +31,7 @@ private:
     BattleMode m_mode;
     int m_revivesLeft;
     bool m_walkHero;
+    std::function<void()> m_onRevive;
     std::map<int, double> m_readyAt;  // unit or skill id -> battle second it may be used again
     double m_overSince = -1;
     bool m_fingerDown = false;
