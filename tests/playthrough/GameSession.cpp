@@ -9,7 +9,6 @@
 #include "engine/HttpClient.h"
 #include "engine/Jni.h"
 #include "engine/Scene.h"
-#include "engine/Sprite.h"
 #include "engine/curl/CurlHttpTransport.h"
 #include "model/GameModel.h"
 #include "net/HostEntry.h"
@@ -40,6 +39,8 @@ namespace playthrough {
 
 namespace {
 
+using testsupport::HeadlessApp;
+
 constexpr const char* kDevice = "0123456789abcdef0123456789abcdef01234567";
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
@@ -57,18 +58,6 @@ Layer* runningLayer() {
 }
 
 bool settled() { return !engine::Director::getInstance()->isInTransition(); }
-
-// The first sprite under `root`, depth first, made from the picture (the town and the board
-// share some pictures).
-engine::Node* findIn(engine::Node* root, const std::string& picture) {
-    if (!root) return nullptr;
-    for (const auto& child : root->getChildren()) {
-        auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
-        if (sprite && (sprite->sourceName() == picture || sprite->sourceName() == picture + ".png")) return sprite;
-        if (engine::Node* found = findIn(child.get(), picture)) return found;
-    }
-    return nullptr;
-}
 
 bool listed(const engine::Array* list, int id) {
     for (engine::Ref* item : *list) {
@@ -186,9 +175,9 @@ void GameSession::toBoardMap(int war) {
             ASSERT_NO_FATAL_FAILURE(tapOn(app.findByPicture("townUI/start")));
         } else if (SelectWarBoard* board = scene->warBoard(); board->isMapShown()) {
             if (board->getCurWar() == war - 1) return;
-            ASSERT_NO_FATAL_FAILURE(tapOn(findIn(board, "warselect/backTownBtn")));  // closes the map
+            ASSERT_NO_FATAL_FAILURE(tapOn(HeadlessApp::findByPicture(board, "warselect/backTownBtn")));  // closes the map
         } else {
-            engine::Node* picture = findIn(board, card);
+            engine::Node* picture = HeadlessApp::findByPicture(board, card);
             ASSERT_NE(picture, nullptr) << card;
             if (testsupport::HeadlessApp::isTappable(picture)) app.tap(testsupport::HeadlessApp::worldCenter(picture));
         }
@@ -204,7 +193,7 @@ void GameSession::closeBoard() {
         ASSERT_NE(scene, nullptr);
         if (!scene->warBoard()) return;
                 // The first tap closes a war's map, the next slides the board out.
-        ASSERT_NO_FATAL_FAILURE(tapOn(findIn(scene->warBoard(), "warselect/backTownBtn")));
+        ASSERT_NO_FATAL_FAILURE(tapOn(HeadlessApp::findByPicture(scene->warBoard(), "warselect/backTownBtn")));
     }
     FAIL() << "the board does not let the player back to the town";
 }
