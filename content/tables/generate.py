@@ -556,7 +556,9 @@ def campaign_groups(n):
         last = g == group_count - 1
         for i in range(size):
             pool = [k for k in kinds if not (last and k in SPECIALS)]
-            unit = pool[(pick * 7 + n) % len(pool)]
+            # The stride must be prime to the pool's size, or every pick lands on one kind.
+            stride = 7 if len(pool) % 7 else 5
+            unit = pool[(pick * stride + n) % len(pool)]
             # A newly introduced kind shows up in every group after the first.
             if new and i == 0 and g > 0 and not (last and new in SPECIALS):
                 unit = new
