@@ -454,7 +454,7 @@ def up_skill():
 CAMPAIGN = {
     1: ("N", 0, 0, 6, 18, (1, 2), 0, 0, None), 2: ("N", 0, 3600, 5, 16, (1, 2), 21, 0, 2002),
     3: ("N", 0, 3600, 5, 17, (1, 2), 0, 0, None), 4: ("N", 0, 0, 5, 18, (1, 2), 0, 0, 2004),
-    5: ("B", 0, 0, 5, 20, (1, 2), 51, 0, (2024, 1)), 6: ("A", 0, 0, 3, 13, (2, 3), 0, 0, 2007, 90),
+    5: ("B", 0, 0, 5, 20, (1, 2), 51, 0, (2024, 1)), 6: ("A", 0, 0, 3, 13, (2, 3), 0, 0, 2007, 120),
     7: ("N", 1, 0, 5, 21, (2, 3), 0, 0, 2003), 8: ("W", 0, 0, 5, 22, (2, 3), 0, 0, None, "骑兵冲锋！", 2004),
     9: ("N", 0, 0, 5, 23, (2, 3), 0, 0, None), 10: ("B", 0, 0, 6, 25, (2, 3), 101, 102, (2024, 3)),
     11: ("N", 0, 0, 6, 25, (3, 4), 111, 0, 2005), 12: ("N", 0, 4000, 6, 26, (3, 4), 0, 0, 2006),
@@ -556,7 +556,9 @@ def campaign_groups(n):
         last = g == group_count - 1
         for i in range(size):
             pool = [k for k in kinds if not (last and k in SPECIALS)]
-            unit = pool[(pick * 7 + n) % len(pool)]
+            # The stride must be prime to the pool's size, or every pick lands on one kind.
+            stride = 7 if len(pool) % 7 else 5
+            unit = pool[(pick * stride + n) % len(pool)]
             # A newly introduced kind shows up in every group after the first.
             if new and i == 0 and g > 0 and not (last and new in SPECIALS):
                 unit = new

@@ -114,8 +114,11 @@ engine::Node* findPicture(engine::Node* node, std::string_view wanted) {
 }  // namespace
 
 engine::Node* HeadlessApp::findByPicture(const std::string& name) const {
-    engine::Node* scene = director().getRunningScene();
-    return scene ? findPicture(scene, withoutPng(name)) : nullptr;
+    return findByPicture(director().getRunningScene(), name);
+}
+
+engine::Node* HeadlessApp::findByPicture(engine::Node* root, const std::string& name) {
+    return root ? findPicture(root, withoutPng(name)) : nullptr;
 }
 
 engine::Vec2 HeadlessApp::worldCenter(const engine::Node* node) {

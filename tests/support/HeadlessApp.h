@@ -63,6 +63,8 @@ public:
     // The first sprite, depth first in child order from the running scene, made from the picture
     // or frame `name` (".png" optional on either side); nullptr if none.
     engine::Node* findByPicture(const std::string& name) const;
+    // The same search under `root` only (nullptr for a null root).
+    static engine::Node* findByPicture(engine::Node* root, const std::string& name);
     // The centre of a node's box in world (design) points.
     static engine::Vec2 worldCenter(const engine::Node* node);
     // What a player could tap: visible in the hierarchy, its centre inside every clipping ancestor,

@@ -4,6 +4,7 @@
 #include "app/CSingleton.h"
 #include "engine/Scene.h"
 #include "krDataInfo/CAllInfoData.h"
+#include "krDataInfo/CKrLevelInfo.h"
 #include "view/map/FightLayer.h"
 #include "view/scene/FightScene.h"
 #include "vo/ConfigData.h"
@@ -85,26 +86,40 @@ TEST_F(WholeBattle, ALevelOfEachWarIsWonByAnUpgradedProfile) {
     }
 }
 
+namespace {
+
+// Level 6's time limit from the table, in frames.
+uint64_t levelSixLimitFrames() {
+    const CKrLevelInfo* level = CSingleton<CAllInfoData>::instance()->GetBattleLevelDataInfo(1, 6);
+    return level ? static_cast<uint64_t>(level->m_iAttackTime) * 60 : 0;
+}
+
+}  // namespace
+
 TEST_F(WholeBattle, AnAttackLevelIsWonByItsQuota) {
+    const uint64_t limit = levelSixLimitFrames();
+    ASSERT_GT(limit, 0u);
     const BattleOutcome outcome = Play(UpgradedSetup(BattleMode::Attack, 6));
     ASSERT_TRUE(outcome.finished);
     EXPECT_TRUE(outcome.win);
     EXPECT_EQ(outcome.reason, FightLayer::OVER_CLEARED);
     EXPECT_EQ(outcome.kills, 13);  // the level's enemy count
-    EXPECT_LT(outcome.frames, 94u * 60);
+    EXPECT_LT(outcome.frames, limit + 4 * 60);
 }
 
 TEST_F(WholeBattle, AnAttackLevelIsLostWhenItsTimeRunsOut) {
+    const uint64_t limit = levelSixLimitFrames();
+    ASSERT_GT(limit, 0u);
     BattleSetup setup = UpgradedSetup(BattleMode::Attack, 6);
-    setup.walkHero = false;  // the hero waits at the gate: the quota is not met in 90 s
+    setup.walkHero = false;  // the hero waits at the gate: the quota is not met in time
     const BattleOutcome outcome = Play(setup);
     ASSERT_TRUE(outcome.finished);
     EXPECT_FALSE(outcome.win);
     EXPECT_EQ(outcome.reason, FightLayer::OVER_TIME);
     EXPECT_LT(outcome.kills, 13);
-    // 90 s of countdown, then the 4 s end delay.
-    EXPECT_GE(outcome.frames, 94u * 60);
-    EXPECT_LE(outcome.frames, 95u * 60);
+    // The countdown, then the 4 s end delay.
+    EXPECT_GE(outcome.frames, limit + 4 * 60);
+    EXPECT_LE(outcome.frames, limit + 5 * 60);
 }
 
 TEST_F(WholeBattle, ALevelRushStageIsWonAndTheNextStageOpens) {

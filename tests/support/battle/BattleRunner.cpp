@@ -12,10 +12,8 @@
 #include "krDataInfo/CKrUpSkill.h"
 #include "model/GameModel.h"
 #include "net/CMyUtils.h"
-#include "view/map/CMainPlayer.h"
 #include "view/map/FightLayer.h"
 #include "view/scene/FightScene.h"
-#include "view/scene/FightSceneEvent.h"
 #include "vo/ConfigData.h"
 #include "vo/EndlessData.h"
 #include "vo/SkillIconVO.h"
@@ -23,32 +21,16 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 
 namespace battlesupport {
 
 namespace {
 
 constexpr int kFramesPerSecond = 60;
-constexpr uint64_t kDecisionFrames = 15;  // the player looks at the HUD four times a second
-constexpr double kEndDelay = 4;
 constexpr uint64_t kTickFrames = 6;
-constexpr int kFinger = 5;
-const engine::Vec2 kRightHalf{900, 300};
 
 CAllInfoData* catalogue() { return CSingleton<CAllInfoData>::instance(); }
 
-// Catches the result record.
-class ResultCatcher : public engine::Ref {
-public:
-    ResultCatcher() {
-        engine::NotificationCenter::getInstance().addObserver(
-            this, [this](engine::Ref* object) { record = dynamic_cast<ShowFightResultEvent*>(object); },
-            ShowFightResultEvent::SHOW_FIGHT_RESULT);
-    }
-    ~ResultCatcher() override { engine::NotificationCenter::getInstance().removeAllObservers(this); }
-    engine::RefPtr<ShowFightResultEvent> record;
-};
 
 void chooseUnits(const BattleSetup& setup) {
     GameModel* model = GameModel::GetInstance();
@@ -91,20 +73,7 @@ void setMode(const BattleSetup& setup) {
     }
 }
 
-FightLayer* runningBattlefield(testsupport::HeadlessApp& app) {
-    engine::Scene* scene = app.director().getRunningScene();
-    if (!scene || scene->getTag() != FightScene::kSceneTag || scene->getChildren().empty()) return nullptr;
-    auto* battle = dynamic_cast<FightScene*>(scene->getChildren().front().get());
-    return battle ? battle->GetFightLayer() : nullptr;
-}
 
-void post(const char* name, int unitId, int skillId) {
-    FightSceneEvent* event = FightSceneEvent::create();
-    event->eventName = name;
-    event->unitId = unitId;
-    event->skillId = skillId;
-    engine::NotificationCenter::getInstance().postNotification(name, event);
-}
 
 }  // namespace
 
@@ -140,6 +109,32 @@ bool UseContentPack(testsupport::HeadlessApp& app) {
     return true;
 }
 
+FightLayer* RunningBattlefield(testsupport::HeadlessApp& app) {
+    engine::Scene* scene = app.director().getRunningScene();
+    if (!scene || scene->getTag() != FightScene::kSceneTag || scene->getChildren().empty()) return nullptr;
+    auto* battle = dynamic_cast<FightScene*>(scene->getChildren().front().get());
+    return battle ? battle->GetFightLayer() : nullptr;
+}
+
+ResultCatcher::ResultCatcher() {
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](engine::Ref* object) { record = dynamic_cast<ShowFightResultEvent*>(object); },
+        ShowFightResultEvent::SHOW_FIGHT_RESULT);
+}
+
+ResultCatcher::~ResultCatcher() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
+
+void ReadRecord(const ShowFightResultEvent& record, BattleOutcome& outcome) {
+    outcome.finished = true;
+    outcome.win = record.win != 0;
+    outcome.stars = record.firstStar;
+    for (int count : record.starCounts) outcome.stars += count > 0 ? 1 : 0;
+    outcome.honour = record.honour;
+    outcome.silver = record.silver;
+    outcome.kills = record.kills;
+    outcome.losses = record.losses;
+}
+
 BattleOutcome PlayBattle(testsupport::HeadlessApp& app, const BattleSetup& setup) {
     engine::Random::setMasterSeed(setup.seed);
     if (setup.profile) setup.profile();
@@ -159,69 +154,21 @@ BattleOutcome PlayBattle(testsupport::HeadlessApp& app, const BattleSetup& setup
     app.director().replaceScene(FightScene::scene());
     app.step();
 
-    GameModel* model = GameModel::GetInstance();
-    std::map<int, double> readyAt;  // unit or skill id -> battle second it may be used again
-    int revivesLeft = setup.revives;
-    double overSince = -1;
+    ScriptedPlayer player(setup.mode, setup.revives, setup.walkHero);
     BattleOutcome outcome;
     const uint64_t maxFrames = static_cast<uint64_t>(setup.maxSeconds * kFramesPerSecond);
     const uint64_t start = app.frame();
-    bool fingerDown = false;
     while (outcome.frames < maxFrames && !result->record) {
         app.step();
         outcome.frames = app.frame() - start;
         const double now = static_cast<double>(outcome.frames) / kFramesPerSecond;
-        FightLayer* layer = runningBattlefield(app);
+        FightLayer* layer = RunningBattlefield(app);
         if (!layer) continue;
         if (setup.observe && outcome.frames % kTickFrames == 0 && !setup.observe(now)) break;
-        if (layer->m_bFightOver) {
-            if (overSince < 0) overSince = now;
-            // The revive offer's answer, once the end delay has run.
-            if (layer->m_iOverReason == FightLayer::OVER_HERO && now - overSince > kEndDelay + 0.1 &&
-                setup.mode != BattleMode::Endless && setup.mode != BattleMode::Rush) {
-                center.postNotification(revivesLeft-- > 0 ? GameConfig::CHOOSE_REVIVE : GameConfig::CHOOSE_NOT_REVIVE);
-                overSince = -1;
-            }
-            continue;
-        }
-        overSince = -1;
-        if (outcome.frames % kDecisionFrames != 0) continue;
-        if (setup.mode == BattleMode::Attack && setup.walkHero) {
-            const CMainPlayer* hero = layer->GetMainPlayer();
-            if (fingerDown) {
-                app.touchUp(kFinger, kRightHalf);
-                fingerDown = false;
-            } else if (hero && hero->GetCharState() == CBaseCharacter::STATE_IDLE && !hero->GetAttackTarget()) {
-                app.touchDown(kFinger, kRightHalf);
-                fingerDown = true;
-            }
-        }
-        for (const engine::RefPtr<engine::Ref>& item : model->m_pSoldierSelItems->snapshot()) {
-            auto* soldier = static_cast<SoldierIconVO*>(item.get());
-            if (now < readyAt[soldier->id] || model->m_iFightPoint < soldier->callCost) continue;
-            if (model->heroIsAlive(soldier->id) && soldier->id >= 9000) continue;
-            model->useFightPoint(soldier->callCost);
-            post(FightSceneEvent::SOLDIER_SELECT, soldier->id, 0);
-            readyAt[soldier->id] = now + soldier->callCooldown;
-        }
-        for (const engine::RefPtr<engine::Ref>& item : model->m_pSkillSelItems->snapshot()) {
-            auto* skill = static_cast<SkillIconVO*>(item.get());
-            if (now < readyAt[skill->id]) continue;
-            post(FightSceneEvent::USE_SKILL, 0, skill->id);
-            readyAt[skill->id] = now + skill->cooldown;
-        }
+        player.act(app, *layer, outcome.frames);
     }
-    if (const ShowFightResultEvent* record = result->record.get()) {
-        outcome.finished = true;
-        outcome.win = record->win != 0;
-        outcome.stars = record->firstStar;
-        for (int count : record->starCounts) outcome.stars += count > 0 ? 1 : 0;
-        outcome.honour = record->honour;
-        outcome.silver = record->silver;
-        outcome.kills = record->kills;
-        outcome.losses = record->losses;
-    }
-    if (const FightLayer* layer = runningBattlefield(app)) outcome.reason = layer->m_iOverReason;
+    if (const ShowFightResultEvent* record = result->record.get()) ReadRecord(*record, outcome);
+    if (const FightLayer* layer = RunningBattlefield(app)) outcome.reason = layer->m_iOverReason;
     outcome.trace = center.trace();
     return outcome;
 }

@@ -1,11 +1,12 @@
-// Plays a whole battle of the content pack headless, with a scripted player: it calls every
-// chosen unit when its points and cooldown allow, fires every chosen skill when ready, leaves the
-// hero to pick its own targets (drops fly to it by themselves; in attack battles it walks the
-// hero on in short steps while nothing is in reach) and answers the revive offer.
+// Plays a whole battle of the content pack headless, with the scripted player (ScriptedPlayer.h).
 // Same seed and setup, same battle, frame for frame.
 #pragma once
 
 #include "support/HeadlessApp.h"
+#include "support/battle/ScriptedPlayer.h"
+
+#include "app/events/ShowFightResultEvent.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,8 +15,6 @@
 
 namespace battlesupport {
 
-enum class BattleMode { Campaign, Attack, Rush, Endless };
-
 struct BattleSetup {
     BattleMode mode = BattleMode::Campaign;
     uint64_t seed = 1;  // the master seed of every random stream
@@ -23,7 +22,7 @@ struct BattleSetup {
     std::vector<int> soldiers = {1001};
     std::vector<int> skills;
     int revives = 0;            // revive offers the player takes before refusing
-    bool walkHero = true;       // attack battles: walk the hero on while nothing is in reach
+    bool walkHero = true;       // walk the hero on as ScriptedPlayer.h says
     double maxSeconds = 600;    // battle time after which the run gives up
     bool continueEndless = false;  // endless: continue the saved run instead of starting one
     // Shapes the profile before the battle (levels, unlocks); runs after the profile is loaded.
@@ -44,6 +43,19 @@ struct BattleOutcome {
     uint64_t frames = 0;
     std::vector<std::string> trace;  // notifications posted during the battle
 };
+
+// The running battle scene's battlefield, or null.
+FightLayer* RunningBattlefield(testsupport::HeadlessApp& app);
+
+// Catches the battle's result record while it lives.
+class ResultCatcher : public engine::Ref {
+public:
+    ResultCatcher();
+    ~ResultCatcher() override;
+    engine::RefPtr<ShowFightResultEvent> record;
+};
+// The outcome's figures from a result record (sets `finished`).
+void ReadRecord(const ShowFightResultEvent& record, BattleOutcome& outcome);
 
 // Points the engine at the built content pack (KORVATH_RESOURCES), loads the catalogue and starts
 // a new profile in the app's writable folder (emptied first); false when the pack is not there.

@@ -1,0 +1,66 @@
+// One run of the game's process, headless: the game launched as the desktop host launches it
+// (the surface created, the logo video asked of the host and completed), its saves in a folder
+// that outlives the run, its screens walked by taps. Every step fails the test when the screen it
+// expects does not come within a bounded time.
+#pragma once
+
+#include "Barracks.h"
+#include "BattleDriver.h"
+
+#include "support/HeadlessApp.h"
+#include "support/HeadlessServices.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class TownScene;
+
+namespace playthrough {
+
+class GameSession {
+public:
+    GameSession(const std::string& saveFolder, uint64_t seed);
+    // Quits: the application goes, then the engine's last frame runs.
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Boot to the title: one logo video asked for, its completion leads on.
+    void launch();
+    // The nickname panel of a new player, answered by the server.
+    void registerAs(const std::string& name);
+    // The title's tap prompt to the town.
+    void enterTown();
+    // From the town (board open or not) to the battle of the open level, choosing every
+    // offered soldier and skill the slots take.
+    void startLevel(int level);
+    // One frame, after the replies to every request in flight have come.
+    void step();
+    // Whole frames of `step`, rounded up.
+    void advance(double seconds);
+    // From the board or the town to the barracks' dialog, the silver spent on upgrades
+    // (Barracks.h), the dialog closed: the town's menus again.
+    std::vector<Upgrade> visitBarracks();
+    // Runs frames until `done` holds; false after `seconds` of game time.
+    bool stepUntil(const std::function<bool()>& done, double seconds);
+
+    TownScene* town() const;
+    bool inBattle() const;
+    // What must never happen on the way: a missing resource, the engine's message box.
+    void expectClean() const;
+
+    testsupport::HeadlessApp app;
+    testsupport::HeadlessServices services;
+    std::map<std::string, int> hostCalls;
+
+private:
+    void tapOn(const engine::Node* node);
+    void toBoardMap(int war);
+    void closeBoard();
+    void chooseEverything();
+    bool m_launched = false;
+};
+
+}  // namespace playthrough
