@@ -18,12 +18,14 @@
 #include "view/scene/PatchScene.h"
 #include "view/scene/PrewarScene.h"
 #include "view/scene/TownScene.h"
+#include "view/story/LevelStory.h"
 #include "view/ui/CommonDialog.h"
 #include "view/ui/SelectWarBoard.h"
 #include "view/ui/SkillIcon.h"
 #include "view/ui/SkillSelectPanel.h"
 #include "view/ui/SoldierIcon.h"
 #include "view/ui/SoldierSelectPanel.h"
+#include "view/widget/JButton.h"
 #include "vo/ConfigData.h"
 #include "vo/SkillIconVO.h"
 #include "vo/SoldierIconVO.h"
@@ -249,6 +251,20 @@ void GameSession::startLevel(int level) {
     ASSERT_TRUE(stepUntil([] { return runningLayer<LoadingScene>() != nullptr; }, kScreenSeconds));
     ASSERT_TRUE(stepUntil([this] { return inBattle() && settled(); }, kScreenSeconds)) << "the battle follows its loading";
     expectClean();
+}
+
+void GameSession::leaveByFailStory() {
+    const auto failStory = [] {
+        const FightScene* battle = runningLayer<FightScene>();
+        return battle && battle->GetLevelStory() && battle->GetLevelStory()->upgradeButton();
+    };
+    ASSERT_TRUE(stepUntil(failStory, kScreenSeconds)) << "the fail dialogue offers its buttons";
+    advance(2);
+    // The dialogue takes taps on the button's face, which hangs left of and above its position.
+    const JButton* button = runningLayer<FightScene>()->GetLevelStory()->upgradeButton();
+    const engine::Size size = button->getContentSize();
+    const float scale = button->getScale();
+    app.tap({button->getPositionX() - size.width * scale * 0.35f, button->getPositionY() + size.height * scale * 0.35f});
 }
 
 }  // namespace playthrough

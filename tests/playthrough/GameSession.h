@@ -33,6 +33,8 @@ public:
     void registerAs(const std::string& name);
     // The title's tap prompt to the town.
     void enterTown();
+    // After a loss: waits for the fail dialogue and takes its way to the town.
+    void leaveByFailStory();
     // From the town (board open or not) to the battle of the open level, choosing every
     // offered soldier and skill the slots take.
     void startLevel(int level);

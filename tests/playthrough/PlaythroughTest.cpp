@@ -6,6 +6,7 @@
 
 #include "game/net/LocalServer.h"
 #include "support/TempDir.h"
+#include "support/TutorialDone.h"
 
 #include "app/CSingleton.h"
 #include "app/GameConfig.h"
@@ -182,6 +183,9 @@ protected:
                 std::printf("level %d attempt %d: %s (reason %d, attack %d, %d kills) after %.1f s\n", level, record.attempts,
                             won ? "won" : "lost", fought.outcome.reason, int(GameConfig::IsAttackMode), fought.outcome.kills, double(fought.outcome.frames) / 60);
                 playthrough::LeaveResult(won);
+                if (!won) {
+                    ASSERT_NO_FATAL_FAILURE(game.leaveByFailStory());
+                }
                 // A win goes back to the war board; a loss through the fail dialogue's town button.
                 ASSERT_TRUE(game.stepUntil([&game, won] { return game.town() && (!won || game.town()->warBoard()); }, 30))
                     << "the battle leaves for the " << (won ? "war board" : "town");
@@ -212,6 +216,8 @@ protected:
         nettest::LocalServer local;
         Campaign run;
         auto game = std::make_unique<GameSession>(m_saves.path(), seed);
+        // The guided tutorial has its own runs; this one plays the campaign after it.
+        EXPECT_TRUE(testsupport::SaveFinishedTutorial());
         EXPECT_NO_FATAL_FAILURE(game->launch());
         EXPECT_NO_FATAL_FAILURE(game->registerAs("tester"));
         EXPECT_NO_FATAL_FAILURE(game->enterTown());
