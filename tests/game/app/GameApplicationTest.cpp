@@ -1,4 +1,3 @@
-#include "SceneProbe.h"
 #include "ShellHarness.h"
 #include "app/CGameScale.h"
 #include "app/CSingleton.h"
@@ -13,6 +12,7 @@
 #include "engine/TextureCache.h"
 #include "platform/TDCCTalkingDataGA.h"
 #include "support/LogCapture.h"
+#include "support/RunningLayer.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/map/CBaseEntity.h"
 #include "view/scene/PatchScene.h"
@@ -25,6 +25,8 @@
 #include <vector>
 
 using shelltest::ShellHarness;
+
+using testsupport::runningLayer;
 
 namespace {
 
