@@ -1,3 +1,4 @@
+#include "support/RunningLayer.h"
 #include "ShellHarness.h"
 #include "app/CGameScale.h"
 #include "app/CSingleton.h"
@@ -12,7 +13,6 @@
 #include "engine/TextureCache.h"
 #include "platform/TDCCTalkingDataGA.h"
 #include "support/LogCapture.h"
-#include "support/RunningLayer.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/map/CBaseEntity.h"
 #include "view/scene/PatchScene.h"
