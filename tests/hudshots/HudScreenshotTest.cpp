@@ -1,55 +1,20 @@
 // The battle HUD on the desktop host under Xvfb: mid-battle, paused by a mouse click on the
 // pause button, its settings switched by mouse, the revive offer, and the won and lost result
 // panels, each checked at the places where the layout puts its parts.
-#include "engine/Image.h"
-
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
-using RGBA = std::array<int, 4>;
-
-class Picture {
-public:
-    bool load(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::vector<uint8_t> png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        engine::Image image;
-        if (!image.initWithImageData(png, path)) return false;
-        m_pixels = image.data();
-        m_width = image.width();
-        m_height = image.height();
-        return true;
-    }
-    // Points are bottom-left based, as in the design space.
-    RGBA at(int x, int y) const {
-        const uint8_t* p = m_pixels.data() + (std::size_t(m_height - 1 - y) * m_width + x) * 4;
-        return {p[0], p[1], p[2], p[3]};
-    }
-    int width() const { return m_width; }
-
-private:
-    std::vector<uint8_t> m_pixels;
-    int m_width = 0, m_height = 0;
-};
+using Picture = testsupport::ShotPicture<4>;
+using RGBA = Picture::Colour;
 
 int brightness(RGBA c) { return (c[0] + c[1] + c[2]) / 3; }
-bool near(RGBA a, RGBA b, int tolerance = 15) {
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(a[i] - b[i]) > tolerance) return false;
-    return true;
-}
-std::string describe(RGBA c) {
-    return "(" + std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]) + ")";
-}
+bool near(RGBA a, RGBA b, int tolerance = 15) { return testsupport::nearColour(a, b, tolerance); }
+std::string describe(RGBA c) { return "(" + testsupport::colourText(c) + ")"; }
 bool reddish(RGBA c) { return c[0] > 180 && c[1] < 100 && c[2] < 100; }
 bool greenish(RGBA c) { return c[1] > c[0] + 40 && c[1] > c[2] + 20; }
 
@@ -74,15 +39,10 @@ class HudScreenshot : public ::testing::Test {
 protected:
     // Plays the stage for `frames`; 0 when the screenshot was written with no resource missing.
     int shoot(const std::string& stage, int frames, const std::string& input = "") {
-        const std::string out = dir.path() + stage + ".png";
-        const std::string command = std::string("'") + KORVATH_HUD_SHOT + "' --stage " + stage +
-                                    " --size 1024x768 --frames " + std::to_string(frames) + " --screenshot '" + out +
-                                    "' --data '" + dir.path() + "data' --resources '" + KORVATH_RESOURCE_ROOT + "' " + input +
-                                    " > '" + dir.path() + stage + ".log' 2>&1";
-        const int status = std::system(command.c_str());
-        if (const char* keep = std::getenv("KORVATH_KEEP_SHOTS")) std::system(("cp '" + out + "' '" + keep + "'").c_str());
-        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return code == 0 && shot.load(out) && shot.width() == 1024 ? 0 : (code ? code : 1);
+        return testsupport::shoot({.program = KORVATH_HUD_SHOT, .arguments = "--stage " + stage, .frames = frames,
+                                   .screenshot = dir.path() + stage + ".png", .dataFolder = dir.path() + "data",
+                                   .resources = KORVATH_RESOURCE_ROOT, .input = input, .log = dir.path() + stage + ".log"},
+                                  shot);
     }
     testsupport::TempDir dir;
     Picture shot;

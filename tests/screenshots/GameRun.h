@@ -4,21 +4,19 @@
 #pragma once
 
 #include "engine/FileUtils.h"
-#include "engine/Image.h"
 #include "vo/ConfigData.h"
 
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 #include "support/TutorialDone.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
-#include <iterator>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -26,38 +24,12 @@
 
 namespace gamerun {
 
-using RGB = std::array<int, 3>;
+using Shot = testsupport::ShotPicture<3>;
+using RGB = Shot::Colour;
 
-class Shot {
-public:
-    bool load(const std::string& png) {
-        std::ifstream in(png, std::ios::binary);
-        std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        engine::Image image;
-        if (!image.initWithImageData(bytes, png)) return false;
-        m_pixels = image.data();
-        m_width = image.width();
-        m_height = image.height();
-        return true;
-    }
-    // Design points, origin bottom left (the window is 1024 x 768).
-    RGB at(int x, int y) const {
-        const uint8_t* p = m_pixels.data() + (std::size_t(m_height - 1 - y) * m_width + x) * 4;
-        return {p[0], p[1], p[2]};
-    }
+inline bool near(RGB a, RGB b, int tolerance = 24) { return testsupport::nearColour(a, b, tolerance); }
 
-private:
-    std::vector<uint8_t> m_pixels;
-    int m_width = 0, m_height = 0;
-};
-
-inline bool near(RGB a, RGB b, int tolerance = 24) {
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(a[i] - b[i]) > tolerance) return false;
-    return true;
-}
-
-inline std::string text(RGB c) { return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]); }
+inline std::string text(RGB c) { return testsupport::colourText(c); }
 
 // Where a shot goes: the test's folder, or $KORVATH_SHOT_DIR to keep it for a look.
 inline std::string shotPath(const testsupport::TempDir& dir, const std::string& name) {
@@ -68,11 +40,9 @@ inline std::string shotPath(const testsupport::TempDir& dir, const std::string& 
 // Runs the game for `frames` frames with the script; 0 when the shot was written and no
 // resource was missing.
 inline int runGame(const std::string& data, int frames, const std::string& script, const std::string& shot) {
-    const std::string command = std::string("'") + KORVATH_DESKTOP_HOST + "' --size 1024x768 --frames " +
-                                std::to_string(frames) + " --screenshot '" + shot + "' --data '" + data + "' " + script +
-                                " >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testsupport::runShotProgram(
+        {.program = KORVATH_DESKTOP_HOST, .frames = frames, .screenshot = shot, .dataFolder = data, .input = script,
+         .log = "/dev/null"});
 }
 
 // The local game server as its own process on a free loopback port, stopped at the end.

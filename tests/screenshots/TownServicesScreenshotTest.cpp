@@ -2,10 +2,11 @@
 // building's list dialog, the store, the ranking, the level-rush and the endless panels. The
 // local game server runs in this process (the host reaches it through the base-URL settings),
 // with the player and two rivals for the ranking.
+#include "GameRun.h"
+
 #include "app/CSingleton.h"
 #include "app/GameSettings.h"
 #include "engine/FileUtils.h"
-#include "engine/Image.h"
 #include "krDataInfo/CAllInfoData.h"
 #include "net/DeviceInfoDelegate.h"
 #include "server/GameServer.h"
@@ -16,53 +17,19 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-using RGB = std::array<int, 3>;
+using gamerun::RGB;
+using gamerun::text;
 
-// A PNG's pixels, read bottom-left based as the design space is.
-class Png {
-public:
-    bool load(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        engine::Image image;
-        if (!image.initWithImageData(bytes, path)) return false;
-        m_pixels = image.data();
-        m_width = image.width();
-        m_height = image.height();
-        return true;
-    }
-    RGB at(int x, int y) const {
-        const uint8_t* p = m_pixels.data() + (std::size_t(m_height - 1 - y) * m_width + x) * 4;
-        return {p[0], p[1], p[2]};
-    }
-    int width() const { return m_width; }
-    int height() const { return m_height; }
-
-private:
-    std::vector<uint8_t> m_pixels;
-    int m_width = 0, m_height = 0;
-};
-
-bool near(RGB a, RGB b, int tolerance = 20) {
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(a[i] - b[i]) > tolerance) return false;
-    return true;
-}
-
-std::string text(RGB c) { return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]); }
+bool near(RGB a, RGB b, int tolerance = 20) { return gamerun::near(a, b, tolerance); }
 
 RGB pictureAt(const std::string& name, int x, int y) {
-    Png picture;
+    gamerun::Shot picture;
     EXPECT_TRUE(picture.load(std::string(KORVATH_RESOURCES_DIR) + "/" + name + ".png")) << name;
     return picture.width() ? picture.at(x, y) : RGB{-100, -100, -100};
 }
@@ -138,13 +105,8 @@ protected:
     }
     // Runs the game to the town, then the taps; the shot after `frames` frames in all.
     void run(const std::string& name, int frames, const std::string& taps) {
-        const char* keep = std::getenv("KORVATH_SHOT_DIR");
-        const std::string path = (keep && *keep ? std::string(keep) + "/" : dir.path()) + name + ".png";
-        const std::string command = std::string("'") + KORVATH_DESKTOP_HOST + "' --size 1024x768 --frames " +
-                                    std::to_string(frames) + " --screenshot '" + path + "' --data '" + data + "' " +
-                                    kTapToTown + taps + " >/dev/null 2>&1";
-        const int status = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+        const std::string path = gamerun::shotPath(dir, name + ".png");
+        ASSERT_EQ(gamerun::runGame(data, frames, kTapToTown + taps, path), 0) << name;
         ASSERT_TRUE(shot.load(path));
     }
     // True when some pixel of the box shows the colour.
@@ -158,7 +120,7 @@ protected:
     testsupport::TempDir dir;
     std::string data;
     std::unique_ptr<korvath::server::GameServer> server;
-    Png shot;
+    gamerun::Shot shot;
 };
 
 }  // namespace

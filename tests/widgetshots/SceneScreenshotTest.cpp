@@ -1,82 +1,30 @@
 // The campaign screens on the desktop host under Xvfb: every picture found, and the parts a
 // player looks for at their places (the war cards, a war map with its points, the pre-battle
 // panels, the loading bar part-filled).
-#include "engine/Image.h"
-
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
-using RGB = std::array<int, 3>;
+using Picture = testsupport::ShotPicture<3>;
+using RGB = Picture::Colour;
 
-class Picture {
-public:
-    bool load(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::vector<uint8_t> png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        engine::Image image;
-        if (!image.initWithImageData(png, path)) return false;
-        m_pixels = image.data();
-        m_width = image.width();
-        m_height = image.height();
-        return true;
-    }
-    // Bottom-left based, as in the design space.
-    RGB at(int x, int y) const {
-        const uint8_t* p = m_pixels.data() + (std::size_t(m_height - 1 - y) * m_width + x) * 4;
-        return {p[0], p[1], p[2]};
-    }
-    int width() const { return m_width; }
-    int height() const { return m_height; }
-    int alphaAt(int x, int y) const { return m_pixels[(std::size_t(m_height - 1 - y) * m_width + x) * 4 + 3]; }
-    // Distinct colours along a row, a rough measure of how much is drawn there.
-    int coloursOnRow(int y) const {
-        std::vector<RGB> seen;
-        for (int x = 0; x < m_width; x += 4) {
-            const RGB c = at(x, y);
-            bool known = false;
-            for (const RGB& s : seen) known |= std::abs(s[0] - c[0]) + std::abs(s[1] - c[1]) + std::abs(s[2] - c[2]) < 24;
-            if (!known) seen.push_back(c);
-        }
-        return int(seen.size());
-    }
+bool near(RGB a, RGB b, int tolerance = 16) { return testsupport::nearColour(a, b, tolerance); }
 
-private:
-    std::vector<uint8_t> m_pixels;
-    int m_width = 0, m_height = 0;
-};
-
-bool near(RGB a, RGB b, int tolerance = 16) {
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(a[i] - b[i]) > tolerance) return false;
-    return true;
-}
-
-std::string describe(RGB c) {
-    return "(" + std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]) + ")";
-}
+std::string describe(RGB c) { return "(" + testsupport::colourText(c) + ")"; }
 
 class SceneScreenshot : public ::testing::Test {
 protected:
     // 0 when the screenshot was written with no resource missing.
     int shoot(const std::string& screen, int frames, const std::string& input = "") {
-        const std::string out = dir.path() + screen + ".png";
-        const std::string command = std::string("'") + KORVATH_SCENE_SHOT + "' --screen " + screen +
-                                    " --size 1024x768 --frames " + std::to_string(frames) + " --screenshot '" + out +
-                                    "' --data '" + dir.path() + "data' --resources '" + KORVATH_RESOURCE_ROOT + "' " + input;
-        const int status = std::system(command.c_str());
-        if (const char* keep = std::getenv("KORVATH_KEEP_SHOTS")) std::system(("cp '" + out + "' '" + keep + "'").c_str());
-        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return code == 0 && shot.load(out) && shot.width() == 1024 ? 0 : (code ? code : 1);
+        return testsupport::shoot({.program = KORVATH_SCENE_SHOT, .arguments = "--screen " + screen, .frames = frames,
+                                   .screenshot = dir.path() + screen + ".png", .dataFolder = dir.path() + "data",
+                                   .resources = KORVATH_RESOURCE_ROOT, .input = input},
+                                  shot);
     }
     // The most common opaque colour of a picture (its main paint).
     static RGB mainColour(const std::string& name) {

@@ -23,13 +23,7 @@ ChangeGoldType goldKind(BujiXiangType kind) { return kind == BUJI_CHARGING_BOX ?
 }  // namespace
 
 BuySupplyCratePanel* BuySupplyCratePanel::create() {
-    auto* panel = new BuySupplyCratePanel();
-    if (!panel->init()) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return engine::createAutoreleased<BuySupplyCratePanel>();
 }
 
 BuySupplyCratePanel::~BuySupplyCratePanel() { dropHandlers(); }

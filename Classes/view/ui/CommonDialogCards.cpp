@@ -85,6 +85,29 @@ void attachBack(engine::TableViewCell* cell, engine::Sprite* back) {
     cell->addChild(back, 0, CommonDialog::kBackTag);
 }
 
+// The upgrade row of a card's face: the honour the next level needs (a dash at the top level),
+// the upgrade button and the lock. False when the next level has no row.
+bool upgradeRow(engine::Sprite* front, const CKrLevelUpInfo* record, int level, engine::Vec2 dashAt, engine::Vec2 honourAt) {
+    const int id = record->m_iId;
+    CAllInfoData* data = CSingleton<CAllInfoData>::instance();
+    const bool unlocked = ConfigData::GetInstance()->GetIsUnlocked(id);
+    const CKrLevels* costRow = data->GetLevelUp(id, level);
+    const int cost = costRow ? costRow->m_iSilver : 0;
+    const bool maxed = level >= record->m_iTopLevel;
+    int honorNeeded = 0;
+    if (maxed) {
+        dash(front, dashAt);
+    } else {
+        const CKrLevels* honorRow = data->GetLevelUp(id, level + 1);
+        if (!honorRow) return false;
+        honorNeeded = honorRow->m_iHonour;
+        numberAt(front, honorNeeded, NUMBER_TYPE_SMALL_GREEN, true, honourAt, CommonDialog::kHonorNeedTag);
+    }
+    CommonDialog::UpGradeInCell(front, maxed, cost, honorNeeded, unlocked, id);
+    CommonDialog::LockCell(front, unlocked, id);
+    return true;
+}
+
 }  // namespace
 
 int CommonDialog::RankKeyForRow(std::size_t entries, unsigned index) {
@@ -173,22 +196,9 @@ void CommonDialog::ShowBarrackCell(engine::TableViewCell* cell, const CKrLevelUp
         numberAt(front, blood, NUMBER_TYPE_SMALL, true, {158, 188}, kBloodTag);
     }
 
-    const bool unlocked = ConfigData::GetInstance()->GetIsUnlocked(id);
-    const CKrLevels* costRow = data->GetLevelUp(id, level);
-    const int cost = costRow ? costRow->m_iSilver : 0;
-    const bool maxed = level >= record->m_iTopLevel;
-    int honorNeeded = 0;
-    if (maxed) {
-        dash(front, fort ? engine::Vec2{163, 150} : engine::Vec2{158, 145});
-    } else {
-        const CKrLevels* honorRow = data->GetLevelUp(id, level + 1);
-        if (!honorRow) return;
-        honorNeeded = honorRow->m_iHonour;
-        numberAt(front, honorNeeded, NUMBER_TYPE_SMALL_GREEN, true, fort ? engine::Vec2{163, 150} : engine::Vec2{158, 142},
-                 kHonorNeedTag);
-    }
-    UpGradeInCell(front, maxed, cost, honorNeeded, unlocked, id);
-    LockCell(front, unlocked, id);
+    if (!upgradeRow(front, record, level, fort ? engine::Vec2{163, 150} : engine::Vec2{158, 145},
+                    fort ? engine::Vec2{163, 150} : engine::Vec2{158, 142}))
+        return;
 
     if (itemClass == ConfigData::ID_OTHER) return;
     const bool soldier = itemClass == ConfigData::ID_SOLDIER;
@@ -226,22 +236,9 @@ void CommonDialog::ShowSkillCell(engine::TableViewCell* cell, const CKrLevelUpIn
     numberAt(front, level, NUMBER_TYPE_SMALL, true, {205, 217}, kLevelTag);
     uiparts::picture("CommonUI/honoricon", front, {75, 150});
 
+    if (!upgradeRow(front, record, level, {165, 150}, {165, 150})) return;
     CAllInfoData* data = CSingleton<CAllInfoData>::instance();
-    const bool unlocked = ConfigData::GetInstance()->GetIsUnlocked(id);
-    const CKrLevels* costRow = data->GetLevelUp(id, level);
-    const int cost = costRow ? costRow->m_iSilver : 0;
     const bool maxed = level >= record->m_iTopLevel;
-    int honorNeeded = 0;
-    if (maxed) {
-        dash(front, {165, 150});
-    } else {
-        const CKrLevels* honorRow = data->GetLevelUp(id, level + 1);
-        if (!honorRow) return;
-        honorNeeded = honorRow->m_iHonour;
-        numberAt(front, honorNeeded, NUMBER_TYPE_SMALL_GREEN, true, {165, 150}, kHonorNeedTag);
-    }
-    UpGradeInCell(front, maxed, cost, honorNeeded, unlocked, id);
-    LockCell(front, unlocked, id);
 
     engine::Sprite* back = engine::Sprite::create("TownDialog/skillbgr", true);
     if (!back) return;

@@ -16,17 +16,6 @@
 
 namespace {
 
-template <class T>
-T* make() {
-    auto* panel = new T();
-    if (!panel->init()) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
-}
-
 void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
 
 // The gift panel under a panel shown on top of it.
@@ -92,7 +81,7 @@ void GiftPanelBase::ccTouchEnded(engine::Touch* touch) {
 
 // ---- The gift panel --------------------------------------------------------------------------
 
-FirstPayPanel* FirstPayPanel::create() { return make<FirstPayPanel>(); }
+FirstPayPanel* FirstPayPanel::create() { return engine::createAutoreleased<FirstPayPanel>(); }
 
 FirstPayPanel::~FirstPayPanel() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
 
@@ -212,7 +201,7 @@ void FirstPayPanel::onCloseBtnCLick() {
 
 // ---- Not paid yet ----------------------------------------------------------------------------
 
-NotYetPayPanel* NotYetPayPanel::create() { return make<NotYetPayPanel>(); }
+NotYetPayPanel* NotYetPayPanel::create() { return engine::createAutoreleased<NotYetPayPanel>(); }
 
 bool NotYetPayPanel::init() {
     engine::Sprite* bg = initBase("townUI/shouChong/notBg");
@@ -239,7 +228,7 @@ bool NotYetPayPanel::ccTouchBegan(engine::Touch* touch) {
 
 // ---- Granted ---------------------------------------------------------------------------------
 
-GainSuccessPanel* GainSuccessPanel::create() { return make<GainSuccessPanel>(); }
+GainSuccessPanel* GainSuccessPanel::create() { return engine::createAutoreleased<GainSuccessPanel>(); }
 
 bool GainSuccessPanel::init() {
     engine::Sprite* bg = initBase("townUI/shouChong/yesBg");

@@ -26,13 +26,7 @@ constexpr const char* kSource = "Classes/view/ui/LevelRushPanel";
 }
 
 LevelRushPanel* LevelRushPanel::create() {
-    auto* panel = new LevelRushPanel();
-    if (!panel->init()) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return engine::createAutoreleased<LevelRushPanel>();
 }
 
 LevelRushPanel::~LevelRushPanel() {

@@ -9,17 +9,6 @@
 #include "view/widget/StrokeLabel.h"
 
 namespace {
-template <class T>
-T* make() {
-    auto* panel = new T();
-    if (!panel->init()) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
-}
-
 void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
 }  // namespace
 
@@ -79,7 +68,7 @@ void TwoButtonPanel::closePanel() {
     removeFromParent();
 }
 
-BuySupplyConfirmPanel* BuySupplyConfirmPanel::create() { return make<BuySupplyConfirmPanel>(); }
+BuySupplyConfirmPanel* BuySupplyConfirmPanel::create() { return engine::createAutoreleased<BuySupplyConfirmPanel>(); }
 
 bool BuySupplyConfirmPanel::init() {
     const float s = uiparts::window().height / 768;
@@ -97,7 +86,7 @@ void BuySupplyConfirmPanel::onOk() {
     post(GameConfig::BUY_SUPPLY_OK);
 }
 
-BuySliverPanel* BuySliverPanel::create() { return make<BuySliverPanel>(); }
+BuySliverPanel* BuySliverPanel::create() { return engine::createAutoreleased<BuySliverPanel>(); }
 
 bool BuySliverPanel::init() {
     const float s = uiparts::window().height / 768;
@@ -118,7 +107,7 @@ void BuySliverPanel::onOk() {
     post(GameConfig::BUY_SLIVER_OK);
 }
 
-UseSupplyCratePanel* UseSupplyCratePanel::create() { return make<UseSupplyCratePanel>(); }
+UseSupplyCratePanel* UseSupplyCratePanel::create() { return engine::createAutoreleased<UseSupplyCratePanel>(); }
 
 bool UseSupplyCratePanel::init() {
     if (!initPanel({true, "LevelRushUI/TipBg", 1, "LoginUI/SureBtn"})) return false;

@@ -20,12 +20,8 @@ CursorTextField* CursorTextField::textFieldWithPlaceHolder(const std::string& pl
     definition.fontSize = fontSize;
     definition.dimensions = size;
     definition.hAlign = alignment;
-    auto* field = new CursorTextField();
-    if (!field->init("", definition)) {
-        field->release();
-        return nullptr;
-    }
-    field->autorelease();
+    CursorTextField* field = engine::createAutoreleased<CursorTextField>("", definition);
+    if (!field) return nullptr;
     if (!placeholder.empty()) field->setPlaceholder(placeholder);
     return field;
 }

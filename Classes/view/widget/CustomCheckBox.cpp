@@ -4,13 +4,7 @@
 
 CustomCheckBox* CustomCheckBox::create(const std::string& backgroundImage, const std::string& selectedImage,
                                        engine::Ref* target, Callback callback) {
-    auto* box = new CustomCheckBox();
-    if (!box->init(backgroundImage, selectedImage, target, std::move(callback))) {
-        box->release();
-        return nullptr;
-    }
-    box->autorelease();
-    return box;
+    return engine::createAutoreleased<CustomCheckBox>(backgroundImage, selectedImage, target, std::move(callback));
 }
 
 bool CustomCheckBox::init(const std::string& backgroundImage, const std::string& selectedImage, engine::Ref* target,

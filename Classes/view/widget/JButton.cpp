@@ -3,13 +3,7 @@
 #include "view/widget/AnchoredHitTest.h"
 
 JButton* JButton::create(const std::string& normalImage, const std::string& pressedImage) {
-    auto* button = new JButton();
-    if (!button->init(normalImage, pressedImage)) {
-        button->release();
-        return nullptr;
-    }
-    button->autorelease();
-    return button;
+    return engine::createAutoreleased<JButton>(normalImage, pressedImage);
 }
 
 bool JButton::init(const std::string& normalImage, const std::string& pressedImage) {

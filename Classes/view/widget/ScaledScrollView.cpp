@@ -104,11 +104,5 @@ template class ScaledScroll<engine::ScrollView>;
 template class ScaledScroll<engine::TableView>;
 
 ScaledScrollView* ScaledScrollView::create(const engine::Size& viewSize, engine::Node* container) {
-    auto* view = new ScaledScrollView();
-    if (!view->init(viewSize, container)) {
-        view->release();
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return engine::createAutoreleased<ScaledScrollView>(viewSize, container);
 }

@@ -5,13 +5,9 @@
 ScaledTableView* ScaledTableView::create(engine::TableViewDataSource* dataSource, const engine::Size& viewSize,
                                          engine::Node* container, engine::ScrollDirection direction, float sx,
                                          float sy, int tag) {
-    auto* table = new ScaledTableView();
-    if (!table->init(dataSource, viewSize, container)) {
-        table->release();
-        return nullptr;
-    }
+    ScaledTableView* table = engine::createAutoreleased<ScaledTableView>(dataSource, viewSize, container);
+    if (!table) return nullptr;
     table->setDirection(direction);
-    table->autorelease();
     table->SetMyViewScale(sx, sy);
     table->SetScrollViewTag(tag);
     table->setDataSource(dataSource);

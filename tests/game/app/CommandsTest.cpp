@@ -1,16 +1,18 @@
-#include "SceneProbe.h"
 #include "app/commands/ChangeToPrewarCmd.h"
 #include "app/commands/ChangeToTownSceneCmd.h"
 #include "app/commands/ChangeToWarSelect.h"
 #include "app/commands/TouchSkillConBtnCmd.h"
 #include "support/HeadlessApp.h"
 #include "support/LogCapture.h"
+#include "support/RunningLayer.h"
 #include "view/scene/LoadingScene.h"
 #include "view/scene/PatchScene.h"
 #include "view/scene/PrewarScene.h"
 #include "view/scene/TownScene.h"
 
 #include <gtest/gtest.h>
+
+using testsupport::runningLayer;
 
 namespace {
 

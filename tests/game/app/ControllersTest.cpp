@@ -1,9 +1,9 @@
-#include "SceneProbe.h"
 #include "ShellHarness.h"
 #include "app/CSound.h"
 #include "app/events/TownSceneEvent.h"
 #include "engine/NotificationCenter.h"
 #include "support/LogCapture.h"
+#include "support/RunningLayer.h"
 #include "view/scene/FightSceneEvent.h"
 #include "view/scene/LoadingScene.h"
 #include "view/scene/PatchScene.h"
@@ -18,6 +18,8 @@
 #include <string>
 
 using shelltest::ShellHarness;
+
+using testsupport::runningLayer;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "SceneProbe.h"
+#include "support/RunningLayer.h"
 #include "ShellHarness.h"
 #include "app/CGameScale.h"
 #include "app/CSingleton.h"
@@ -26,6 +26,8 @@
 #include <vector>
 
 using shelltest::ShellHarness;
+
+using testsupport::runningLayer;
 
 namespace {
 

@@ -31,11 +31,7 @@ public:
     std::vector<std::string> calls;
 };
 
-struct Draw {
-    unsigned id;
-    int prize;
-    int obj;
-};
+using Draw = nettest::LotteryDraw;
 
 class DialModelTest : public ::testing::Test {
 protected:
@@ -53,24 +49,7 @@ protected:
         nettest::LocalServer::settle();
         KRMessageBox::clearShown();
     }
-    void giveOnServer(int chances, const std::vector<Draw>& draws) {
-        local.server().editState([&](korvath::server::ServerState& state) {
-            Json::Value& player = *state.player(uid);
-            player["chances"] = chances;
-            player["draws"] = Json::Value(Json::arrayValue);
-            for (const Draw& d : draws) {
-                Json::Value draw(Json::objectValue);
-                draw["id"] = d.id;
-                draw["round_time"] = "2026-01-01 08:00:00";
-                draw["prize"] = d.prize;
-                draw["obj"] = d.obj;
-                draw["addrinfo"] = 0;
-                draw["gold"] = 0;
-                draw["claimed"] = false;
-                player["draws"].append(draw);
-            }
-        });
-    }
+    void giveOnServer(int chances, const std::vector<Draw>& draws) { local.giveDraws(uid, chances, draws); }
     // "module/action" of every request the server received since the last call.
     std::vector<std::string> newRequests() {
         const auto requests = local.server().requests();

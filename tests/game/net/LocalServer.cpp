@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace nettest {
@@ -49,6 +50,31 @@ std::uint32_t LocalServer::addPlayer(const std::string& nickname, std::uint32_t 
 
 Json::Value LocalServer::player(std::uint32_t uid) const {
     return m_server->stateSnapshot()["players"][std::to_string(uid)];
+}
+
+void LocalServer::giveDraws(std::uint32_t uid, int chances, const std::vector<LotteryDraw>& draws) {
+    m_server->editState([&](korvath::server::ServerState& state) {
+        Json::Value& player = *state.player(uid);
+        player["chances"] = chances;
+        player["draws"] = Json::Value(Json::arrayValue);
+        for (const LotteryDraw& d : draws) {
+            Json::Value draw(Json::objectValue);
+            draw["id"] = d.id;
+            draw["round_time"] = "2026-01-01 08:00:00";
+            draw["prize"] = d.prize;
+            draw["obj"] = d.obj;
+            draw["addrinfo"] = d.addrinfo;
+            draw["gold"] = 0;
+            draw["claimed"] = false;
+            player["draws"].append(draw);
+        }
+    });
+}
+
+int LocalServer::sent(const std::string& action) const {
+    const auto requests = m_server->requests();
+    return static_cast<int>(std::count_if(requests.begin(), requests.end(),
+                                          [&](const auto& r) { return r.module + "/" + r.action == action; }));
 }
 
 bool LocalServer::pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {

@@ -10,8 +10,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace nettest {
+
+// A lottery draw of a player's as the server keeps it.
+struct LotteryDraw {
+    unsigned id;
+    int prize;
+    int obj;
+    int addrinfo = 0;
+};
 
 class LocalServer {
 public:
@@ -26,6 +35,10 @@ public:
     // Adds a player on the server (as a registration would) and makes it the profile's player.
     std::uint32_t addPlayer(const std::string& nickname, std::uint32_t gold);
     Json::Value player(std::uint32_t uid) const;
+    // The player's lottery chances and draws on the server (all drawn 2026-01-01 08:00, unclaimed).
+    void giveDraws(std::uint32_t uid, int chances, const std::vector<LotteryDraw>& draws);
+    // How many requests for "Module/action" the server received.
+    int sent(const std::string& action) const;
     // Moves the server's clock.
     void setNow(std::int64_t seconds) { *m_now = seconds; }
 

@@ -14,6 +14,7 @@
 #include "engine/Director.h"
 #include "engine/MessageBox.h"
 #include "model/GameModel.h"
+#include "support/RunningLayer.h"
 #include "view/scene/FightScene.h"
 #include "view/scene/LoadingScene.h"
 #include "view/scene/PrewarScene.h"
@@ -31,14 +32,7 @@ namespace {
 
 using scenetest::SceneFixture;
 
-template <class Layer>
-Layer* runningLayer() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene) return nullptr;
-    for (const auto& child : scene->getChildren())
-        if (auto* layer = dynamic_cast<Layer*>(child.get())) return layer;
-    return nullptr;
-}
+using testsupport::runningLayer;
 
 class LoadingSceneTest : public SceneFixture {
 protected:

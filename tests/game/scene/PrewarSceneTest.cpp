@@ -33,6 +33,7 @@
 #include "view/widget/KRMessageBox.h"
 #include "view/widget/ShowTip.h"
 #include "support/HostCalls.h"
+#include "support/RunningLayer.h"
 #include "vo/ConfigData.h"
 #include "vo/ExchangeVO.h"
 #include "vo/SelectionEntries.h"
@@ -49,14 +50,7 @@ namespace {
 using scenetest::CTeachingMgrSteps;
 using scenetest::SceneFixture;
 
-template <class Layer>
-Layer* runningLayer() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene) return nullptr;
-    for (const auto& child : scene->getChildren())
-        if (auto* layer = dynamic_cast<Layer*>(child.get())) return layer;
-    return nullptr;
-}
+using testsupport::runningLayer;
 
 std::vector<int> idsOf(const engine::Array* list) {
     std::vector<int> ids;

@@ -8,6 +8,7 @@
 #include "vo/ConfigData.h"
 #include "support/HeadlessApp.h"
 #include "support/HeadlessServices.h"
+#include "support/RunningLayer.h"
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -65,14 +66,7 @@ protected:
     }
     // The running scene's layer of this class, or null.
     template <class Layer>
-    Layer* running() const {
-        engine::Scene* scene = app.director().getRunningScene();
-        if (!scene) return nullptr;
-        for (const auto& child : scene->getChildren()) {
-            if (auto* layer = dynamic_cast<Layer*>(child.get())) return layer;
-        }
-        return nullptr;
-    }
+    Layer* running() const { return testsupport::runningLayer<Layer>(); }
     // The first sprite under `root`, depth first, made from the picture (name without ".png").
     static engine::Node* findIn(engine::Node* root, const std::string& picture) {
         if (!root) return nullptr;

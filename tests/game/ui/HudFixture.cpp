@@ -1,5 +1,6 @@
 #include "HudFixture.h"
 
+#include "support/RunningLayer.h"
 #include "support/battle/BattleRunner.h"
 
 #include "app/CSingleton.h"
@@ -112,9 +113,7 @@ bool HudFixture::Enter(Mode mode, int level) {
 FightScene* HudFixture::scene() const {
     engine::Scene* running = m_app.director().getRunningScene();
     if (!running || running->getTag() != FightScene::kSceneTag) return nullptr;
-    for (const auto& child : running->getChildren())
-        if (auto* battle = dynamic_cast<FightScene*>(child.get())) return battle;
-    return nullptr;
+    return testsupport::runningLayer<FightScene>();
 }
 
 FightLayer* HudFixture::battlefield() const { return scene() ? scene()->GetFightLayer() : nullptr; }
@@ -122,11 +121,7 @@ FightLayer* HudFixture::battlefield() const { return scene() ? scene()->GetFight
 FightUILayer* HudFixture::hud() const { return scene() ? dynamic_cast<FightUILayer*>(scene()->GetFightUILayer()) : nullptr; }
 
 RevivePanel* HudFixture::revivePanel() const {
-    engine::Scene* running = m_app.director().getRunningScene();
-    if (!running) return nullptr;
-    for (const auto& child : running->getChildren())
-        if (auto* panel = dynamic_cast<RevivePanel*>(child.get())) return panel;
-    return nullptr;
+    return testsupport::runningLayer<RevivePanel>();
 }
 
 CFightResultUILayer* HudFixture::resultPanel() const {

@@ -52,11 +52,7 @@ protected:
         nettest::LocalServer::settle();
         return panel.get();
     }
-    int sent(const std::string& action) {
-        const auto requests = local.server().requests();
-        return static_cast<int>(std::count_if(requests.begin(), requests.end(),
-                                              [&](const auto& r) { return r.module + "/" + r.action == action; }));
-    }
+    int sent(const std::string& action) const { return local.sent(action); }
     std::vector<std::string> boxTexts() {
         std::vector<std::string> texts;
         for (const auto& shown : KRMessageBox::shown()) texts.push_back(shown.text);

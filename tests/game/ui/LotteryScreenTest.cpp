@@ -25,12 +25,7 @@
 
 namespace {
 
-struct Draw {
-    unsigned id;
-    int prize;
-    int obj;
-    int addrinfo = 0;
-};
+using Draw = nettest::LotteryDraw;
 
 class LotteryScreenTest : public ::testing::Test {
 protected:
@@ -59,24 +54,7 @@ protected:
         engine::NotificationCenter::getInstance().setTrace(false);
         KRMessageBox::clearShown();
     }
-    void giveOnServer(int chances, const std::vector<Draw>& draws) {
-        local.server().editState([&](korvath::server::ServerState& state) {
-            Json::Value& player = *state.player(uid);
-            player["chances"] = chances;
-            player["draws"] = Json::Value(Json::arrayValue);
-            for (const Draw& d : draws) {
-                Json::Value draw(Json::objectValue);
-                draw["id"] = d.id;
-                draw["round_time"] = "2026-01-01 08:00:00";
-                draw["prize"] = d.prize;
-                draw["obj"] = d.obj;
-                draw["addrinfo"] = d.addrinfo;
-                draw["gold"] = 0;
-                draw["claimed"] = false;
-                player["draws"].append(draw);
-            }
-        });
-    }
+    void giveOnServer(int chances, const std::vector<Draw>& draws) { local.giveDraws(uid, chances, draws); }
     DialGameView* open() {
         DialGameView* screen = DialGameView::CreateInstance();
         scene->addChild(screen);
@@ -84,11 +62,7 @@ protected:
         nettest::LocalServer::settle();
         return screen;
     }
-    static int sent(const std::string& action, nettest::LocalServer* server = s_local) {
-        const auto requests = server->server().requests();
-        return static_cast<int>(std::count_if(requests.begin(), requests.end(),
-                                              [&](const auto& r) { return r.module + "/" + r.action == action; }));
-    }
+    static int sent(const std::string& action, nettest::LocalServer* server = s_local) { return server->sent(action); }
     std::vector<korvath::server::Form> forms(const std::string& action) {
         std::vector<korvath::server::Form> found;
         for (const auto& r : local.server().requests())

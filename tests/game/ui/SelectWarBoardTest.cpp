@@ -8,6 +8,7 @@
 #include "engine/NotificationCenter.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
+#include "support/RunningLayer.h"
 #include "view/scene/LoadingScene.h"
 #include "view/ui/SelectWarBoard.h"
 #include "view/widget/JDragLayer.h"
@@ -61,13 +62,7 @@ protected:
         app.advance(0.05);
         return board;
     }
-    LoadingScene* loadingScene() const {
-        engine::Scene* scene = app.director().getRunningScene();
-        if (!scene) return nullptr;
-        for (const auto& child : scene->getChildren())
-            if (auto* layer = dynamic_cast<LoadingScene*>(child.get())) return layer;
-        return nullptr;
-    }
+    static LoadingScene* loadingScene() { return testsupport::runningLayer<LoadingScene>(); }
 
     engine::Node* town = nullptr;
 };
