@@ -33,6 +33,7 @@
 #include "view/widget/ShowTip.h"
 
 #include <algorithm>
+#include <chrono>
 
 using namespace hudtest;
 
@@ -218,6 +219,8 @@ TEST_F(HudBattle, AGoldReviveIsSpentOnceAndAppliedOnlyOnTheServersAnswerThenACan
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(panel->getMode(), RevivePanel::MODE_GOLD);
     EXPECT_EQ(panel->getGoldCost(), 10);
+    // The server's answer is held back a second, so what the taps alone do can be seen.
+    local.server().injectFault({korvath::server::Fault::Delay, "Money", "index", 1, std::chrono::milliseconds(1000)});
     tapButton(panel->getOkButton());
     tapButton(panel->getOkButton());
     EXPECT_EQ(MsgReqRes::GetInstance()->GetChangeGold(), -10);
