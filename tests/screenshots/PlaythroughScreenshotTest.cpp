@@ -8,9 +8,9 @@
 // screens as they are without its spotlights.
 #include "app/GameSettings.h"
 #include "engine/FileUtils.h"
-#include "engine/Image.h"
 #include "server/GameServer.h"
 
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 #include "support/TutorialDone.h"
 
@@ -19,8 +19,6 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -30,34 +28,16 @@ namespace {
 
 using RGB = std::array<int, 3>;
 
-bool near(RGB a, RGB b, int tolerance = 24) {
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(a[i] - b[i]) > tolerance) return false;
-    return true;
-}
+bool near(RGB a, RGB b, int tolerance = 24) { return testsupport::nearColour(a, b, tolerance); }
 
-// A PNG's pixels, read bottom-left based as the design space is.
-class Png {
+// The shared picture reader, with what a walk compares between its steps.
+class Png : public testsupport::ShotPicture<3> {
 public:
-    bool load(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        engine::Image image;
-        if (!image.initWithImageData(bytes, path)) return false;
-        m_pixels = image.data();
-        m_width = image.width();
-        m_height = image.height();
-        return true;
-    }
-    RGB at(int x, int y) const {
-        const uint8_t* p = m_pixels.data() + (std::size_t(m_height - 1 - y) * m_width + x) * 4;
-        return {p[0], p[1], p[2]};
-    }
     // Colours seen on a coarse grid, each channel in steps of 16: a blank or one-colour screen has few.
     std::size_t colourCount() const {
         std::set<int> colours;
-        for (int y = 0; y < m_height; y += 8)
-            for (int x = 0; x < m_width; x += 8) {
+        for (int y = 0; y < height(); y += 8)
+            for (int x = 0; x < width(); x += 8) {
                 const RGB c = at(x, y);
                 colours.insert((c[0] / 16) << 8 | (c[1] / 16) << 4 | c[2] / 16);
             }
@@ -66,8 +46,8 @@ public:
     // Share of grid points whose colour moved by more than a little.
     double changedShare(const Png& other) const {
         int changed = 0, all = 0;
-        for (int y = 0; y < m_height; y += 8)
-            for (int x = 0; x < m_width; x += 8, ++all) {
+        for (int y = 0; y < height(); y += 8)
+            for (int x = 0; x < width(); x += 8, ++all) {
                 const RGB a = at(x, y), b = other.at(x, y);
                 if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 48) ++changed;
             }
@@ -80,15 +60,9 @@ public:
                 if (near(at(x, y), colour, tolerance)) return true;
         return false;
     }
-    int width() const { return m_width; }
-    int height() const { return m_height; }
-
-private:
-    std::vector<uint8_t> m_pixels;
-    int m_width = 0, m_height = 0;
 };
 
-std::string text(RGB c) { return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]); }
+std::string text(RGB c) { return testsupport::colourText(c); }
 
 // A tap in window pixels from the top left, the button released two frames later.
 std::string tap(int frame, int x, int y) {
