@@ -1,12 +1,13 @@
 // The game played as a player would, headless: launched as the desktop host launches it,
-// registered on the local game server in this process, then the first war's levels in order
+// registered on the local game server in this process, led by the tutorial through the first
+// level, then the campaign's levels in order
 // through the town, the war board, the pre-battle choice, the loading and the battle, each award
 // checked against the level's table, and the saves read back by a relaunch.
 #include "GameSession.h"
+#include "Tutorial.h"
 
 #include "game/net/LocalServer.h"
 #include "support/TempDir.h"
-#include "support/TutorialDone.h"
 
 #include "app/CSingleton.h"
 #include "app/GameConfig.h"
@@ -212,18 +213,45 @@ protected:
         return again;
     }
 
+    // The tutorial as a new player meets it; its guided battle is the first level, whose awards
+    // are checked as every level's.
+    void playTutorial(GameSession& game, Campaign& run) {
+        SCOPED_TRACE("the tutorial");
+        LevelRecord record{1};
+        Progress before;
+        bool won = false;
+        playthrough::GuidedBattleWatch watch;
+        watch.started = [&] {
+            ++record.attempts;
+            before = progressNow();
+        };
+        watch.ended = [&](const FoughtBattle& fought) {
+            expectAwards(1, before, fought);
+            won = fought.outcome.win;
+            record.frames += fought.outcome.frames;
+            record.kills += fought.outcome.kills;
+            record.silver += fought.outcome.silver;
+            record.stars = fought.outcome.stars;
+        };
+        ASSERT_NO_FATAL_FAILURE(playthrough::PlayTutorial(game, watch));
+        ASSERT_TRUE(won);
+        run.levels.push_back(record);
+        std::printf("tutorial: level 1 in %d attempt(s), %.1f s, %d kills, %d silver, %d stars\n", record.attempts,
+                    double(record.frames) / 60, record.kills, record.silver, record.stars);
+    }
+
     Campaign playCampaign(uint64_t seed, int lastLevel) {
         nettest::LocalServer local;
         Campaign run;
         auto game = std::make_unique<GameSession>(m_saves.path(), seed);
-        // The guided tutorial has its own runs; this one plays the campaign after it.
-        EXPECT_TRUE(testsupport::SaveFinishedTutorial());
         EXPECT_NO_FATAL_FAILURE(game->launch());
         EXPECT_NO_FATAL_FAILURE(game->registerAs("tester"));
         EXPECT_NO_FATAL_FAILURE(game->enterTown());
         if (HasFatalFailure()) return run;
         EXPECT_EQ(local.player(ConfigData::GetInstance()->getUID())["nickname"].asString(), "tester");
-        playLevels(*game, 1, lastLevel, run);
+        playTutorial(*game, run);
+        if (HasFatalFailure()) return run;
+        playLevels(*game, 2, lastLevel, run);
         if (HasFatalFailure()) return run;
         EXPECT_EQ(ConfigData::GetInstance()->GetCurChapterOpen(), lastLevel + 1);
         game = relaunch(std::move(game), seed);

@@ -164,25 +164,43 @@ engine::Sprite* CBaseTeachingLayer::PrepareBackdrop() const {
 }
 
 engine::Sprite* CBaseTeachingLayer::CutHoles(engine::Sprite* base, std::initializer_list<Hole> holes,
-                                            bool keepMaskScale) const {
+                                            bool keepMaskScale) {
     engine::Sprite* mask = m_pBGMask.get();
     if (!base || !mask) return base;
     const engine::Vec2 previous(mask->getScaleX(), mask->getScaleY());
     engine::RefPtr<engine::Sprite> picture(base);
+    std::vector<engine::Rect> boxes;
+    // The cut is drawn at the hole's offset from the centre of a texture of the base's size.
+    const int width = int(base->getContentSize().width * base->getScaleX());
+    const int height = int(base->getContentSize().height * base->getScaleY());
+    const float toWindowX = width > 0 ? m_winSize.width / float(width) : 1;
+    const float toWindowY = height > 0 ? m_winSize.height / float(height) : 1;
     for (const Hole& hole : holes) {
         if (hole.scale) {
             mask->setScaleX(hole.scale->x);
             mask->setScaleY(hole.scale->y);
         }
         if (engine::Sprite* cut = CMaskSprite::maskSpriteWithSprite(picture.get(), mask, static_cast<float>(int(hole.x)),
-                                                                   static_cast<float>(int(hole.y))))
+                                                                   static_cast<float>(int(hole.y)))) {
             picture = cut;
+            const float holeW = mask->getContentSize().width * mask->getScaleX();
+            const float holeH = mask->getContentSize().height * mask->getScaleY();
+            const float x = float(width / 2) + float(int(hole.x)) - holeW / 2;
+            const float y = float(height / 2) + float(int(hole.y)) - holeH / 2;
+            boxes.emplace_back(x * toWindowX, y * toWindowY, holeW * toWindowX, holeH * toWindowY);
+        }
     }
     if (!keepMaskScale) {
         mask->setScaleX(previous.x);
         mask->setScaleY(previous.y);
     }
+    m_pLastCut = picture.get();
+    m_vLastCutHoles = std::move(boxes);
     return picture.get();
+}
+
+std::vector<engine::Rect> CBaseTeachingLayer::HolesOf(const engine::Sprite* picture) const {
+    return picture && picture == m_pLastCut.get() ? m_vLastCutHoles : std::vector<engine::Rect>();
 }
 
 void CBaseTeachingLayer::StretchToWindow(engine::Node* node) const {
@@ -196,6 +214,7 @@ engine::Sprite* CBaseTeachingLayer::ShowBackdrop(engine::Sprite* picture, bool f
     engine::Node* layer = m_pScreenLayer.get();
     if (!layer || !picture) return nullptr;
     RemoveBackdrop();
+    m_vShownHoles = HolesOf(picture);
     StretchToWindow(picture);
     picture->setVisible(true);
     layer->addChild(picture, ms_ciBGItemZ, ms_ciBGMaskTag);
@@ -211,6 +230,7 @@ engine::Node* CBaseTeachingLayer::GetBackdrop() const {
 void CBaseTeachingLayer::RemoveBackdrop() {
     engine::Node* old = GetBackdrop();
     if (!old) return;
+    m_vShownHoles.clear();
     engine::RefPtr<engine::Node> keep(old);
     old->removeFromParentAndCleanup(true);
     // Every spotlight is a texture of its own: drop it with its picture.

@@ -71,6 +71,13 @@ public:
     // The step's backdrop on the screen layer (tag 55688), or null.
     engine::Node* GetBackdrop() const;
     engine::Menu* GetMenu() const { return m_pMenu.get(); }
+    // The invisible buttons that take the step's taps: the whole-window continue button and the
+    // frame button laid over the control a step points at (null where the overlay has none).
+    engine::MenuItem* GetContinueButton() const { return m_pContinueBtn.get(); }
+    engine::MenuItem* GetFrameButton() const { return m_pFrameBtn.get(); }
+    // Where the backdrop shown now lets the screen through, in window points: the boxes of its
+    // spotlight holes (none for a plain backdrop or none shown).
+    const std::vector<engine::Rect>& GetSpotlightHoles() const { return m_vShownHoles; }
 
 protected:
     // Stores the screen layer, adds the overlay to it and takes the window size and scale; false
@@ -93,7 +100,10 @@ protected:
     // The message box drawn onto the backdrop.
     engine::Sprite* PrepareBackdrop() const;
     // `base` with the holes cut; the mask's scale is put back afterwards unless `keepMaskScale`.
-    engine::Sprite* CutHoles(engine::Sprite* base, std::initializer_list<Hole> holes, bool keepMaskScale = false) const;
+    // The holes' boxes, for the picture stretched over the window, are kept with the picture.
+    engine::Sprite* CutHoles(engine::Sprite* base, std::initializer_list<Hole> holes, bool keepMaskScale = false);
+    // The window boxes of the holes of `picture`, when it is the last one cut.
+    std::vector<engine::Rect> HolesOf(const engine::Sprite* picture) const;
     // Shows the picture stretched over the window at z 900, tag 55688, instead of the old one
     // (whose texture is released); faded in when asked.
     engine::Sprite* ShowBackdrop(engine::Sprite* picture, bool fadeIn);
@@ -125,4 +135,9 @@ protected:
     engine::WeakRef<engine::Sprite> m_pArrow;
     engine::WeakRef<engine::Sprite> m_pTapHint;
     std::vector<engine::RefPtr<engine::Label>> m_vMessages;
+
+private:
+    engine::WeakRef<engine::Sprite> m_pLastCut;
+    std::vector<engine::Rect> m_vLastCutHoles;
+    std::vector<engine::Rect> m_vShownHoles;
 };

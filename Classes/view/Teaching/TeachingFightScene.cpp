@@ -132,6 +132,13 @@ void TeachingFightScene::ShowStrips(bool band) {
     if (engine::MenuItem* middle = m_pExtraBtn.get()) middle->setVisible(band);
 }
 
+void TeachingFightScene::ShrinkBottomStrip() {
+    if (engine::MenuItem* bottom = m_pBottomStrip.get()) {
+        m_fSavedStripScale = bottom->getScaleX();
+        bottom->setScaleX(m_fSavedStripScale * 0.88f);
+    }
+}
+
 void TeachingFightScene::HideContinue() {
     if (engine::MenuItem* next = m_pContinueBtn.get()) next->setVisible(false);
 }
@@ -188,10 +195,7 @@ bool TeachingFightScene::RunStep(int step) {
                           false);
             HideContinue();
             ShowStrips(true);
-            if (engine::MenuItem* bottom = m_pBottomStrip.get()) {
-                m_fSavedStripScale = bottom->getScaleX();
-                bottom->setScaleX(m_fSavedStripScale * 0.88f);
-            }
+            ShrinkBottomStrip();
             ShowArrow(90, {W - arrow.width * 1.6f, arrow.height / 1.8f}, true);
             pauseModel(false);
             break;
@@ -201,6 +205,8 @@ bool TeachingFightScene::RunStep(int step) {
                           false);
             HideContinue();
             ShowStrips(true);
+            // Shrunk as for the skill, but from the right: the soldier buttons' end stays free.
+            ShrinkBottomStrip();
             if (engine::MenuItem* bottom = m_pBottomStrip.get()) {
                 bottom->setAnchorPoint({1, 0});
                 bottom->setPositionX(W);

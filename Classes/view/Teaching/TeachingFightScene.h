@@ -37,6 +37,9 @@ private:
     void ShowArrow(float rotation, const engine::Vec2& at, bool fadeIn);
     void ShowStrips(bool band);
     void HideContinue();
+    // The bottom strip at 0.88 of its width (saved first), leaving one end of the HUD's button
+    // row free for the lesson's button.
+    void ShrinkBottomStrip();
     // Freezes (or releases) the hero and every enemy.
     static void FreezeUnits(bool freeze);
     static CBaseCharacter* Hero();

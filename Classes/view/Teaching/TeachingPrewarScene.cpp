@@ -25,12 +25,14 @@ bool TeachingPrewarScene::TriggerTutorial(engine::Node* node) {
                                           {m.width / 2.5f - bg.width / 2 - 20, m.height / 2.5f - bg.height / 2 - 30,
                                            engine::Vec2(0.65f, 1.1f)}},
                                          true);
+        m_vStepHoles[0] = HolesOf(first);
         engine::Sprite* second = CutHoles(PrepareBackdrop(),
                                           {{m.width / 2 - bg.width / 2 + 20, bg.height / 2 - m.height / 1.5f - 30,
                                             engine::Vec2(mask->getScaleX(), 1.1f)},
                                            {m.width / 1.5f - bg.width / 2 - 10, m.height / 2.5f - bg.height / 2 - 40,
                                             engine::Vec2(0.85f, 1.2f)}},
                                           true);
+        m_vStepHoles[1] = HolesOf(second);
         engine::Sprite* spotlights[2] = {first, second};
         for (int i = 0; i < 2; ++i) {
             if (!spotlights[i]) continue;
@@ -75,6 +77,11 @@ bool TeachingPrewarScene::RunStep(int step) {
 
 void TeachingPrewarScene::onDelay() {
     if (engine::Sprite* arrow = m_pArrow.get()) arrow->setVisible(true);
+}
+
+const std::vector<engine::Rect>& TeachingPrewarScene::GetStepHoles(int step) const {
+    static const std::vector<engine::Rect> none;
+    return knownStep(step) ? m_vStepHoles[step - 1] : none;
 }
 
 bool TeachingPrewarScene::IsSelected(int step) const { return knownStep(step) && m_bSelected[step - 1]; }

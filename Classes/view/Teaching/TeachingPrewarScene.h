@@ -19,8 +19,11 @@ public:
     void onContinued(int step);
     void onDelay();
     engine::Sprite* GetSpotlight(int step) const;
+    // The window boxes of the holes of step 1's or step 2's spotlight.
+    const std::vector<engine::Rect>& GetStepHoles(int step) const;
 
 private:
     engine::WeakRef<engine::Sprite> m_pSpotlight[2];
+    std::vector<engine::Rect> m_vStepHoles[2];
     bool m_bSelected[2] = {false, false};
 };

@@ -81,3 +81,26 @@ TEST_F(BaseLayer, ReplacingASpotlightRemovesTheOldOne) {
 }
 
 }  // namespace
+
+TEST_F(BaseLayer, TheSpotlightsHolesAreKnownInWindowPointsWhileItIsShown) {
+    auto* overlay = TeachingTownScene::create();
+    ASSERT_TRUE(overlay->TriggerTutorial(layer.get()));
+    overlay->RunStep(1);
+    ASSERT_EQ(overlay->GetSpotlightHoles().size(), 1u) << "step 1 opens the whole town";
+    const engine::Rect whole = overlay->GetSpotlightHoles().front();
+    EXPECT_TRUE(whole.containsPoint({512, 384}));
+    overlay->RunStep(2);
+    ASSERT_EQ(overlay->GetSpotlightHoles().size(), 1u);
+    const engine::Rect start = overlay->GetSpotlightHoles().front();
+    EXPECT_LT(start.size.width, whole.size.width);
+    EXPECT_TRUE(start.containsPoint(testsupport::HeadlessApp::worldCenter(overlay->GetFrameButton())))
+        << "the hole lies over the frame button that takes the step's tap";
+    overlay->RunStep(10);
+    EXPECT_NE(overlay->GetBackdrop(), nullptr);
+    EXPECT_TRUE(overlay->GetSpotlightHoles().empty()) << "a backdrop without a hole";
+    overlay->RunStep(2);
+    EXPECT_EQ(overlay->GetSpotlightHoles().size(), 1u);
+    overlay->RunStep(4);
+    EXPECT_EQ(overlay->GetBackdrop(), nullptr);
+    EXPECT_TRUE(overlay->GetSpotlightHoles().empty()) << "no backdrop, no hole";
+}

@@ -3,11 +3,10 @@
 #include "app/CGameScale.h"
 #include "engine/FileUtils.h"
 #include "krDataInfo/CAllInfoData.h"
+#include "support/TutorialRecord.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 namespace teachingtest {
 
@@ -31,13 +30,7 @@ void TeachingFixture::TearDown() {
     CSingleton<CAllInfoData>::instance()->Unload();
 }
 
-std::string TeachingFixture::savedSteps() const {
-    std::ifstream in(CTeachingData::FilePath(), std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    if (bytes.size() != CTeachingData::kFileBytes) return "no file";
-    auto at = [&](int index) { return std::to_string(static_cast<unsigned char>(bytes[4 * index])); };
-    return at(0) + "/" + at(26) + "/" + at(52);
-}
+std::string TeachingFixture::savedSteps() const { return testsupport::SavedTutorialSteps(); }
 
 int TeachingFixture::posts(const std::string& name) const {
     const auto& names = app.notifications();

@@ -4,6 +4,7 @@
 #include "TeachingFixture.h"
 
 #include "engine/Containers.h"
+#include "engine/Menu.h"
 #include "engine/NotificationCenter.h"
 #include "model/GameModel.h"
 #include "view/Teaching/TeachingEvent.h"
@@ -37,10 +38,7 @@ protected:
         TeachingFixture::TearDown();
     }
     TeachingTownScene* town() const { return router()->GetTownOverlay(); }
-    engine::Node* menuItem(int index) const {
-        return town()->GetMenu()->getChildren().at(static_cast<std::size_t>(index)).get();
-    }
-    void tapFrameButton() { app.tap(testsupport::HeadlessApp::worldCenter(menuItem(0))); }
+    void tapFrameButton() { app.tap(testsupport::HeadlessApp::worldCenter(town()->GetFrameButton())); }
     bool warVeto(int code) {
         bool veto = true;
         router()->OnTownSceneWarSelect(code, veto);
@@ -340,6 +338,35 @@ TEST_F(BattleTrack, WalkPracticeNeedsFourTicksAnd2560Units) {
         for (float x : c.xs) walkTo(x);
         EXPECT_EQ(record()->GetCurFightingSceneStep() == 3, c.done) << fight()->GetWalkedDistance();
     }
+}
+
+// Whether one of the lesson's visible invisible buttons takes a tap at `point`.
+bool takenByLesson(const TeachingFightScene& lesson, const engine::Vec2& point) {
+    const engine::Menu* menu = lesson.GetMenu();
+    if (!menu || !menu->isVisible()) return false;
+    for (const auto& item : menu->getChildren())
+        if (item->isVisible() && item->boundingBox().containsPoint(menu->convertToNodeSpace(point))) return true;
+    return false;
+}
+
+TEST_F(BattleTrack, TheSkillAndSoldierLessonsLeaveTheirEndOfTheButtonRowFree) {
+    // The HUD's first soldier button stands at the bottom-left corner, its first skill button at
+    // the bottom-right one.
+    const engine::Vec2 soldier{67, 59};
+    const engine::Vec2 skill{1024 - 77, 59};
+    playToStep5();
+    EXPECT_FALSE(takenByLesson(*fight(), skill)) << "lesson 5 lets the skill button be pressed";
+    EXPECT_TRUE(takenByLesson(*fight(), soldier));
+    EXPECT_TRUE(takenByLesson(*fight(), {512, 400}));
+    addEnemy();
+    tick(2);
+    router()->OnNotifyPlayerPracticeSkill();
+    clearEnemies();
+    tick(2);
+    ASSERT_EQ(record()->GetCurFightingSceneStep(), 6);
+    EXPECT_FALSE(takenByLesson(*fight(), soldier)) << "lesson 6 lets the soldier button be pressed";
+    EXPECT_TRUE(takenByLesson(*fight(), skill));
+    EXPECT_TRUE(takenByLesson(*fight(), {512, 400}));
 }
 
 TEST_F(BattleTrack, WithoutTheSkillTheHeroFallsWhenTheFrozenWaveIsCleared) {

@@ -48,7 +48,7 @@ TEST_F(TownTutorialTest, TheOpeningStoryThenTheLessonsLeadToTheFirstWar) {
     EXPECT_EQ(step(), 2);
     EXPECT_EQ(town->warBoard(), nullptr);
 
-    const engine::Node* frame = overlay->GetMenu()->getChildren().at(0).get();
+    const engine::Node* frame = overlay->GetFrameButton();
     app.tap(testsupport::HeadlessApp::worldCenter(frame));
     EXPECT_EQ(step(), 3);
     app.advance(0.6);
@@ -76,7 +76,7 @@ TEST_F(TownTutorialTest, AfterTheFirstWinTheLessonsOpenTheBarracksListWithoutScr
     ASSERT_NE(overlay->GetBackdrop(), nullptr) << "step 5 shows at once";
     app.tap({512, 400});
     EXPECT_EQ(step(), 6);
-    const engine::Node* frame = overlay->GetMenu()->getChildren().at(0).get();
+    const engine::Node* frame = overlay->GetFrameButton();
     app.tap(testsupport::HeadlessApp::worldCenter(frame));
     app.step();
     EXPECT_EQ(town->openDialogKind(), TOWN_BARRACKS) << "the barracks' list opens";
