@@ -449,6 +449,7 @@ private:
         EXPECT_FALSE(router()->IsTownSceneTutorialProgress() || router()->IsPrewarSceneTutorialProgress() ||
                      router()->IsFightingSceneTutorialProgress());
         EXPECT_FALSE(GameConfig::IsTeaching);
+        EXPECT_TRUE(ConfigData::GetInstance()->GetStarState(1, 1)) << "the first level is won";
         EXPECT_EQ(ConfigData::GetInstance()->GetCurChapterOpen(), 2) << "the second level is open";
         const CBaseTeachingLayer* overlay = overlayShown();
         EXPECT_FALSE(overlay && (overlay->GetBackdrop() || overlay->GetMenu()->isVisible())) << whatTheTutorialShows();
