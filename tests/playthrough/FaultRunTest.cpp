@@ -14,7 +14,6 @@
 #include "engine/UserDefault.h"
 #include "net/GameTimeModel.h"
 #include "net/MsgReqRes.h"
-#include "view/scene/LoginScene.h"
 #include "view/scene/TownScene.h"
 #include "view/ui/SelectWarBoard.h"
 #include "view/widget/KRMessageBox.h"
@@ -120,17 +119,21 @@ protected:
         return false;
     }
 
-    // The player taps away every box after a look at it; each must be one a spoiled request calls for.
+    // Every box shown must be one a spoiled request calls for; the player taps each away after a
+    // look at it.
     void tapBoxes(GameSession& game, std::function<void()> alsoEveryFrame) {
         game.onFrame = [this, &game, alsoEveryFrame] {
             alsoEveryFrame();
+            const auto& shown = KRMessageBox::shown();
+            for (; m_boxesSeen < shown.size(); ++m_boxesSeen) {
+                const std::string& text = shown[m_boxesSeen].text;
+                EXPECT_EQ(GetParam().boxes.count(text), 1u) << "a box that no failed request calls for: " << text;
+                std::printf("%s: box \"%s\"\n", GetParam().name, text.c_str());
+            }
             KRMessageBox* box = KRMessageBox::getInstance();
             m_boxFrames = box ? m_boxFrames + 1 : 0;
-            if (!box || m_boxFrames < kBoxFrames) return;
-            const std::string text = KRMessageBox::shown().back().text;
-            EXPECT_EQ(GetParam().boxes.count(text), 1u) << "a box that no failed request calls for: " << text;
-            m_seenBoxes.push_back(text);
-            game.app.tap(HeadlessApp::worldCenter(box->getMenu()->getChildren().front().get()));
+            if (box && m_boxFrames >= kBoxFrames)
+                game.app.tap(HeadlessApp::worldCenter(box->getMenu()->getChildren().front().get()));
         };
     }
 
@@ -265,7 +268,7 @@ protected:
     std::vector<std::pair<std::string, int>> m_spoiled;  // route, its requests before the spoiling
     int m_faultsMetAtLastLook = 0;
     uint32_t m_goldAtLastLook = 0;
-    std::vector<std::string> m_seenBoxes;
+    std::size_t m_boxesSeen = 0;
     int m_boxFrames = 0;
 };
 
@@ -303,9 +306,7 @@ TEST_P(FaultRun, TheFirstWarGoesOnWhateverTheServerAnswers) {
     EXPECT_TRUE(drawTimeSpoiled);
     for (const Request& request : {kRegistration, kServerTime, kUpload, kOnlineDraw, kGoldChange})
         EXPECT_TRUE(spoilt(request)) << request.name << " was answered wrongly on the way";
-    std::printf("%s: boxes", GetParam().name);
-    for (const std::string& text : m_seenBoxes) std::printf(" \"%s\"", text.c_str());
-    std::printf("; online-time draw asked %d times\n", m_local.sent("Round/addRound"));
+    std::printf("%s: online-time draw asked %d times\n", GetParam().name, m_local.sent("Round/addRound"));
     game.expectClean();
 
     // What was confirmed is saved: a relaunch reads it back.
