@@ -165,10 +165,17 @@ ApiReply GameApi::registerPlayer(Call& call) {
     // The profile keeps at most 12 bytes of nickname.
     if (nickname.empty() || nickname.size() > 12) return failure("昵称长度不符");
     if (mac.empty() || mac.size() > 64) return failure("设备号错误");
-    if (m_state.playerByNickname(nickname)) return failure("昵称已被使用");
+    Json::Value body(Json::objectValue);
+    if (const Json::Value* taken = m_state.playerByNickname(nickname)) {
+        if ((*taken)["mac"].asString() != mac) return failure("昵称已被使用");
+        // The device asks again for the name it registered: its answer was lost on the way, and
+        // the account it made is the one it gets, not a refusal that strands it.
+        body["info"]["uid"] = (*taken)["uid"];
+        body["info"]["gold"] = (*taken)["gold"];
+        return success(body);
+    }
     const std::uint32_t uid = m_state.addPlayer(nickname, mac, m_config.startingGold);
     m_state.save();
-    Json::Value body(Json::objectValue);
     body["info"]["uid"] = uid;
     body["info"]["gold"] = m_config.startingGold;
     return success(body);
@@ -196,6 +203,7 @@ ApiReply GameApi::changeGold(Call& call) {
     const std::string ps = call.field("ps");
 
     Json::Value* claimedDraw = nullptr;
+    bool paysAward = false;
     if (ps == "dial_prize") {
         for (Json::Value& draw : (*player)["draws"]) {
             if (!draw["claimed"].asBool() && draw["gold"].asInt() > 0 && draw["gold"].asInt() == *change) {
@@ -206,6 +214,11 @@ ApiReply GameApi::changeGold(Call& call) {
         if (!claimedDraw) return failure("没有可领取的奖品");
     } else if (ps == "war_award") {
         if (std::find(kWarAwards.begin(), kWarAwards.end(), *change) == kWarAwards.end()) return failure("奖励错误");
+        // Each war's award (told apart by its amount) is paid once; a claim sent again after a
+        // lost answer gets the balance that already holds it.
+        paysAward = true;
+        for (const Json::Value& paid : (*player)["warAwards"])
+            if (paid.asInt() == *change) paysAward = false;
     } else if (startsWith(ps, "pay#")) {
         if (*change <= 0) return failure("参数错误");
     } else if (startsWith(ps, "buy#")) {
@@ -214,11 +227,13 @@ ApiReply GameApi::changeGold(Call& call) {
         return failure("参数错误");
     }
 
-    const std::int64_t balance = static_cast<std::int64_t>((*player)["gold"].asUInt()) + *change;
+    const std::int64_t balance =
+        static_cast<std::int64_t>((*player)["gold"].asUInt()) + (ps == "war_award" && !paysAward ? 0 : *change);
     if (balance < 0) return failure("金条不足");
     if (balance > INT32_MAX) return failure("参数错误");
     (*player)["gold"] = static_cast<std::uint32_t>(balance);
     if (claimedDraw) (*claimedDraw)["claimed"] = true;
+    if (paysAward) (*player)["warAwards"].append(*change);
     if (startsWith(ps, "pay#")) (*player)["paid"] = true;
     m_state.save();
 

@@ -2,7 +2,8 @@
 // token with the client salt and answering with the JSON members the client reads (text where
 // it reads text), signing money proofs with the server salt. Gold is decided here: a change
 // that would take a balance below 0 is refused, lottery gold is paid only against a won and
-// unclaimed draw of that amount.
+// unclaimed draw of that amount, each war's award once. A registration sent again by the device
+// that made it gets the same account.
 #pragma once
 
 #include "server/ServerState.h"

@@ -73,6 +73,7 @@ std::uint32_t ServerState::addPlayer(const std::string& nickname, const std::str
     record["chances"] = 0;
     record["extraChanceDay"] = "";
     record["draws"] = Json::Value(Json::arrayValue);
+    record["warAwards"] = Json::Value(Json::arrayValue);  // the amounts of the war awards paid
     record["signs"] = Json::Value(Json::objectValue);
     record["orders"] = Json::Value(Json::objectValue);
     m_root["players"][std::to_string(uid)] = record;

@@ -98,6 +98,7 @@ void GameSession::step() {
     engine::HttpClient& http = engine::HttpClient::getInstance();
     if (const std::size_t pending = http.pendingCount(); pending > 0) http.waitForReplies(pending, kReplyWait);
     app.step();
+    if (onFrame) onFrame();
 }
 
 void GameSession::advance(double seconds) {
@@ -141,12 +142,16 @@ void GameSession::launch() {
     expectClean();
 }
 
-void GameSession::registerAs(const std::string& name) {
+void GameSession::submitNickname(const std::string& name) {
     auto* edit = dynamic_cast<engine::EditBox*>(app.findByTagPath("20/3"));
     ASSERT_NE(edit, nullptr) << "a new player is asked for a nickname";
     ASSERT_NO_FATAL_FAILURE(tapOn(edit));
     app.typeText(name);
     ASSERT_NO_FATAL_FAILURE(tapOn(app.findByPicture("LoginUI/SureBtn")));
+}
+
+void GameSession::registerAs(const std::string& name) {
+    ASSERT_NO_FATAL_FAILURE(submitNickname(name));
     ConfigData* profile = ConfigData::GetInstance();
     ASSERT_TRUE(stepUntil([profile] { return !profile->GetIsNewPlayer(); }, kScreenSeconds)) << "the server registered the player";
     ASSERT_EQ(profile->GetName(), name);

@@ -29,6 +29,8 @@ public:
 
     // Boot to the title: one logo video asked for, its completion leads on.
     void launch();
+    // The nickname typed into the panel of a new player and sent with its button.
+    void submitNickname(const std::string& name);
     // The nickname panel of a new player, answered by the server.
     void registerAs(const std::string& name);
     // The title's tap prompt to the town.
@@ -56,6 +58,8 @@ public:
     testsupport::HeadlessApp app;
     testsupport::HeadlessServices services;
     std::map<std::string, int> hostCalls;
+    // Runs after every frame of `step` (what a player does whatever the screen, e.g. a box's button).
+    std::function<void()> onFrame;
 
 private:
     void tapOn(const engine::Node* node);

@@ -4,6 +4,7 @@
 // through the town, the war board, the pre-battle choice, the loading and the battle, each award
 // checked against the level's table, and the saves read back by a relaunch.
 #include "GameSession.h"
+#include "LevelAttempt.h"
 #include "Tutorial.h"
 
 #include "game/net/LocalServer.h"
@@ -167,13 +168,9 @@ protected:
                 const std::vector<playthrough::Upgrade> upgrades = game.visitBarracks();
                 ASSERT_FALSE(HasFatalFailure());
                 record.upgrades += static_cast<int>(upgrades.size());
-                ASSERT_NO_FATAL_FAILURE(game.startLevel(level));
                 const Progress before = progressNow();
-                const FoughtBattle fought =
-                    playthrough::FightToResult(game.app, [&game] { game.step(); },
-                                               GameConfig::IsAttackMode ? battlesupport::BattleMode::Attack
-                                                                        : battlesupport::BattleMode::Campaign,
-                                               kLongestBattleSeconds);
+                const FoughtBattle fought = playthrough::FightLevel(game, level, kLongestBattleSeconds);
+                ASSERT_FALSE(HasFatalFailure());
                 ASSERT_TRUE(fought.outcome.finished) << "the battle ends within " << kLongestBattleSeconds << " s";
                 expectAwards(level, before, fought);
                 won = fought.outcome.win;
@@ -183,14 +180,7 @@ protected:
                 record.stars = fought.outcome.stars;
                 std::printf("level %d attempt %d: %s (reason %d, attack %d, %d kills) after %.1f s\n", level, record.attempts,
                             won ? "won" : "lost", fought.outcome.reason, int(GameConfig::IsAttackMode), fought.outcome.kills, double(fought.outcome.frames) / 60);
-                playthrough::LeaveResult(won);
-                if (!won) {
-                    ASSERT_NO_FATAL_FAILURE(game.leaveByFailStory());
-                }
-                // A win goes back to the war board; a loss through the fail dialogue's town button.
-                ASSERT_TRUE(game.stepUntil([&game, won] { return game.town() && (!won || game.town()->warBoard()); }, 30))
-                    << "the battle leaves for the " << (won ? "war board" : "town");
-                game.expectClean();
+                ASSERT_NO_FATAL_FAILURE(playthrough::LeaveBattle(game, won));
             }
             EXPECT_TRUE(won) << "won within " << kAttemptsPerLevel << " attempts";
             if (!won) return;

@@ -52,18 +52,29 @@ TEST_F(ServerFixture, RegistrationRefusesWhatItCannotKeep) {
         std::string nickname;
         std::vector<std::string> signedFields;
     } cases[] = {
-        {"same nickname", "taken", {"nickname", "mac", "os"}},
+        {"same nickname on another device", "taken", {"nickname", "mac", "os"}},
         {"empty nickname", "", {"nickname", "mac", "os"}},
         {"13 bytes", "abcdefghijklm", {"nickname", "mac", "os"}},
         {"token without the os", "fresh", {"nickname", "mac"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Json::Value reply = call("User", "newgame", {{"nickname", c.nickname}, {"mac", "00aa"}, {"os", "android"}},
+        const Json::Value reply = call("User", "newgame", {{"nickname", c.nickname}, {"mac", "00bb"}, {"os", "android"}},
                                        c.signedFields);
         EXPECT_EQ(reply["status"].asInt(), 0);
         EXPECT_TRUE(reply["info"].isString());
     }
+    EXPECT_EQ(server->stateSnapshot()["players"].size(), 1u);
+}
+
+TEST_F(ServerFixture, ARegistrationSentAgainByItsDeviceGetsTheSameAccount) {
+    const std::uint32_t uid = registerPlayer("again");
+    server->editState([uid](korvath::server::ServerState& state) { (*state.player(uid))["gold"] = 7u; });
+    const Json::Value reply = call("User", "newgame", {{"nickname", "again"}, {"mac", "00aa"}, {"os", "android"}},
+                                   {"nickname", "mac", "os"});
+    EXPECT_EQ(reply["status"].asInt(), 1);
+    EXPECT_EQ(reply["info"]["uid"].asUInt(), uid);
+    EXPECT_EQ(reply["info"]["gold"].asUInt(), 7u);
     EXPECT_EQ(server->stateSnapshot()["players"].size(), 1u);
 }
 
@@ -82,6 +93,7 @@ TEST_F(ServerFixture, GoldChangesAreDecidedHere) {
         {"spend", -30, "buy#endless_chongdian#3", kNow, 1, 30},
         {"spend past zero", -31, "buy#useGolgToRevive#", kNow, 0, 30},
         {"war award", 15, "war_award", kNow, 1, 45},
+        {"the same war award again", 15, "war_award", kNow, 1, 45},
         {"war award of another size", 16, "war_award", kNow, 0, 45},
         {"lottery gold without a draw", 288, "dial_prize", kNow, 0, 45},
         {"a buy that gives gold", 10, "buy#silver#1", kNow, 0, 45},

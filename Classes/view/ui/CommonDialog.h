@@ -97,6 +97,9 @@ public:
     void DialogBoardClear();
     void DialogCloseCallBack();
     void UpdatePlayerGold();
+    // The profile's silver into the silver number, as UpdatePlayerGold does for gold: no notice
+    // posted, so the town's own refresh on "spendSilver" can call it.
+    void UpdatePlayerSilver();
     // Writes the value ("%d") into the gold (1) or silver (2) number, then posts
     // "ServerResGoldUse" or "spendSilver".
     void UpdatePlayerMoney(int kind, int value);

@@ -215,7 +215,8 @@ TEST_F(NetFixture, TheRegistrationReplyReachesItsTargetOnlyWhileTheTargetLives) 
     EXPECT_EQ(local->player(uid + 1)["nickname"].asString(), "新玩家&=1");
     EXPECT_EQ(MsgReqRes::GetInstance()->GetTargetNode(), nullptr);
 
-    sendRegistration("新玩家&=1", title.get());
+    // A name the server cannot keep is refused to the same target.
+    sendRegistration("abcdefghijklm", title.get());
     settle();
     ASSERT_EQ(title->results.size(), 2u);
     EXPECT_EQ(title->results[1].rfind("failed ", 0), 0u);

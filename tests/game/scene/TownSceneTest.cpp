@@ -165,6 +165,29 @@ TEST_F(TownSceneTest, DigitsShowTheProfileAndFollowItsNotices) {
     EXPECT_EQ(CSound::GetInstance()->currentMusicName(), TownScene::kMusic);
 }
 
+TEST_F(TownSceneTest, AnOpenListDialogFollowsTheMoneyNoticesOncePerNotice) {
+    openLevels(21);
+    TownScene* town = enterTown();
+    tapOn(app.findByPicture("townUI/bingying3"));
+    ASSERT_NE(CommonDialog::GetInstance(), nullptr);
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.clearTrace();
+    centre.setTrace(true);
+    ConfigData* profile = ConfigData::GetInstance();
+    profile->SetSilver(4321);
+    profile->SetGold(77);
+    post(GameConfig::SPEND_SILVER);
+    post(GameConfig::Server_Res_Gold_Use);
+    post("UpdateGoldOnly");
+    centre.setTrace(false);
+    // The dialog's figures are refreshed without posting the notices again.
+    EXPECT_EQ(centre.trace(), (std::vector<std::string>{GameConfig::SPEND_SILVER, GameConfig::Server_Res_Gold_Use, "UpdateGoldOnly"}));
+    centre.clearTrace();
+    EXPECT_EQ(digits(town, TownScene::kSilverTag), "4");
+    EXPECT_EQ(digits(town, TownScene::kGoldTag), "2");
+    CommonDialog::Close();
+}
+
 TEST_F(TownSceneTest, TheStartButtonPlaysTheFirstWarsComicOnceAfterTheFirstBattle) {
     openLevels(2);
     GameConfig::IsCurWarNew = true;
