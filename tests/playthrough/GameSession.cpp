@@ -1,5 +1,7 @@
 #include "GameSession.h"
 
+#include "support/RunningLayer.h"
+
 #include "app/CGameScale.h"
 #include "app/GameConfig.h"
 #include "app/GameEntry.h"
@@ -49,15 +51,6 @@ constexpr int kHeight = 768;
 // Long enough for any fade, panel slide or loading queue of the content pack.
 constexpr double kScreenSeconds = 30;
 constexpr std::chrono::milliseconds kReplyWait{5000};
-
-template <class Layer>
-Layer* runningLayer() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene) return nullptr;
-    for (const auto& child : scene->getChildren())
-        if (auto* layer = dynamic_cast<Layer*>(child.get())) return layer;
-    return nullptr;
-}
 
 bool settled() { return !engine::Director::getInstance()->isInTransition(); }
 
@@ -112,8 +105,8 @@ bool GameSession::stepUntil(const std::function<bool()>& done, double seconds) {
     return done();
 }
 
-TownScene* GameSession::town() const { return runningLayer<TownScene>(); }
-bool GameSession::inBattle() const { return runningLayer<FightScene>() != nullptr; }
+TownScene* GameSession::town() const { return testsupport::runningLayer<TownScene>(); }
+bool GameSession::inBattle() const { return testsupport::runningLayer<FightScene>() != nullptr; }
 
 void GameSession::expectClean() const {
     EXPECT_TRUE(engine::FileUtils::getInstance().missingResources().empty())
@@ -131,11 +124,11 @@ void GameSession::launch() {
     m_launched = true;
     GameEntry::onSurfaceCreated(kWidth, kHeight);
     app.step();
-    ASSERT_NE(runningLayer<PatchScene>(), nullptr);
+    ASSERT_NE(testsupport::runningLayer<PatchScene>(), nullptr);
     advance(0.1);
     ASSERT_EQ(hostCalls["playVideo"], 1);
     HostEntry::logoVideoComplete(kDevice);
-    ASSERT_TRUE(stepUntil([] { return runningLayer<LoginScene>() != nullptr && settled(); }, kScreenSeconds));
+    ASSERT_TRUE(stepUntil([] { return testsupport::runningLayer<LoginScene>() != nullptr && settled(); }, kScreenSeconds));
     // The title's animation and the panel's slide.
     advance(2.9);
     expectClean();
@@ -218,7 +211,7 @@ std::vector<Upgrade> GameSession::visitBarracks() {
 }
 
 void GameSession::chooseEverything() {
-    PrewarScene* scene = runningLayer<PrewarScene>();
+    PrewarScene* scene = testsupport::runningLayer<PrewarScene>();
     ASSERT_NE(scene, nullptr);
     GameModel* model = GameModel::GetInstance();
     for (SoldierIcon* card : scene->getSoldierPanel()->getCards()) {
@@ -244,24 +237,28 @@ void GameSession::startLevel(int level) {
     ASSERT_NE(point->getParent(), nullptr);
     ASSERT_EQ(point->getParent()->getTag(), level);
     ASSERT_NO_FATAL_FAILURE(tapOn(point));
-    ASSERT_TRUE(stepUntil([] { return runningLayer<PrewarScene>() != nullptr && settled(); }, kScreenSeconds))
-        << "the pre-battle scene follows the board's loading";
+    ASSERT_NO_FATAL_FAILURE(enterBattleThroughPrewar());
+}
+
+void GameSession::enterBattleThroughPrewar() {
+    ASSERT_TRUE(stepUntil([] { return testsupport::runningLayer<PrewarScene>() != nullptr && settled(); }, kScreenSeconds))
+        << "the pre-battle scene follows its loading";
     advance(GameConfig::SCENE_CHANGE_TIME + GameConfig::PANEL_CHANGE_TIME + 0.05);
     ASSERT_NO_FATAL_FAILURE(chooseEverything());
-    ASSERT_TRUE(stepUntil([] { return runningLayer<LoadingScene>() != nullptr; }, kScreenSeconds));
+    ASSERT_TRUE(stepUntil([] { return testsupport::runningLayer<LoadingScene>() != nullptr; }, kScreenSeconds));
     ASSERT_TRUE(stepUntil([this] { return inBattle() && settled(); }, kScreenSeconds)) << "the battle follows its loading";
     expectClean();
 }
 
 void GameSession::leaveByFailStory() {
     const auto failStory = [] {
-        const FightScene* battle = runningLayer<FightScene>();
+        const FightScene* battle = testsupport::runningLayer<FightScene>();
         return battle && battle->GetLevelStory() && battle->GetLevelStory()->upgradeButton();
     };
     ASSERT_TRUE(stepUntil(failStory, kScreenSeconds)) << "the fail dialogue offers its buttons";
     advance(2);
     // The dialogue takes taps on the button's face, which hangs left of and above its position.
-    const JButton* button = runningLayer<FightScene>()->GetLevelStory()->upgradeButton();
+    const JButton* button = testsupport::runningLayer<FightScene>()->GetLevelStory()->upgradeButton();
     const engine::Size size = button->getContentSize();
     const float scale = button->getScale();
     app.tap({button->getPositionX() - size.width * scale * 0.35f, button->getPositionY() + size.height * scale * 0.35f});
