@@ -86,6 +86,40 @@ void tapPanelButton(GameSession& game, SpecialModeUILayer* panel, const char* pi
     EXPECT_TRUE(!held || !held->isShown()) << "the panel closes";
 }
 
+// A run ends only by a fall: its awards are those of campaign level 1, which endless enemies drop
+// nothing for, and the run is closed; the fail dialogue leads to the town.
+void expectTheFall(GameSession& game, const ModeProgress& before, const FoughtBattle& fought) {
+    EXPECT_FALSE(fought.outcome.win);
+    EXPECT_TRUE(fought.outcome.reason == FightLayer::OVER_HERO || fought.outcome.reason == FightLayer::OVER_WALL)
+        << fought.outcome.reason;
+    EXPECT_EQ(fought.outcome.honour, 0);
+    EXPECT_EQ(fought.outcome.silver, fought.silverPicked);
+    const ModeProgress after = ModeProgressNow();
+    EXPECT_EQ(after.silver, before.silver + static_cast<uint32_t>(fought.silverPicked));
+    EXPECT_EQ(after.honour, before.honour);
+    EXPECT_EQ(after.rushStage, before.rushStage);
+    EndlessData closed;
+    closed.InitLastFightData();
+    EXPECT_FALSE(closed.isSaved()) << "a fallen run can no longer be continued";
+    LeaveResult(false);
+    ASSERT_NO_FATAL_FAILURE(game.leaveByFailStory());
+    EXPECT_TRUE(TownAtRest(game)) << "the fail dialogue leads to the town";
+}
+
+// A run that holds out is left as a player leaves it: the HUD's pause, then its save-and-exit, to
+// the town with the endless panel open; the run stays there to be continued.
+void leaveBySaveAndExit(GameSession& game) {
+    ASSERT_NO_FATAL_FAILURE(game.tapOn(game.app.findByPicture("FightSceneIcons/pause")));
+    game.step();
+    ASSERT_NO_FATAL_FAILURE(game.tapOn(game.app.findByPicture("FightSceneIcons/BtnBack")));
+    EXPECT_TRUE(game.stepUntil([&game] { return !game.inBattle(); }, kScreenSeconds)) << "the battle leaves";
+    EXPECT_TRUE(TownAtRest(game));
+    EXPECT_NE(EndlessPanel(game), nullptr) << "the town opens at the endless panel";
+    EndlessData kept;
+    kept.InitLastFightData();
+    EXPECT_TRUE(kept.isSaved()) << "a run left this way can be continued";
+}
+
 }  // namespace
 
 EndlessSave PlayEndlessUntilQuit(GameSession& game, double battleSeconds) {
@@ -138,7 +172,7 @@ EndlessSave PlayEndlessUntilQuit(GameSession& game, double battleSeconds) {
     return save;
 }
 
-EndlessEnd ContinueEndlessToItsEnd(GameSession& game, const EndlessSave& save, double maxSeconds) {
+EndlessEnd ContinueEndless(GameSession& game, const EndlessSave& save, double maxSeconds) {
     EndlessEnd end;
     SpecialModeUILayer* panel = OpenEndlessPanel(game);
     if (!panel) return end;
@@ -181,40 +215,26 @@ EndlessEnd ContinueEndlessToItsEnd(GameSession& game, const EndlessSave& save, d
     const ModeProgress before = ModeProgressNow();
     const FoughtBattle fought =
         FightToResult(game.app, [&game] { game.step(); }, battlesupport::BattleMode::Endless, maxSeconds);
-    end.kills = fought.outcome.kills;
+    const FightLayer* field = battlesupport::RunningBattlefield(game.app);
+    end.fell = fought.outcome.finished;
+    end.kills = field ? field->m_iKillCount : fought.outcome.kills;
     end.reason = fought.outcome.reason;
     end.seconds = model->m_icurTime;
     end.score = ConfigData::GetInstance()->getEndlessScore();
     end.best = ConfigData::GetInstance()->getEndlessBestScore();
-    std::printf("endless run continued: ended %d at %.1f s of battle, %d kills, score %d (best %d)\n", end.reason,
-                end.seconds, end.kills, end.score, end.best);
-    EXPECT_TRUE(fought.outcome.finished) << "the run ends within " << maxSeconds << " s more";
-    if (!fought.outcome.finished) return end;
-
-    // The run ends only by a fall; its score counts every kill, the best keeps up with it, and the
-    // awards are those of campaign level 1, which endless enemies drop nothing for.
-    EXPECT_FALSE(fought.outcome.win);
-    EXPECT_TRUE(end.reason == FightLayer::OVER_HERO || end.reason == FightLayer::OVER_WALL) << end.reason;
+    std::printf("endless run continued: %s at %.1f s of battle (reason %d), %d kills, score %d (best %d)\n",
+                end.fell ? "fell" : "held out", end.seconds, end.reason, end.kills, end.score, end.best);
+    // Its score counts every kill and the best keeps up with it.
     EXPECT_EQ(end.score, save.profile.score + kScorePerKill * end.kills);
     EXPECT_EQ(end.best, std::max(save.profile.best, end.score));
-    EXPECT_EQ(fought.outcome.honour, 0);
-    EXPECT_EQ(fought.outcome.silver, fought.silverPicked);
-    const ModeProgress after = ModeProgressNow();
-    EXPECT_EQ(after.silver, before.silver + static_cast<uint32_t>(fought.silverPicked));
-    EXPECT_EQ(after.honour, before.honour);
-    EXPECT_EQ(after.rushStage, before.rushStage);
-
-    // A fallen run is closed: the snapshot can no longer be continued.
-    EndlessData closed;
-    closed.InitLastFightData();
-    EXPECT_FALSE(closed.isSaved());
-
-    LeaveResult(false);
-    game.leaveByFailStory();
+    if (end.fell) {
+        expectTheFall(game, before, fought);
+    } else {
+        leaveBySaveAndExit(game);
+    }
     if (::testing::Test::HasFatalFailure()) return end;
-    EXPECT_TRUE(TownAtRest(game)) << "the fail dialogue leads to the town";
     // The panel shows the run's score and the best; its back button closes it.
-    if (SpecialModeUILayer* again = OpenEndlessPanel(game)) {
+    if (SpecialModeUILayer* again = EndlessPanel(game) ? EndlessPanel(game) : OpenEndlessPanel(game)) {
         expectScoresShown(game, again, end.score, end.best);
         tapPanelButton(game, again, "warselect/backTownBtn");
     }

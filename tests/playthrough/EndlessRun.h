@@ -28,6 +28,7 @@ struct EndlessSave {
 };
 
 struct EndlessEnd {
+    bool fell = false;  // the run ended; else it held out and was left by save-and-exit
     int kills = 0;
     int reason = 0;
     double seconds = 0;  // endless battle time at the fall
@@ -40,8 +41,9 @@ struct EndlessEnd {
 EndlessSave PlayEndlessUntilQuit(GameSession& game, double battleSeconds);
 
 // From the town of the relaunched game: the panel shows what `save` holds, its continue leads
-// straight to the battle, which starts where `save` left off; played until the run ends (at most
-// `maxSeconds` of battle), its awards checked, the fail dialogue taken to the town.
-EndlessEnd ContinueEndlessToItsEnd(GameSession& game, const EndlessSave& save, double maxSeconds);
+// straight to the battle, which starts where `save` left off; played until the run ends, its
+// awards checked and the fail dialogue taken to the town, or, when it holds out for `maxSeconds` of
+// battle, left through the HUD's save-and-exit. Ends in the town.
+EndlessEnd ContinueEndless(GameSession& game, const EndlessSave& save, double maxSeconds);
 
 }  // namespace playthrough

@@ -52,6 +52,8 @@ constexpr int kHeight = 768;
 constexpr double kScreenSeconds = 30;
 constexpr std::chrono::milliseconds kReplyWait{5000};
 
+using testsupport::runningLayer;
+
 bool settled() { return !engine::Director::getInstance()->isInTransition(); }
 
 bool listed(const engine::Array* list, int id) {
@@ -105,8 +107,8 @@ bool GameSession::stepUntil(const std::function<bool()>& done, double seconds) {
     return done();
 }
 
-TownScene* GameSession::town() const { return testsupport::runningLayer<TownScene>(); }
-bool GameSession::inBattle() const { return testsupport::runningLayer<FightScene>() != nullptr; }
+TownScene* GameSession::town() const { return runningLayer<TownScene>(); }
+bool GameSession::inBattle() const { return runningLayer<FightScene>() != nullptr; }
 
 void GameSession::expectClean() const {
     EXPECT_TRUE(engine::FileUtils::getInstance().missingResources().empty())
@@ -124,11 +126,11 @@ void GameSession::launch() {
     m_launched = true;
     GameEntry::onSurfaceCreated(kWidth, kHeight);
     app.step();
-    ASSERT_NE(testsupport::runningLayer<PatchScene>(), nullptr);
+    ASSERT_NE(runningLayer<PatchScene>(), nullptr);
     advance(0.1);
     ASSERT_EQ(hostCalls["playVideo"], 1);
     HostEntry::logoVideoComplete(kDevice);
-    ASSERT_TRUE(stepUntil([] { return testsupport::runningLayer<LoginScene>() != nullptr && settled(); }, kScreenSeconds));
+    ASSERT_TRUE(stepUntil([] { return runningLayer<LoginScene>() != nullptr && settled(); }, kScreenSeconds));
     // The title's animation and the panel's slide.
     advance(2.9);
     expectClean();
@@ -211,7 +213,7 @@ std::vector<Upgrade> GameSession::visitBarracks() {
 }
 
 void GameSession::chooseEverything() {
-    PrewarScene* scene = testsupport::runningLayer<PrewarScene>();
+    PrewarScene* scene = runningLayer<PrewarScene>();
     ASSERT_NE(scene, nullptr);
     GameModel* model = GameModel::GetInstance();
     for (SoldierIcon* card : scene->getSoldierPanel()->getCards()) {
@@ -241,24 +243,24 @@ void GameSession::startLevel(int level) {
 }
 
 void GameSession::enterBattleThroughPrewar() {
-    ASSERT_TRUE(stepUntil([] { return testsupport::runningLayer<PrewarScene>() != nullptr && settled(); }, kScreenSeconds))
+    ASSERT_TRUE(stepUntil([] { return runningLayer<PrewarScene>() != nullptr && settled(); }, kScreenSeconds))
         << "the pre-battle scene follows its loading";
     advance(GameConfig::SCENE_CHANGE_TIME + GameConfig::PANEL_CHANGE_TIME + 0.05);
     ASSERT_NO_FATAL_FAILURE(chooseEverything());
-    ASSERT_TRUE(stepUntil([] { return testsupport::runningLayer<LoadingScene>() != nullptr; }, kScreenSeconds));
+    ASSERT_TRUE(stepUntil([] { return runningLayer<LoadingScene>() != nullptr; }, kScreenSeconds));
     ASSERT_TRUE(stepUntil([this] { return inBattle() && settled(); }, kScreenSeconds)) << "the battle follows its loading";
     expectClean();
 }
 
 void GameSession::leaveByFailStory() {
     const auto failStory = [] {
-        const FightScene* battle = testsupport::runningLayer<FightScene>();
+        const FightScene* battle = runningLayer<FightScene>();
         return battle && battle->GetLevelStory() && battle->GetLevelStory()->upgradeButton();
     };
     ASSERT_TRUE(stepUntil(failStory, kScreenSeconds)) << "the fail dialogue offers its buttons";
     advance(2);
     // The dialogue takes taps on the button's face, which hangs left of and above its position.
-    const JButton* button = testsupport::runningLayer<FightScene>()->GetLevelStory()->upgradeButton();
+    const JButton* button = runningLayer<FightScene>()->GetLevelStory()->upgradeButton();
     const engine::Size size = button->getContentSize();
     const float scale = button->getScale();
     app.tap({button->getPositionX() - size.width * scale * 0.35f, button->getPositionY() + size.height * scale * 0.35f});

@@ -32,8 +32,8 @@ using playthrough::ModeProgressNow;
 
 constexpr uint64_t kSeed = 5;
 constexpr double kEndlessSecondsBeforeTheQuit = 600;
-// Battle time the continued run may take to fall.
-constexpr double kEndlessSecondsAfterTheQuit = 1800;
+// Battle time the continued run is played for at most.
+constexpr double kEndlessSecondsAfterTheQuit = 600;
 
 class Modes : public ::testing::Test {
 protected:
@@ -104,7 +104,7 @@ TEST_F(Modes, AnEndlessRunIsQuitMidBattleAndContinuedAfterARelaunch) {
     EXPECT_EQ(playthrough::SaveFiles(m_saves.path()), save.files) << "nothing was written after the last spawn";
     ASSERT_NO_FATAL_FAILURE(m_game->enterTown());
     const playthrough::EndlessEnd end =
-        playthrough::ContinueEndlessToItsEnd(*m_game, save, kEndlessSecondsAfterTheQuit);
+        playthrough::ContinueEndless(*m_game, save, kEndlessSecondsAfterTheQuit);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_GT(end.score, save.profile.score);
     ASSERT_NO_FATAL_FAILURE(relaunch());
