@@ -63,10 +63,10 @@ protected:
 }  // namespace
 
 // The rush in two runs that CTest plays side by side: the first stages from a new player's stage 1,
-// the rest from the stage after them.
-constexpr int kRushStagesOfTheFirstRun = 5;
+// the last ones from the stage after them.
+constexpr int kRushStagesOfTheFirstRun = 8;
 
-TEST_F(Modes, TheLevelRushsFirstStagesAreWonFromStageOne) {
+TEST_F(Modes, TheLevelRushIsWonStageByStageFromStageOne) {
     ASSERT_EQ(ConfigData::GetInstance()->getLevelRushID(), 1) << "a new player starts the rush at its first stage";
     const std::vector<playthrough::RushStage> stages = playthrough::PlayLevelRush(*m_game, kRushStagesOfTheFirstRun);
     ASSERT_FALSE(HasFatalFailure());
@@ -77,7 +77,7 @@ TEST_F(Modes, TheLevelRushsFirstStagesAreWonFromStageOne) {
 }
 
 // Off until the content lets a player of the campaign win the last stages: the hero falls in stage
-// 10 (and at times in 9) on every attempt.
+// 10 on every attempt, whatever the upgrades and the crates (and at times in stage 9).
 TEST_F(Modes, DISABLED_TheLevelRushIsWonToItsLastStageAndShowsItDone) {
     const int last = CSingleton<CAllInfoData>::instance()->GetLastRushLevelID();
     ASSERT_GT(last, kRushStagesOfTheFirstRun);
