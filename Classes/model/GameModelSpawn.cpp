@@ -17,6 +17,7 @@
 #include "vo/SCharacterData.h"
 
 #include <algorithm>
+#include <utility>
 
 bool GameModel::heroIsAlive(int characterId) const {
     const engine::Array* military = CBaseEntity::m_pMilitary.get();
@@ -92,13 +93,23 @@ void GameModel::RefreshEndlessSnapshot() {
     const engine::Node* map = layer ? layer->getMapLayer() : nullptr;
     if (!map) return;
     EndlessData* snapshot = EndlessData::GetInstance();
-    for (EndlessData::UnitMap* records : {&snapshot->GetMapEnemyList(), &snapshot->GetMapSoldierList()}) {
-        for (auto& [id, record] : *records) {
-            const auto* unit = dynamic_cast<const CBaseCharacter*>(map->getChildByTag(id));
-            if (!unit) continue;
-            record->x = unit->getPositionX();
-            record->y = unit->getPositionY();
-            record->health = unit->GetBlood();
+    // A unit that left the battle without dying (the bomber, the rider, the geisha, the kung-fu
+    // master go their own ways) is forgotten as the dead are: a continued run must not bring back
+    // units that are gone.
+    const std::pair<EndlessData::UnitMap*, const engine::Array*> sides[] = {
+        {&snapshot->GetMapEnemyList(), CBaseEntity::m_pEnemies.get()},
+        {&snapshot->GetMapSoldierList(), CBaseEntity::m_pMilitary.get()}};
+    for (const auto& [records, field] : sides) {
+        for (auto it = records->begin(); it != records->end();) {
+            const auto* unit = dynamic_cast<const CBaseCharacter*>(map->getChildByTag(it->first));
+            if (!unit || !field || !field->contains(unit)) {
+                it = records->erase(it);
+                continue;
+            }
+            it->second->x = unit->getPositionX();
+            it->second->y = unit->getPositionY();
+            it->second->health = unit->GetBlood();
+            ++it;
         }
     }
 }

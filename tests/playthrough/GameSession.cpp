@@ -1,5 +1,7 @@
 #include "GameSession.h"
 
+#include "support/RunningLayer.h"
+
 #include "app/CGameScale.h"
 #include "app/GameConfig.h"
 #include "app/GameEntry.h"
@@ -50,14 +52,7 @@ constexpr int kHeight = 768;
 constexpr double kScreenSeconds = 30;
 constexpr std::chrono::milliseconds kReplyWait{5000};
 
-template <class Layer>
-Layer* runningLayer() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene) return nullptr;
-    for (const auto& child : scene->getChildren())
-        if (auto* layer = dynamic_cast<Layer*>(child.get())) return layer;
-    return nullptr;
-}
+using testsupport::runningLayer;
 
 bool settled() { return !engine::Director::getInstance()->isInTransition(); }
 
@@ -249,8 +244,12 @@ void GameSession::startLevel(int level) {
     ASSERT_NE(point->getParent(), nullptr);
     ASSERT_EQ(point->getParent()->getTag(), level);
     ASSERT_NO_FATAL_FAILURE(tapOn(point));
+    ASSERT_NO_FATAL_FAILURE(enterBattleThroughPrewar());
+}
+
+void GameSession::enterBattleThroughPrewar() {
     ASSERT_TRUE(stepUntil([] { return runningLayer<PrewarScene>() != nullptr && settled(); }, kScreenSeconds))
-        << "the pre-battle scene follows the board's loading";
+        << "the pre-battle scene follows its loading";
     advance(GameConfig::SCENE_CHANGE_TIME + GameConfig::PANEL_CHANGE_TIME + 0.05);
     ASSERT_NO_FATAL_FAILURE(chooseEverything());
     ASSERT_TRUE(stepUntil([] { return runningLayer<LoadingScene>() != nullptr; }, kScreenSeconds));

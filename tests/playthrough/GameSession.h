@@ -40,6 +40,11 @@ public:
     // From the town (board open or not) to the battle of the open level, choosing every
     // offered soldier and skill the slots take.
     void startLevel(int level);
+    // From the loading that leads to the pre-battle scene on to the battle, choosing every offered
+    // soldier and skill the slots take.
+    void enterBattleThroughPrewar();
+    // A tap on what a player sees of `node`; fails when it cannot be tapped.
+    void tapOn(const engine::Node* node);
     // One frame, after the replies to every request in flight have come.
     void step();
     // Whole frames of `step`, rounded up.
@@ -62,7 +67,6 @@ public:
     std::function<void()> onFrame;
 
 private:
-    void tapOn(const engine::Node* node);
     void toBoardMap(int war);
     void closeBoard();
     void chooseEverything();

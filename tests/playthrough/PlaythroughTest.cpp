@@ -3,8 +3,10 @@
 // level, then the campaign's levels in order
 // through the town, the war board, the pre-battle choice, the loading and the battle, each award
 // checked against the level's table, and the saves read back by a relaunch.
+#include "CampaignProfile.h"
 #include "GameSession.h"
 #include "LevelAttempt.h"
+#include "Relaunch.h"
 #include "Tutorial.h"
 
 #include "game/net/LocalServer.h"
@@ -14,13 +16,11 @@
 #include "app/GameConfig.h"
 #include "engine/Containers.h"
 #include "krDataInfo/CAllInfoData.h"
-#include "krDataInfo/CKrLevelInfo.h"
 #include "krDataInfo/CKrLevelUpData.h"
 #include "krDataInfo/CKrLevels.h"
 #include "view/scene/TownScene.h"
 #include "view/ui/SelectWarBoard.h"
 #include "vo/ConfigData.h"
-#include "app/KrInteger.h"
 
 #include <gtest/gtest.h>
 
@@ -64,30 +64,6 @@ Progress progressNow() {
     return now;
 }
 
-// Every file of the save folder, by name.
-std::map<std::string, std::string> saveFiles(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (!entry.is_regular_file()) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
-    }
-    return files;
-}
-
-// The silver under reward key 1 of the level's table row.
-int tableReward(int level) {
-    const CKrLevelInfo* row = CSingleton<CAllInfoData>::instance()->GetBattleLevelDataInfo(
-        ConfigData::GetWarId(level), ConfigData::GetCurWarChapter(level));
-    if (!row || !row->m_pRewards) return 0;
-    int silver = 0;
-    for (std::size_t i = 0; i < row->m_pRewards->count(); ++i) {
-        const auto& [key, value] = row->m_pRewards->entryAt(i);
-        if (const auto* amount = dynamic_cast<const KrInteger*>(value.get()); key == 1 && amount) silver += amount->getValue();
-    }
-    return silver;
-}
-
 // The ids whose first upgrade level the honour reaches.
 std::vector<int> unlockableAt(uint32_t honour) {
     CAllInfoData* data = CSingleton<CAllInfoData>::instance();
@@ -117,7 +93,7 @@ void expectAwards(int level, const Progress& before, const FoughtBattle& fought)
     EXPECT_EQ(starOf(after, level, 1), starOf(before, level, 1) || fought.outcome.win);
     EXPECT_EQ(fought.outcome.honour, 10 * newStars);
     EXPECT_EQ(after.honour, before.honour + static_cast<uint32_t>(10 * newStars));
-    const int silver = (firstWin ? tableReward(level) : 0) + fought.silverPicked;
+    const int silver = (firstWin ? playthrough::FirstWinSilver(level) : 0) + fought.silverPicked;
     EXPECT_EQ(fought.outcome.silver, silver);
     EXPECT_EQ(after.silver, before.silver + static_cast<uint32_t>(silver));
     EXPECT_EQ(after.open, before.open + (firstWin && level >= before.open ? 1 : 0));
@@ -193,13 +169,8 @@ protected:
     // Quits the game and launches it again on the same saves: a returning player on the title.
     std::unique_ptr<GameSession> relaunch(std::unique_ptr<GameSession> game, uint64_t seed) {
         const Progress before = progressNow();
-        const auto files = saveFiles(m_saves.path());
-        game.reset();
-        ConfigData::GetInstance()->setUID(0);  // what the relaunch reads must come from the files
-        auto again = std::make_unique<GameSession>(m_saves.path(), seed);
-        again->launch();
+        auto again = playthrough::Relaunch(std::move(game), m_saves.path(), seed);
         EXPECT_EQ(progressNow(), before) << "the saves read back as they were written";
-        EXPECT_EQ(saveFiles(m_saves.path()), files) << "the boot leaves the saves as they were";
         return again;
     }
 

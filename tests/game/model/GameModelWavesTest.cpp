@@ -336,6 +336,58 @@ TEST_F(GameModelEndless, RestoredUnitsAreCheckedAgainstTheTablesAndTheField) {
     EXPECT_FLOAT_EQ(own->GetTargetPos().x, 4645 - own->GetAttackRange());  // walking right
 }
 
+TEST_F(GameModelEndless, UnitsThatLeftTheBattleWithoutDyingAreForgottenAtTheNextSpawn) {
+    GameModel* model = GameModel::GetInstance();
+    FightLayer* layer = RunningBattlefield();
+    ASSERT_TRUE(model->CreateFightMap(layer, 1, 1));
+    EndlessData* snapshot = EndlessData::GetInstance();
+    // Own units and enemies filed as the call-in and the spawner file them, each leaving its way.
+    enum Leaves { Stays, OffTheField, OutOfItsListOnly };
+    struct Case {
+        const char* name;
+        int side;
+        Leaves leaves;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"enemy that stays", CBaseCharacter::SIDE_ENEMY, Stays, true},
+        {"enemy that rode off the field", CBaseCharacter::SIDE_ENEMY, OffTheField, false},
+        {"enemy that blew up in place", CBaseCharacter::SIDE_ENEMY, OutOfItsListOnly, false},
+        {"soldier that stays", CBaseCharacter::SIDE_SOLDIER, Stays, true},
+        {"soldier that walked off", CBaseCharacter::SIDE_SOLDIER, OffTheField, false},
+    };
+    std::vector<int> ids;
+    for (const Case& c : cases) {
+        CBaseCharacter* unit = Spawn(layer, c.side == CBaseCharacter::SIDE_ENEMY ? 2001 : 9001, 3000, 240, c.side);
+        auto record = std::make_unique<SCharacterData>();
+        record->uniqueId = unit->GetUniqueID();
+        record->characterId = 2001;
+        if (c.side == CBaseCharacter::SIDE_ENEMY)
+            snapshot->AddInEnemyList(std::move(record));
+        else
+            snapshot->AddInSoldierList(std::move(record));
+        ids.push_back(unit->GetUniqueID());
+        if (c.leaves == Stays) continue;
+        if (c.side == CBaseCharacter::SIDE_ENEMY)
+            CBaseEntity::removeEnemyFromList(unit);
+        else
+            CBaseEntity::removeMilitaryFromList(unit);
+        if (c.leaves == OffTheField) unit->removeFromParent();
+    }
+    Ticks(1);  // the first tick spawns and refreshes the snapshot
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const EndlessData::UnitMap& records =
+            cases[i].side == CBaseCharacter::SIDE_ENEMY ? snapshot->GetMapEnemyList() : snapshot->GetMapSoldierList();
+        EXPECT_EQ(records.count(ids[i]), cases[i].kept ? 1u : 0u);
+    }
+    ASSERT_TRUE(snapshot->SaveCurFightData());
+    EndlessData reloaded;
+    reloaded.InitLastFightData();
+    EXPECT_EQ(reloaded.GetMapEnemyList().size(), snapshot->GetMapEnemyList().size()) << "the file holds what stays";
+    EXPECT_EQ(reloaded.GetMapSoldierList().size(), 1u);
+}
+
 TEST_F(GameModelWaves, EnemiesEnterWhereTheirBattleKindPutsThem) {
     // Level 1: one enemy at 150 ms. Level 2 (attack): three enemies, the first with its own place.
     AddSimpleLevel(10, {150});
