@@ -1,7 +1,9 @@
 // The game played as a player would, headless: launched as the desktop host launches it,
 // registered on the local game server in this process, then the first war's levels in order
 // through the town, the war board, the pre-battle choice, the loading and the battle, each award
-// checked against the level's table, and the saves read back by a relaunch.
+// checked against the level's table, each war's chapter-clear award claimed on the war board,
+// and the saves read back by a relaunch.
+#include "ChapterAwards.h"
 #include "GameSession.h"
 
 #include "game/net/LocalServer.h"
@@ -46,19 +48,23 @@ struct Progress {
     uint32_t uid = 0;
     std::string name;
     uint32_t silver = 0;
+    uint32_t gold = 0;
     uint32_t honour = 0;
     int open = 0;
     std::map<int, uint8_t> stars;
     std::vector<int> unlocked;
     std::map<int, int> levels;  // upgrade level of every unlocked item
+    std::vector<bool> awards;   // chapter-clear awards collected, by war
     bool operator==(const Progress&) const = default;
 };
 
 Progress progressNow() {
     const ConfigData* profile = ConfigData::GetInstance();
-    Progress now{profile->getUID(),          profile->GetName(),    profile->getSilver(),    profile->getHonor(),
-                 profile->GetCurChapterOpen(), profile->GetStarMap(), profile->GetUnlockedIDs(), {}};
+    Progress now{profile->getUID(),          profile->GetName(),     profile->getSilver(),      profile->getGold(),
+                 profile->getHonor(),          profile->GetCurChapterOpen(), profile->GetStarMap(), profile->GetUnlockedIDs(),
+                 {},                           {}};
     for (int id : now.unlocked) now.levels[id] = profile->GetCurLevelByID(id);
+    for (int war = 0; war < SelectWarBoard::kWarCount; ++war) now.awards.push_back(profile->IsAwardGet(war));
     return now;
 }
 
@@ -146,7 +152,7 @@ std::string describe(const Campaign& run) {
     for (const LevelRecord& r : run.levels)
         out << "level " << r.level << ": " << r.attempts << " attempts, " << r.frames << " frames, " << r.kills
             << " kills, " << r.silver << " silver, " << r.stars << " stars, " << r.upgrades << " upgrades\n";
-    out << "silver " << run.progress.silver << ", honour " << run.progress.honour << ", open " << run.progress.open << "\n";
+    out << "silver " << run.progress.silver << ", gold " << run.progress.gold << ", honour " << run.progress.honour << ", open " << run.progress.open << "\n";
     for (const auto& [level, stars] : run.progress.stars) out << "stars " << level << ": " << int(stars) << "\n";
     for (const auto& [id, level] : run.progress.levels) out << "item " << id << ": level " << level << "\n";
     return out.str();
@@ -154,8 +160,9 @@ std::string describe(const Campaign& run) {
 
 class Playthrough : public ::testing::Test {
 protected:
-    // The levels in order, each through the board, the pre-battle choice and the battle, until won.
-    void playLevels(GameSession& game, int first, int last, Campaign& run) {
+    // The levels in order, each through the board, the pre-battle choice and the battle, until won;
+    // after a war's last level, its chapter-clear award.
+    void playLevels(GameSession& game, const nettest::LocalServer& local, int first, int last, Campaign& run) {
         for (int level = first; level <= last; ++level) {
             SCOPED_TRACE("level " + std::to_string(level));
             LevelRecord record{level};
@@ -196,6 +203,10 @@ protected:
             run.levels.push_back(record);
             std::printf("level %d: %d attempt(s), %.1f s, %d kills, %d silver, %d stars, %d upgrades before\n", level,
                         record.attempts, double(record.frames) / 60, record.kills, record.silver, record.stars, record.upgrades);
+            const int war = ConfigData::GetWarId(level);
+            if (level == SelectWarBoard::CurWarChapters(war - 1)) {
+                ASSERT_NO_FATAL_FAILURE(playthrough::ClaimChapterAward(game, local, war));
+            }
         }
     }
 
@@ -223,7 +234,7 @@ protected:
         EXPECT_NO_FATAL_FAILURE(game->enterTown());
         if (HasFatalFailure()) return run;
         EXPECT_EQ(local.player(ConfigData::GetInstance()->getUID())["nickname"].asString(), "tester");
-        playLevels(*game, 1, lastLevel, run);
+        playLevels(*game, local, 1, lastLevel, run);
         if (HasFatalFailure()) return run;
         EXPECT_EQ(ConfigData::GetInstance()->GetCurChapterOpen(), lastLevel + 1);
         game = relaunch(std::move(game), seed);
