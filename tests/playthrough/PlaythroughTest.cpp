@@ -59,7 +59,10 @@ struct Part {
 constexpr Part kParts[] = {{1, 10}, {11, 20}, {21, 28}, {29, 35}, {36, 40}, {41, 45}, {46, 50}};
 void PrintTo(const Part& part, std::ostream* out) { *out << "levels " << part.first << "-" << part.last; }
 
-std::string savesBefore(int level) { return std::string(KORVATH_SOURCE_TREE) + "/tests/fixtures/playthrough/level" + std::to_string(level); }
+// The recorded saves before `level` is first played.
+std::string savesBefore(int level) {
+    return std::string(KORVATH_SOURCE_TREE) + "/tests/fixtures/playthrough/level" + std::to_string(level);
+}
 
 // What the saves hold that the campaign changes, as the profile shows it.
 struct Progress {
@@ -181,7 +184,8 @@ std::string describe(const Campaign& run) {
     for (const LevelRecord& r : run.levels)
         out << "level " << r.level << ": " << r.attempts << " attempts, " << r.frames << " frames, " << r.kills
             << " kills, " << r.silver << " silver, " << r.stars << " stars, " << r.upgrades << " upgrades\n";
-    out << "silver " << run.progress.silver << ", gold " << run.progress.gold << ", honour " << run.progress.honour << ", open " << run.progress.open << "\n";
+    out << "silver " << run.progress.silver << ", gold " << run.progress.gold << ", honour " << run.progress.honour
+        << ", open " << run.progress.open << "\n";
     for (const auto& [level, stars] : run.progress.stars) out << "stars " << level << ": " << int(stars) << "\n";
     for (const auto& [id, level] : run.progress.levels) out << "item " << id << ": level " << level << "\n";
     return out.str();
@@ -272,7 +276,8 @@ protected:
             player >> uid >> gold;
             EXPECT_NE(uid, 0u) << "the saves before level " << first << " are recorded";
             EXPECT_EQ(local.addPlayer("tester", gold), uid) << "the server gives the player the same uid again";
-            for (const auto& [name, bytes] : saveFiles(saves)) std::ofstream(m_saves.path() + name, std::ios::binary) << bytes;
+            for (const auto& [name, bytes] : saveFiles(saves))
+                std::ofstream(m_saves.path() + name, std::ios::binary) << bytes;
             game = std::make_unique<GameSession>(m_saves.path(), seed);
             EXPECT_NO_FATAL_FAILURE(game->launch());
             EXPECT_EQ(ConfigData::GetInstance()->getUID(), uid);
