@@ -9,7 +9,8 @@
 // uid and gold on the server (level<N>.player), and ends by checking that it leaves exactly the
 // next part's saves, so the parts chain into one campaign. After a change of content or rules,
 // record the campaign anew by running the parts in order with KORVATH_PLAYTHROUGH_WRITE_SAVES=1:
-//   KORVATH_PLAYTHROUGH_WRITE_SAVES=1 ctest --preset default -R 'Campaign/PlaythroughPart' -j1
+//   for p in 1To10 11To20 21To28 29To35 36To40 41To45 46To50; do
+//     KORVATH_PLAYTHROUGH_WRITE_SAVES=1 ctest --preset default -R "/Levels$p " || break; done
 #include "ChapterAwards.h"
 #include "GameSession.h"
 
