@@ -68,6 +68,8 @@ bool GameModel::CreateFightMap(FightLayer* layer, int battleId, int levelIndex) 
     m_bFinalWave = false;
     m_iNextWave = 0;
     m_bPause = false;  // a tutorial pause never outlives its battle
+    // Nor a revive's freeze: a battle won within its five seconds takes the timer that ends it along.
+    m_bEnemyFrozen = false;
     m_bFightRunning = true;
 
     const CKrLevelInfo* level = catalogue()->GetBattleAndLevelDataInfo(battleId)

@@ -2,8 +2,18 @@
 // registered on the local game server in this process, led by the tutorial through the first
 // level, then the campaign's levels in order
 // through the town, the war board, the pre-battle choice, the loading and the battle, each award
-// checked against the level's table, and the saves read back by a relaunch.
+// checked against the level's table, each war's chapter-clear award claimed on the war board,
+// and the saves read back by a relaunch.
+//
+// The campaign runs in parts that CTest runs side by side. A part starts from the saves that the
+// part before it leaves, kept in tests/fixtures/playthrough/level<first level> with the player's
+// uid and gold on the server (level<N>.player), and ends by checking that it leaves exactly the
+// next part's saves, so the parts chain into one campaign. After a change of content or rules,
+// record the campaign anew by running the parts in order with KORVATH_PLAYTHROUGH_WRITE_SAVES=1:
+//   for p in 1To10 11To20 21To28 29To35 36To40 41To45 46To50; do
+//     KORVATH_PLAYTHROUGH_WRITE_SAVES=1 ctest --preset default -R "/Levels$p " || break; done
 #include "CampaignProfile.h"
+#include "ChapterAwards.h"
 #include "GameSession.h"
 #include "LevelAttempt.h"
 #include "Relaunch.h"
@@ -24,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,28 +51,57 @@ using playthrough::FoughtBattle;
 using playthrough::GameSession;
 
 constexpr int kAttemptsPerLevel = 3;
-constexpr int kLastLevel = 35;  // wars 1-3
 constexpr double kLongestBattleSeconds = 600;
+constexpr uint64_t kCampaignSeed = 7;
+constexpr const char* kWriteSaves = "KORVATH_PLAYTHROUGH_WRITE_SAVES";
+
+// Levels first..last of the campaign (wars 1-4), in parts of a few minutes under the sanitizers.
+struct Part {
+    int first = 0;
+    int last = 0;
+};
+constexpr Part kParts[] = {{1, 10}, {11, 20}, {21, 28}, {29, 35}, {36, 40}, {41, 45}, {46, 50}};
+void PrintTo(const Part& part, std::ostream* out) { *out << "levels " << part.first << "-" << part.last; }
+
+// The recorded saves before `level` is first played.
+std::string savesBefore(int level) {
+    return std::string(KORVATH_SOURCE_TREE) + "/tests/fixtures/playthrough/level" + std::to_string(level);
+}
 
 // What the saves hold that the campaign changes, as the profile shows it.
 struct Progress {
     uint32_t uid = 0;
     std::string name;
     uint32_t silver = 0;
+    uint32_t gold = 0;
     uint32_t honour = 0;
     int open = 0;
     std::map<int, uint8_t> stars;
     std::vector<int> unlocked;
     std::map<int, int> levels;  // upgrade level of every unlocked item
+    std::vector<bool> awards;   // chapter-clear awards collected, by war
     bool operator==(const Progress&) const = default;
 };
 
 Progress progressNow() {
     const ConfigData* profile = ConfigData::GetInstance();
-    Progress now{profile->getUID(),          profile->GetName(),    profile->getSilver(),    profile->getHonor(),
-                 profile->GetCurChapterOpen(), profile->GetStarMap(), profile->GetUnlockedIDs(), {}};
+    Progress now{profile->getUID(),          profile->GetName(),     profile->getSilver(),      profile->getGold(),
+                 profile->getHonor(),          profile->GetCurChapterOpen(), profile->GetStarMap(), profile->GetUnlockedIDs(),
+                 {},                           {}};
     for (int id : now.unlocked) now.levels[id] = profile->GetCurLevelByID(id);
+    for (int war = 0; war < SelectWarBoard::kWarCount; ++war) now.awards.push_back(profile->IsAwardGet(war));
     return now;
+}
+
+// The player as the server knows it: "uid gold".
+std::string serverPlayer(const nettest::LocalServer& local) {
+    const uint32_t uid = ConfigData::GetInstance()->getUID();
+    return std::to_string(uid) + " " + std::to_string(local.player(uid)["gold"].asUInt()) + "\n";
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // The ids whose first upgrade level the honour reaches.
@@ -124,7 +164,8 @@ std::string describe(const Campaign& run) {
     for (const LevelRecord& r : run.levels)
         out << "level " << r.level << ": " << r.attempts << " attempts, " << r.frames << " frames, " << r.kills
             << " kills, " << r.silver << " silver, " << r.stars << " stars, " << r.upgrades << " upgrades\n";
-    out << "silver " << run.progress.silver << ", honour " << run.progress.honour << ", open " << run.progress.open << "\n";
+    out << "silver " << run.progress.silver << ", gold " << run.progress.gold << ", honour " << run.progress.honour
+        << ", open " << run.progress.open << "\n";
     for (const auto& [level, stars] : run.progress.stars) out << "stars " << level << ": " << int(stars) << "\n";
     for (const auto& [id, level] : run.progress.levels) out << "item " << id << ": level " << level << "\n";
     return out.str();
@@ -132,8 +173,9 @@ std::string describe(const Campaign& run) {
 
 class Playthrough : public ::testing::Test {
 protected:
-    // The levels in order, each through the board, the pre-battle choice and the battle, until won.
-    void playLevels(GameSession& game, int first, int last, Campaign& run) {
+    // The levels in order, each through the board, the pre-battle choice and the battle, until won;
+    // after a war's last level, its chapter-clear award.
+    void playLevels(GameSession& game, const nettest::LocalServer& local, int first, int last, Campaign& run) {
         for (int level = first; level <= last; ++level) {
             SCOPED_TRACE("level " + std::to_string(level));
             LevelRecord record{level};
@@ -163,6 +205,10 @@ protected:
             run.levels.push_back(record);
             std::printf("level %d: %d attempt(s), %.1f s, %d kills, %d silver, %d stars, %d upgrades before\n", level,
                         record.attempts, double(record.frames) / 60, record.kills, record.silver, record.stars, record.upgrades);
+            const int war = ConfigData::GetWarId(level);
+            if (level == SelectWarBoard::CurWarChapters(war - 1)) {
+                ASSERT_NO_FATAL_FAILURE(playthrough::ClaimChapterAward(game, local, war));
+            }
         }
     }
 
@@ -201,20 +247,47 @@ protected:
                     double(record.frames) / 60, record.kills, record.silver, record.stars);
     }
 
-    Campaign playCampaign(uint64_t seed, int lastLevel) {
-        nettest::LocalServer local;
-        Campaign run;
-        auto game = std::make_unique<GameSession>(m_saves.path(), seed);
-        EXPECT_NO_FATAL_FAILURE(game->launch());
-        EXPECT_NO_FATAL_FAILURE(game->registerAs("tester"));
+    // A new player's first launch and registration, or a returning player's launch on the saves
+    // that the part before left (the server told of the player as it knew it then).
+    std::unique_ptr<GameSession> start(nettest::LocalServer& local, uint64_t seed, int first) {
+        std::unique_ptr<GameSession> game;
+        if (first == 1) {
+            game = std::make_unique<GameSession>(m_saves.path(), seed);
+            EXPECT_NO_FATAL_FAILURE(game->launch());
+            EXPECT_NO_FATAL_FAILURE(game->registerAs("tester"));
+            if (!HasFatalFailure()) {
+                EXPECT_EQ(local.player(ConfigData::GetInstance()->getUID())["nickname"].asString(), "tester");
+            }
+        } else {
+            const std::string saves = savesBefore(first);
+            std::istringstream player(readFile(saves + ".player"));
+            uint32_t uid = 0, gold = 0;
+            player >> uid >> gold;
+            EXPECT_NE(uid, 0u) << "the saves before level " << first << " are recorded";
+            EXPECT_EQ(local.addPlayer("tester", gold), uid) << "the server gives the player the same uid again";
+            for (const auto& [name, bytes] : playthrough::SaveFiles(saves))
+                std::ofstream(m_saves.path() + name, std::ios::binary) << bytes;
+            game = std::make_unique<GameSession>(m_saves.path(), seed);
+            EXPECT_NO_FATAL_FAILURE(game->launch());
+            EXPECT_EQ(ConfigData::GetInstance()->getUID(), uid);
+            EXPECT_EQ(ConfigData::GetInstance()->GetCurChapterOpen(), first);
+        }
         EXPECT_NO_FATAL_FAILURE(game->enterTown());
+        return game;
+    }
+
+    Campaign playPart(nettest::LocalServer& local, uint64_t seed, int first, int last) {
+        Campaign run;
+        auto game = start(local, seed, first);
         if (HasFatalFailure()) return run;
-        EXPECT_EQ(local.player(ConfigData::GetInstance()->getUID())["nickname"].asString(), "tester");
-        playTutorial(*game, run);
+        // A new player meets the tutorial first; its guided battle is the first level.
+        if (first == 1) {
+            playTutorial(*game, run);
+            if (HasFatalFailure()) return run;
+        }
+        playLevels(*game, local, std::max(first, 2), last, run);
         if (HasFatalFailure()) return run;
-        playLevels(*game, 2, lastLevel, run);
-        if (HasFatalFailure()) return run;
-        EXPECT_EQ(ConfigData::GetInstance()->GetCurChapterOpen(), lastLevel + 1);
+        EXPECT_EQ(ConfigData::GetInstance()->GetCurChapterOpen(), last + 1);
         game = relaunch(std::move(game), seed);
         EXPECT_NO_FATAL_FAILURE(game->enterTown());
         run.progress = progressNow();
@@ -226,13 +299,32 @@ protected:
 
 }  // namespace
 
-TEST_F(Playthrough, TheCampaignIsWonLevelByLevelAndItsSavesReadBackAfterARelaunch) {
-    const Campaign run = playCampaign(7, kLastLevel);
+class PlaythroughPart : public Playthrough, public ::testing::WithParamInterface<Part> {};
+
+TEST_P(PlaythroughPart, WinsItsLevelsAndLeavesTheSavesTheNextPartStartsFrom) {
+    const Part part = GetParam();
+    nettest::LocalServer local;
+    const Campaign run = playPart(local, kCampaignSeed, part.first, part.last);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(run.levels.size(), static_cast<std::size_t>(kLastLevel));
+    ASSERT_EQ(run.levels.size(), static_cast<std::size_t>(part.last - part.first + 1));
     EXPECT_GT(run.progress.silver, 0u);
     EXPECT_GT(run.progress.honour, 0u);
+    const std::string next = savesBefore(part.last + 1);
+    if (std::getenv(kWriteSaves)) {
+        std::filesystem::remove_all(next);
+        std::filesystem::create_directories(next);
+        std::filesystem::copy(m_saves.path(), next);
+        std::ofstream(next + ".player") << serverPlayer(local);
+        return;
+    }
+    EXPECT_EQ(playthrough::SaveFiles(m_saves.path()), playthrough::SaveFiles(next)) << "the part leaves the saves recorded in " << next;
+    EXPECT_EQ(serverPlayer(local), readFile(next + ".player"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Campaign, PlaythroughPart, ::testing::ValuesIn(kParts),
+                         [](const ::testing::TestParamInfo<Part>& info) {
+                             return "Levels" + std::to_string(info.param.first) + "To" + std::to_string(info.param.last);
+                         });
 
 // The run in a fresh process of this program (the profile and the engine live for the process):
 // it plays the same levels and writes what it saw where kChildOutput says.
@@ -240,7 +332,8 @@ constexpr const char* kChildOutput = "KORVATH_PLAYTHROUGH_RECORD";
 
 TEST_F(Playthrough, TheSameSeedPlaysTheSameRun) {
     constexpr int kLevels = 3;
-    const Campaign run = playCampaign(11, kLevels);
+    nettest::LocalServer local;
+    const Campaign run = playPart(local, 11, 1, kLevels);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(run.levels.size(), static_cast<std::size_t>(kLevels));
     const std::string seen = describe(run);

@@ -59,6 +59,18 @@ TEST_F(GameModelTick, StartsWithTheLevelsPointsAndRefusesASecondBattleUntilRelea
     EXPECT_EQ(model->getReviveCountOfCrtLevel(), 0);
 }
 
+TEST_F(GameModelTick, ARevivesEnemyFreezeEndsWithItsBattle) {
+    AddSimpleLevel(30, {});
+    LoadTables();
+    GameModel* model = GameModel::GetInstance();
+    ASSERT_TRUE(model->CreateFightMap(NewBattlefield(), 1, 1));
+    // A revive froze the enemies, and the battle was won before the freeze's five seconds ran out.
+    model->m_bEnemyFrozen = true;
+    model->ReleaseFightMap();
+    ASSERT_TRUE(model->CreateFightMap(NewBattlefield(), 1, 1));
+    EXPECT_FALSE(model->m_bEnemyFrozen) << "the next battle's enemies walk from where they enter";
+}
+
 TEST_F(GameModelTick, RegenerationEveryTwentiethTickCappedAndPostedAtTheCeilingAndInRush) {
     struct Case {
         const char* name;

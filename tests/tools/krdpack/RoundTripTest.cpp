@@ -81,7 +81,7 @@ TEST(RoundTrip, TheWholePackLoadsThroughTheCatalogue) {
     EXPECT_EQ(data->GetLevelUp(1001, 1)->m_iSilver, 100);
     EXPECT_EQ(data->GetLevelUpDataInfo(9001)->m_iTopLevel, 15);
     EXPECT_EQ(data->GetLevelUpDataInfo(1002)->m_strName, "步枪手");
-    EXPECT_EQ(data->GetUpCharacter(9001, 15)->GetValue(CKrUpCharacter::MAX_BLOOD), 600 + 60 * 14);
+    EXPECT_EQ(data->GetUpCharacter(9001, 15)->GetValue(CKrUpCharacter::MAX_BLOOD), 600 + 150 * 14);
     EXPECT_EQ(data->GetUpCharacter(2019, 1)->GetValue(CKrUpCharacter::CHARACTER_ID), 157);
     EXPECT_EQ(data->GetUpSkill(10008, 1)->GetParam(11), 100);
     EXPECT_EQ(data->GetUpSkill(10009, 1)->GetParam(2), 50);
