@@ -3,10 +3,12 @@
 // The salts come from the game's settings (and their environment overrides), never the command line.
 #include "app/GameSettings.h"
 #include "server/GameServer.h"
+#include "server/LocalZone.h"
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -51,6 +53,8 @@ int main(int argc, char** argv) {
     }
     options.api.clientSalt = GameSettings::get(Setting::ClientSalt);
     options.api.serverSalt = GameSettings::get(Setting::ServerSalt);
+    // The game on this machine dates its calendar in the system's zone; so must its server.
+    options.api.utcOffsetMinutes = korvath::server::SystemUtcOffsetMinutes(std::time(nullptr));
 
     korvath::server::GameServer server(std::move(options));
     const int bound = server.start(host, port);
