@@ -182,7 +182,7 @@ protected:
                 record.stars = fought.outcome.stars;
                 std::printf("level %d attempt %d: %s (reason %d, attack %d, %d kills) after %.1f s\n", level, record.attempts,
                             won ? "won" : "lost", fought.outcome.reason, int(GameConfig::IsAttackMode), fought.outcome.kills, double(fought.outcome.frames) / 60);
-                playthrough::LeaveResult(won);
+                playthrough::LeaveResult(game.app, [&game] { game.step(); });
                 if (!won) {
                     ASSERT_NO_FATAL_FAILURE(game.leaveByFailStory());
                 }

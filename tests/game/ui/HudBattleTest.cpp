@@ -5,6 +5,7 @@
 
 #include "support/HostCalls.h"
 #include "support/battle/BattleRunner.h"
+#include "support/battle/HudButtons.h"
 #include "game/net/LocalServer.h"
 
 #include "app/CSound.h"
@@ -59,15 +60,7 @@ std::size_t moneyRequests(nettest::LocalServer& local) {
 class HudBattle : public HudFixture {
 protected:
     // Taps every usable call button, as a player watching the HUD would.
-    void TapUsableButtons() {
-        const int points = GameModel::GetInstance()->m_iFightPoint;
-        for (engine::MenuItemSprite* item : soldierItems()) {
-            auto* icon = static_cast<FightSoldierIcon*>(item->getNormalImage());
-            if (icon->m_bReady && !icon->getGreyOut()->isVisible() && points >= icon->getIconVO()->callCost) tapNode(item);
-        }
-        for (engine::MenuItemSprite* item : skillItems())
-            if (static_cast<FightSkillIcon*>(item->getNormalImage())->m_bReady) tapNode(item);
-    }
+    void TapUsableButtons() { battlesupport::TapUsableButtons(m_app, hud()); }
     // Plays on through the buttons until the result panel shows.
     bool PlayThroughButtons(double seconds) {
         for (int frames = 0; frames < seconds * 60; frames += 15) {
