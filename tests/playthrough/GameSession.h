@@ -42,8 +42,8 @@ public:
     void step();
     // Whole frames of `step`, rounded up.
     void advance(double seconds);
-    // From the board or the town to the barracks' dialog, the silver spent on upgrades
-    // (Barracks.h), the dialog closed: the town's menus again.
+    // From the board or the town through the upgrade lists of the town's buildings, the silver
+    // spent on upgrades (Barracks.h): the town's menus again.
     std::vector<Upgrade> visitBarracks();
     // Runs frames until `done` holds; false after `seconds` of game time.
     bool stepUntil(const std::function<bool()>& done, double seconds);

@@ -479,14 +479,14 @@ void TownScene::refreshDigits(int tag, const std::string& text) {
 
 void TownScene::updateGold() {
     const uint32_t gold = ConfigData::GetInstance()->getGold();
-    if (CommonDialog* dialog = CommonDialog::GetInstance()) dialog->UpdatePlayerMoney(UPDATE_GOLD, static_cast<int>(gold));
+    // The dialog's own refresh posts what brought us here: it only rewrites its figure.
+    if (CommonDialog* dialog = CommonDialog::GetInstance()) dialog->UpdatePlayerGold();
     refreshDigits(kGoldTag, unsignedText(gold));
 }
 
 void TownScene::updateSliverLable() {
     const uint32_t silver = ConfigData::GetInstance()->getSilver();
-    if (CommonDialog* dialog = CommonDialog::GetInstance())
-        dialog->UpdatePlayerMoney(UPDATE_SILVER, static_cast<int>(silver));
+    if (CommonDialog* dialog = CommonDialog::GetInstance()) dialog->UpdatePlayerSilver();
     refreshDigits(kSilverTag, unsignedText(silver));
 }
 

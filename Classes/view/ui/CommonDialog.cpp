@@ -317,6 +317,10 @@ void CommonDialog::UpdatePlayerGold() {
     setNumber(m_pBoard.get(), kGoldTag, text(static_cast<int>(ConfigData::GetInstance()->getGold())));
 }
 
+void CommonDialog::UpdatePlayerSilver() {
+    setNumber(m_pBoard.get(), kSilverTag, text(static_cast<int>(ConfigData::GetInstance()->getSilver())));
+}
+
 void CommonDialog::UpdatePlayerMoney(int kind, int value) {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     if (kind == UPDATE_GOLD) {

@@ -97,6 +97,9 @@ public:
     void DialogBoardClear();
     void DialogCloseCallBack();
     void UpdatePlayerGold();
+    // The profile's silver into the silver number, posting nothing: the town's refresh on
+    // "spendSilver" must not post it again.
+    void UpdatePlayerSilver();
     // Writes the value ("%d") into the gold (1) or silver (2) number, then posts
     // "ServerResGoldUse" or "spendSilver".
     void UpdatePlayerMoney(int kind, int value);
