@@ -1,23 +1,21 @@
 #include "Barracks.h"
 
+#include "ListDialog.h"
+
 #include "app/CSingleton.h"
-#include "app/GameConfig.h"
 #include "krDataInfo/CAllInfoData.h"
 #include "krDataInfo/CKrLevelUpInfo.h"
 #include "krDataInfo/CKrLevels.h"
 #include "view/ui/CommonDialog.h"
 #include "view/ui/TableViewTestLayer.h"
 #include "view/widget/MySpriteBtn.h"
-#include "view/widget/ScaledTableView.h"
 #include "vo/ConfigData.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
-#include <string>
 
 namespace playthrough {
 
@@ -36,11 +34,6 @@ constexpr std::array<List, 4> kLists{{
     {DIALOG_SKILLS, {"townUI/zhaiyuan", "townUI/zhaiyuan2", "townUI/zhaiyuan3"}},
     {DIALOG_FORTIFICATIONS, {"townUI/fangyu", "townUI/fangyu2", "townUI/fangyu3"}},
 }};
-constexpr double kDialogSeconds = GameConfig::PANEL_CHANGE_TIME + 0.05;
-constexpr int kMostDrags = 12;
-constexpr float kDragStep = 30;  // points a frame, as a finger slides
-constexpr int kMostSettleFrames = 240;
-
 // The list that shows an item.
 int listOf(int id) {
     switch (ConfigData::GetIDType(id)) {
@@ -82,95 +75,33 @@ std::optional<Upgrade> cheapest() {
     return best;
 }
 
-class Town {
-public:
-    Town(HeadlessApp& app, const std::function<void()>& step) : m_app(app), m_step(step) {}
+// Opens the list by a tap on its building, as the town shows it now.
+void open(ListDialogHands& hands, const testsupport::HeadlessApp& app, const List& list) {
+    engine::Node* building = nullptr;
+    for (const char* picture : list.buildings)
+        if (!building) building = app.findByPicture(picture);
+    ASSERT_NE(building, nullptr) << "the town shows the building of list " << list.kind;
+    ASSERT_NO_FATAL_FAILURE(hands.open(building, list.kind, 0));
+    ASSERT_EQ(CommonDialog::GetInstance()->getCardTable()->numberOfCellsInTableView(nullptr),
+              std::max<std::size_t>(entries(list.kind).size(), 3));
+}
 
-    void run(double seconds) {
-        for (int frame = static_cast<int>(std::ceil(seconds * 60)); frame > 0; --frame) m_step();
-    }
-    void tap(const engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        ASSERT_TRUE(HeadlessApp::isTappable(node));
-        m_app.tap(HeadlessApp::worldCenter(node));
-    }
-
-    void open(const List& list) {
-        engine::Node* building = nullptr;
-        for (const char* picture : list.buildings)
-            if (!building) building = m_app.findByPicture(picture);
-        ASSERT_NE(building, nullptr) << "the town shows the building of list " << list.kind;
-        ASSERT_NO_FATAL_FAILURE(tap(building));
-        run(kDialogSeconds);
-        const CommonDialog* dialog = CommonDialog::GetInstance();
-        ASSERT_NE(dialog, nullptr) << "the building opens its list";
-        ASSERT_EQ(dialog->getKind(), list.kind);
-        ASSERT_NE(dialog->getCardTable(), nullptr);
-        ASSERT_EQ(dialog->getCardTable()->numberOfCellsInTableView(nullptr),
-                  std::max<std::size_t>(entries(list.kind).size(), 3));
-    }
-
-    void close() {
-        CommonDialog* dialog = CommonDialog::GetInstance();
-        ASSERT_NE(dialog, nullptr);
-        ASSERT_NO_FATAL_FAILURE(tap(HeadlessApp::findByPicture(dialog->getBoard(), "CommonUI/closenew")));
-        run(kDialogSeconds);
-        ASSERT_EQ(CommonDialog::GetInstance(), nullptr) << "the close button closes the list";
-    }
-
-    // The silver button of the item's card, dragged into the list's view.
-    engine::Node* upgradeButton(int id) {
-        const CommonDialog* dialog = CommonDialog::GetInstance();
-        ScaledTableView* view = dialog && dialog->getCardTable() ? dialog->getCardTable()->GetTableView() : nullptr;
-        if (!view) return nullptr;
-        const std::vector<SBaseInfo>& list = entries(dialog->getKind());
-        const auto at = std::find_if(list.begin(), list.end(), [id](const SBaseInfo& e) { return e.id == id; });
-        if (at == list.end()) return nullptr;
-        const auto index = static_cast<unsigned>(at - list.begin());
-        for (int drag = 0; drag <= kMostDrags; ++drag) {
-            if (engine::Node* button = buttonOnCard(id, index); button && HeadlessApp::isTappable(button)) return button;
-            if (drag == kMostDrags) break;
-            // The card's middle to the view's middle, in the view's own points.
-            const engine::Size cell = dialog->getCardTable()->cellSizeForTable(view);
-            const float cardMiddle = view->offsetFromIndex(index).x + cell.width / 2 + view->getContentOffset().x;
-            const float distance = view->getViewSize().width / 2 - cardMiddle;
-            const engine::Rect rect = view->getViewRect();
-            const float toWorld = rect.size.width / view->getViewSize().width;
-            dragBy(view, {rect.midX(), rect.midY()}, distance * toWorld);
-        }
-        return nullptr;
-    }
-
-private:
-    // The map keeps the cell an item was last built on, which may show another item since.
-    static engine::Node* buttonOnCard(int id, unsigned index) {
-        const engine::TableViewCell* card = CommonDialog::getItemIDCellMap()[id].get();
-        engine::Node* front = card && card->getIdx() == index ? card->getChildByTag(CommonDialog::kFrontTag) : nullptr;
-        engine::Node* button = front ? front->getChildByTag(CommonDialog::kUpgradeButtonTag) : nullptr;
-        return dynamic_cast<MySpriteBtn*>(button);
-    }
-
-    // A finger slid sideways across the list by `dx` world points, then lifted once still.
-    void dragBy(const ScaledTableView* view, engine::Vec2 from, float dx) {
-        constexpr int kFinger = 3;
-        m_app.touchDown(kFinger, from);
-        const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(dx) / kDragStep)));
-        for (int i = 1; i <= steps; ++i) m_app.touchMove(kFinger, from + engine::Vec2{dx * float(i) / float(steps), 0});
-        // Held still a moment, so the lift starts no fling.
-        for (int i = 0; i < 3; ++i) m_app.touchMove(kFinger, from + engine::Vec2{dx, 0});
-        m_app.touchUp(kFinger, from + engine::Vec2{dx, 0});
-        for (int frame = 0; frame < kMostSettleFrames && (view->isFlinging() || view->isAnimating()); ++frame) m_step();
-    }
-
-    HeadlessApp& m_app;
-    const std::function<void()>& m_step;
-};
+// The silver button of the item's card in the open list, dragged into view.
+engine::Node* upgradeButton(ListDialogHands& hands, int id) {
+    const std::vector<SBaseInfo>& list = entries(CommonDialog::GetInstance()->getKind());
+    const auto at = std::find_if(list.begin(), list.end(), [id](const SBaseInfo& e) { return e.id == id; });
+    if (at == list.end()) return nullptr;
+    return hands.inView(static_cast<unsigned>(at - list.begin()), [](engine::TableViewCell& card) -> engine::Node* {
+        engine::Node* front = card.getChildByTag(CommonDialog::kFrontTag);
+        return dynamic_cast<MySpriteBtn*>(front ? front->getChildByTag(CommonDialog::kUpgradeButtonTag) : nullptr);
+    });
+}
 
 }  // namespace
 
 std::vector<Upgrade> SpendSilverOnUpgrades(HeadlessApp& app, const std::function<void()>& step) {
     ConfigData* profile = ConfigData::GetInstance();
-    Town town(app, step);
+    ListDialogHands hands(app, step);
     std::vector<Upgrade> made;
     // Every list is looked at once; after that only the one that holds the cheapest upgrade.
     std::size_t looked = 0;
@@ -179,22 +110,22 @@ std::vector<Upgrade> SpendSilverOnUpgrades(HeadlessApp& app, const std::function
         std::optional<Upgrade> next = cheapest();
         if (!next && looked >= kLists.size()) break;
         if (looked >= kLists.size() && listOf(next->id) != list.kind) continue;
-        town.open(list);
+        open(hands, app, list);
         if (::testing::Test::HasFatalFailure()) return made;
         ++looked;
         for (; next && listOf(next->id) == list.kind; next = cheapest()) {
-            engine::Node* button = town.upgradeButton(next->id);
+            engine::Node* button = upgradeButton(hands, next->id);
             EXPECT_NE(button, nullptr) << "the card of " << next->id << " shows its silver button";
             if (!button) return made;
             const uint32_t silver = profile->getSilver();
-            town.tap(button);
+            hands.tap(button);
             if (::testing::Test::HasFatalFailure()) return made;
             EXPECT_EQ(profile->GetCurLevelByID(next->id), next->toLevel) << "upgrade of " << next->id;
             EXPECT_EQ(profile->getSilver(), silver - static_cast<uint32_t>(next->silver)) << "the upgrade costs its row's silver";
             if (profile->GetCurLevelByID(next->id) != next->toLevel) return made;
             made.push_back(*next);
         }
-        town.close();
+        hands.close();
         if (::testing::Test::HasFatalFailure()) return made;
     }
     return made;

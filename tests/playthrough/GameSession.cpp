@@ -207,6 +207,14 @@ std::vector<Upgrade> GameSession::visitBarracks() {
     return made;
 }
 
+std::optional<Purchase> GameSession::visitStore(const std::function<uint32_t()>& serverGold) {
+    closeBoard();
+    if (::testing::Test::HasFatalFailure()) return std::nullopt;
+    std::optional<Purchase> bought = BuyInTheStore(app, [this] { step(); }, serverGold);
+    expectClean();
+    return bought;
+}
+
 void GameSession::chooseEverything() {
     PrewarScene* scene = runningLayer<PrewarScene>();
     ASSERT_NE(scene, nullptr);

@@ -6,12 +6,14 @@
 
 #include "Barracks.h"
 #include "BattleDriver.h"
+#include "Store.h"
 
 #include "support/HeadlessApp.h"
 #include "support/HeadlessServices.h"
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,9 @@ public:
     // From the board or the town through the upgrade lists of the town's buildings, the silver
     // spent on upgrades (Barracks.h): the town's menus again.
     std::vector<Upgrade> visitBarracks();
+    // From the board or the town to the store and back (Store.h); `serverGold` reads the
+    // player's gold on the game server. What the gold bought.
+    std::optional<Purchase> visitStore(const std::function<uint32_t()>& serverGold);
     // Runs frames until `done` holds; false after `seconds` of game time.
     bool stepUntil(const std::function<bool()>& done, double seconds);
 

@@ -155,7 +155,7 @@ std::string describe(const Campaign& run) {
 class Playthrough : public ::testing::Test {
 protected:
     // The levels in order, each through the board, the pre-battle choice and the battle, until won.
-    void playLevels(GameSession& game, int first, int last, Campaign& run) {
+    void playLevels(GameSession& game, nettest::LocalServer& local, int first, int last, Campaign& run) {
         for (int level = first; level <= last; ++level) {
             SCOPED_TRACE("level " + std::to_string(level));
             LevelRecord record{level};
@@ -193,6 +193,12 @@ protected:
             }
             EXPECT_TRUE(won) << "won within " << kAttemptsPerLevel << " attempts";
             if (!won) return;
+            // Between wars the player looks into the store.
+            if (ConfigData::GetWarId(level + 1) != ConfigData::GetWarId(level)) {
+                const uint32_t uid = ConfigData::GetInstance()->getUID();
+                game.visitStore([&local, uid] { return local.player(uid)["gold"].asUInt(); });
+                ASSERT_FALSE(HasFatalFailure());
+            }
             run.levels.push_back(record);
             std::printf("level %d: %d attempt(s), %.1f s, %d kills, %d silver, %d stars, %d upgrades before\n", level,
                         record.attempts, double(record.frames) / 60, record.kills, record.silver, record.stars, record.upgrades);
@@ -223,7 +229,7 @@ protected:
         EXPECT_NO_FATAL_FAILURE(game->enterTown());
         if (HasFatalFailure()) return run;
         EXPECT_EQ(local.player(ConfigData::GetInstance()->getUID())["nickname"].asString(), "tester");
-        playLevels(*game, 1, lastLevel, run);
+        playLevels(*game, local, 1, lastLevel, run);
         if (HasFatalFailure()) return run;
         EXPECT_EQ(ConfigData::GetInstance()->GetCurChapterOpen(), lastLevel + 1);
         game = relaunch(std::move(game), seed);
