@@ -349,3 +349,50 @@ TEST_F(HudBattle, WithoutNetworkAGoldReviveAsksForItAndSpendsNothing) {
     EXPECT_EQ(KRMessageBox::shown().back().text, "使用复活功能需要连接网络,请检查您的网络连接！");
     EXPECT_NE(revivePanel(), nullptr);
 }
+
+TEST_F(HudBattle, TheScriptedPlayerTakesAFreeReviveThenOneThatItsGoldPaysThenRefusesToBuyGold) {
+    ConfigData* profile = ConfigData::GetInstance();
+    while (profile->getReviveFreeCount() > 1) profile->useReviveFreeCount();
+    nettest::LocalServer local;
+    const std::uint32_t uid = local.addPlayer("hero", 10);
+    profile->SetGold(10);
+    Choose({1001}, {});
+    ASSERT_TRUE(Enter());
+    battlesupport::ScriptedPlayer player(battlesupport::BattleMode::Campaign, 5, false, battlesupport::Presses::HudButtons);
+    uint64_t frame = 0;
+    // Looks at the battle as the player does until the offer has gone.
+    const auto answer = [&] {
+        for (int look = 0; look < 40 && revivePanel(); ++look) {
+            player.act(m_app, *battlefield(), frame += 15);
+            nettest::LocalServer::settle();
+            m_app.step(15);
+        }
+        return revivePanel() == nullptr;
+    };
+    struct Fall {
+        int mode;
+        const char* answer;
+        uint32_t goldAfter;
+    };
+    const Fall falls[] = {
+        {RevivePanel::MODE_FREE, "chooseRevive", 10},
+        {RevivePanel::MODE_GOLD, "chooseRevive", 0},
+        {RevivePanel::MODE_GOLD, "chooseNoRevive", 0},  // buying gold is declined
+    };
+    long revived = 0;
+    for (const Fall& fall : falls) {
+        SCOPED_TRACE(fall.answer);
+        FellHero();
+        ASSERT_NE(revivePanel(), nullptr);
+        EXPECT_EQ(revivePanel()->getMode(), fall.mode);
+        ASSERT_TRUE(answer());
+        revived += std::string(fall.answer) == "chooseRevive";
+        EXPECT_EQ(count(m_app.notifications(), "chooseRevive"), revived);
+        EXPECT_EQ(profile->getGold(), fall.goldAfter);
+        EXPECT_EQ(local.player(uid)["gold"].asUInt(), fall.goldAfter);
+        m_app.advance(1);
+    }
+    EXPECT_EQ(count(m_app.notifications(), "chooseNoRevive"), 1);
+    EXPECT_EQ(profile->getReviveFreeCount(), 0);
+    EXPECT_TRUE(KRMessageBox::shown().empty()) << "no purchase was offered";
+}
