@@ -215,6 +215,12 @@ std::optional<Purchase> GameSession::visitStore(const std::function<uint32_t()>&
     return bought;
 }
 
+void GameSession::orderGold(int gold) {
+    ASSERT_NO_FATAL_FAILURE(closeBoard());
+    ASSERT_NO_FATAL_FAILURE(OrderGoldInTheStore(app, [this] { step(); }, gold));
+    expectClean();
+}
+
 void GameSession::chooseEverything() {
     PrewarScene* scene = runningLayer<PrewarScene>();
     ASSERT_NE(scene, nullptr);

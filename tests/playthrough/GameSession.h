@@ -50,6 +50,8 @@ public:
     // From the board or the town to the store and back (Store.h); `serverGold` reads the
     // player's gold on the game server. What the gold bought.
     std::optional<Purchase> visitStore(const std::function<uint32_t()>& serverGold);
+    // From the board or the town to the store's gold card of `gold` bars, ordered (Store.h).
+    void orderGold(int gold);
     // Runs frames until `done` holds; false after `seconds` of game time.
     bool stepUntil(const std::function<bool()>& done, double seconds);
 

@@ -40,15 +40,39 @@ std::optional<unsigned> bestSilverPack(const std::vector<int>& positions, uint32
     return best;
 }
 
+void openStore(ListDialogHands& hands, const HeadlessApp& app) {
+    ASSERT_NO_FATAL_FAILURE(hands.open(app.findByPicture("townUI/shop"), DIALOG_STORE, kListSeconds));
+    EXPECT_FALSE(storeindex::shopPositions().empty()) << "the store sells something";
+}
+
 }  // namespace
+
+void OrderGoldInTheStore(HeadlessApp& app, const std::function<void()>& step, int gold) {
+    ListDialogHands hands(app, step);
+    ASSERT_NO_FATAL_FAILURE(openStore(hands, app));
+    const std::vector<int> positions = storeindex::shopPositions();
+    std::optional<unsigned> card;
+    for (unsigned i = 0; i < positions.size() && !card; ++i) {
+        const ExchangeVO* entry = storeindex::entryAt(positions[i]);
+        if (entry->getType() == EXCHANGE_GOLD_FOR_MONEY && entry->getNumLeft() == gold) card = i;
+    }
+    ASSERT_TRUE(card.has_value()) << "the store sells " << gold << " gold bars";
+    ASSERT_NO_FATAL_FAILURE(hands.tap(hands.inView(*card, face)));
+    KRMessageBox* box = KRMessageBox::getInstance();
+    ASSERT_NE(box, nullptr) << "the gold card asks for the payment method";
+    ASSERT_NO_FATAL_FAILURE(hands.tap(HeadlessApp::findByPicture(box->getBackground(), "CommonUI/checkboxBg")));
+    ASSERT_NO_FATAL_FAILURE(hands.tap(HeadlessApp::findByPicture(box->getBackground(), "LoginUI/SureBtn")));
+    hands.run(0.1);
+    EXPECT_FALSE(KRMessageBox::isOpen()) << "the box closes on its order";
+    hands.close();
+}
 
 std::optional<Purchase> BuyInTheStore(HeadlessApp& app, const std::function<void()>& step,
                                       const std::function<uint32_t()>& serverGold) {
     ListDialogHands hands(app, step);
-    hands.open(app.findByPicture("townUI/shop"), DIALOG_STORE, kListSeconds);
+    openStore(hands, app);
     if (::testing::Test::HasFatalFailure()) return std::nullopt;
     const std::vector<int> positions = storeindex::shopPositions();
-    EXPECT_FALSE(positions.empty()) << "the store sells something";
     // A look at every card, to the last one.
     for (unsigned i = 0; i < positions.size(); ++i) EXPECT_NE(hands.inView(i, face), nullptr) << "store card " << i;
 

@@ -23,4 +23,9 @@ struct Purchase {
 std::optional<Purchase> BuyInTheStore(testsupport::HeadlessApp& app, const std::function<void()>& step,
                                       const std::function<uint32_t()>& serverGold);
 
+// From the town's menus back to them: the store's card of the gold pack of `gold` bars tapped, the
+// first payment method of the box it shows ticked and confirmed. The order goes to the host; the
+// gold comes only when the host reports the payment and the server grants it.
+void OrderGoldInTheStore(testsupport::HeadlessApp& app, const std::function<void()>& step, int gold);
+
 }  // namespace playthrough

@@ -1,13 +1,14 @@
 // The store between wars through its own cards, for a player with no gold (a look, nothing
-// bought) and for one whose payment for gold the host has reported: the largest silver pack that
-// gold pays is bought, and every figure is the server's.
+// bought) and for one who orders gold on its gold card and whose payment the host reports: the
+// largest silver pack that gold pays is bought, and every figure is the server's.
 #include "GameSession.h"
 
 #include "game/net/LocalServer.h"
+#include "support/HostCalls.h"
 #include "support/TempDir.h"
 #include "support/TutorialDone.h"
 
-#include "model/GameModel.h"
+#include "app/GameConfig.h"
 #include "net/HostEntry.h"
 #include "view/ui/StoreIndex.h"
 #include "vo/ConfigData.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr int kPaidGold = 200;
+constexpr int kPaidGold = 300;  // a pack the store sells
 
 // The most silver one pack sells for at most `gold`.
 int largestPackFor(int gold) {
@@ -53,7 +54,15 @@ TEST(StoreVisit, NoGoldBuysNothingAndPaidGoldBuysTheLargestSilverPackItPays) {
     EXPECT_EQ(profile->getSilver(), silver);
     EXPECT_EQ(moneyRequests(), 0);
 
-    // The host reports a payment for gold; the server grants it.
+    // The gold card's order goes to the host, which reports the payment; the server grants it.
+    const char* const payment = GameConfig::CURRENT_PAYMENT;
+    testsupport::HostCalls host;
+    ASSERT_NO_FATAL_FAILURE(game.orderGold(kPaidGold));
+    GameConfig::CURRENT_PAYMENT = payment;
+    const std::vector<testsupport::HostCall> orders = host.named("requestCreateOrder");
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].args.at(1), std::to_string(kPaidGold));
+    EXPECT_EQ(profile->getGold(), 0u) << "no gold before the payment is reported";
     HostEntry::paySuccess(kPaidGold);
     ASSERT_TRUE(game.stepUntil([profile] { return profile->getGold() == kPaidGold; }, 5));
     EXPECT_EQ(serverGold(), static_cast<uint32_t>(kPaidGold));
