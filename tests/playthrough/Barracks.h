@@ -1,9 +1,13 @@
-// How the playthrough spends its silver in an open upgrade dialog: the cheapest upgrade its
-// honour allows, again and again, over everything unlocked (soldiers, heroes, the wall and
-// towers, skills), as the upgrade card's silver button does it. The one place to change when
-// the dialog's own cards take over.
+// How the playthrough spends its silver: the town's four upgrade lists (soldiers, heroes, skills,
+// the wall and towers) opened by tapping their buildings, each looked at once a visit, and the
+// cheapest upgrade that the honour allows bought again and again over all of them by a tap on
+// its card's silver button, the list dragged until the card is in view. Each list is closed by
+// its own close button.
 #pragma once
 
+#include "support/HeadlessApp.h"
+
+#include <functional>
 #include <vector>
 
 namespace playthrough {
@@ -14,7 +18,8 @@ struct Upgrade {
     int silver = 0;
 };
 
-// The upgrades made, in order.
-std::vector<Upgrade> SpendSilverOnUpgrades();
+// From the town's menus (no board, no dialog) back to them; `step` runs one frame. The upgrades
+// made, in order; each is checked against the profile's level and silver as it is made.
+std::vector<Upgrade> SpendSilverOnUpgrades(testsupport::HeadlessApp& app, const std::function<void()>& step);
 
 }  // namespace playthrough

@@ -1,7 +1,7 @@
-// How the playthrough presses the battle's buttons: the scripted player stands in for the HUD's
-// unit, skill and revive buttons (free revives only), and the result panel's tap is the
-// "fightOver" it would post.
-// The one place to change when the HUD's own buttons take over.
+// How the playthrough fights a battle: the scripted player (support/battle/ScriptedPlayer.h)
+// chooses, and every press is a tap on the battle's own buttons: the HUD's unit and skill
+// buttons, the revive offer's OK (free, or paid with the gold in hand) or cancel, and the
+// result panel, tapped until it hands the battle on.
 #pragma once
 
 #include "support/HeadlessApp.h"
@@ -23,7 +23,8 @@ struct FoughtBattle {
 // `step` runs one frame.
 FoughtBattle FightToResult(testsupport::HeadlessApp& app, const std::function<void()>& step,
                            battlesupport::BattleMode mode, double maxSeconds);
-// Taps the result away: the battle leaves for the war board (or the fail dialogue's town).
-void LeaveResult(bool won);
+// Taps the result panel until it closes (the newest unlock, if any, shows on the first tap
+// that counts): the battle goes on to its end story, the war board or the fail dialogue.
+void LeaveResult(testsupport::HeadlessApp& app, const std::function<void()>& step);
 
 }  // namespace playthrough

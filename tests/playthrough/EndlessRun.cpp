@@ -101,7 +101,7 @@ void expectTheFall(GameSession& game, const ModeProgress& before, const FoughtBa
     EndlessData closed;
     closed.InitLastFightData();
     EXPECT_FALSE(closed.isSaved()) << "a fallen run can no longer be continued";
-    LeaveResult(false);
+    LeaveResult(game.app, [&game] { game.step(); });
     ASSERT_NO_FATAL_FAILURE(game.leaveByFailStory());
     EXPECT_TRUE(TownAtRest(game)) << "the fail dialogue leads to the town";
 }

@@ -21,7 +21,6 @@
 #include "view/scene/PrewarScene.h"
 #include "view/scene/TownScene.h"
 #include "view/story/LevelStory.h"
-#include "view/ui/CommonDialog.h"
 #include "view/ui/SelectWarBoard.h"
 #include "view/ui/SkillIcon.h"
 #include "view/ui/SkillSelectPanel.h"
@@ -203,18 +202,23 @@ void GameSession::closeBoard() {
 std::vector<Upgrade> GameSession::visitBarracks() {
     closeBoard();
     if (::testing::Test::HasFatalFailure()) return {};
-    engine::Node* barracks = nullptr;
-    for (const char* picture : {"townUI/bingying", "townUI/bingying2", "townUI/bingying3"})
-        if (!barracks) barracks = app.findByPicture(picture);
-    tapOn(barracks);
-    if (::testing::Test::HasFatalFailure()) return {};
-    EXPECT_NE(CommonDialog::GetInstance(), nullptr) << "the barracks open their dialog";
-    if (!CommonDialog::GetInstance()) return {};
-    std::vector<Upgrade> made = SpendSilverOnUpgrades();
-    CommonDialog::Close();
-    advance(GameConfig::PANEL_CHANGE_TIME + 0.05);
+    std::vector<Upgrade> made = SpendSilverOnUpgrades(app, [this] { step(); });
     expectClean();
     return made;
+}
+
+std::optional<Purchase> GameSession::visitStore(const std::function<uint32_t()>& serverGold) {
+    closeBoard();
+    if (::testing::Test::HasFatalFailure()) return std::nullopt;
+    std::optional<Purchase> bought = BuyInTheStore(app, [this] { step(); }, serverGold);
+    expectClean();
+    return bought;
+}
+
+void GameSession::orderGold(int gold) {
+    ASSERT_NO_FATAL_FAILURE(closeBoard());
+    ASSERT_NO_FATAL_FAILURE(OrderGoldInTheStore(app, [this] { step(); }, gold));
+    expectClean();
 }
 
 void GameSession::chooseEverything() {

@@ -6,12 +6,14 @@
 
 #include "Barracks.h"
 #include "BattleDriver.h"
+#include "Store.h"
 
 #include "support/HeadlessApp.h"
 #include "support/HeadlessServices.h"
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,9 +51,14 @@ public:
     void step();
     // Whole frames of `step`, rounded up.
     void advance(double seconds);
-    // From the board or the town to the barracks' dialog, the silver spent on upgrades
-    // (Barracks.h), the dialog closed: the town's menus again.
+    // From the board or the town through the upgrade lists of the town's buildings, the silver
+    // spent on upgrades (Barracks.h): the town's menus again.
     std::vector<Upgrade> visitBarracks();
+    // From the board or the town to the store and back (Store.h); `serverGold` reads the
+    // player's gold on the game server. What the gold bought.
+    std::optional<Purchase> visitStore(const std::function<uint32_t()>& serverGold);
+    // From the board or the town to the store's gold card of `gold` bars, ordered (Store.h).
+    void orderGold(int gold);
     // Runs frames until `done` holds; false after `seconds` of game time.
     bool stepUntil(const std::function<bool()>& done, double seconds);
 

@@ -16,7 +16,7 @@ FoughtBattle FightLevel(GameSession& game, int level, double maxSeconds) {
 }
 
 void LeaveBattle(GameSession& game, bool won) {
-    LeaveResult(won);
+    LeaveResult(game.app, [&game] { game.step(); });
     if (!won) {
         ASSERT_NO_FATAL_FAILURE(game.leaveByFailStory());
     }

@@ -208,6 +208,10 @@ protected:
             const int war = ConfigData::GetWarId(level);
             if (level == SelectWarBoard::CurWarChapters(war - 1)) {
                 ASSERT_NO_FATAL_FAILURE(playthrough::ClaimChapterAward(game, local, war));
+                // Between wars the player looks into the store, with the award's gold in hand.
+                const uint32_t uid = ConfigData::GetInstance()->getUID();
+                game.visitStore([&local, uid] { return local.player(uid)["gold"].asUInt(); });
+                ASSERT_FALSE(HasFatalFailure());
             }
         }
     }

@@ -89,7 +89,7 @@ void startFromPanel(GameSession& game, int stage, int& startPoints) {
 // After a rush battle's result: a win comes back to the town with the panel open, a loss through
 // the fail dialogue to the town. Either way the panel is closed again, the town's menus free.
 void leaveRushBattle(GameSession& game, bool won) {
-    LeaveResult(won);
+    LeaveResult(game.app, [&game] { game.step(); });
     if (!won) {
         ASSERT_NO_FATAL_FAILURE(game.leaveByFailStory());
     }

@@ -344,7 +344,7 @@ private:
         if (m_watch.ended) m_watch.ended(fought);
         if (!fought.outcome.win) {
             EXPECT_EQ(fightStep(), 1) << "a lost first battle starts its lessons again";
-            LeaveResult(false);
+            LeaveResult(m_game.app, [this] { m_game.step(); });
             m_game.leaveByFailStory();
             waitFor("the town after the lost guided battle", [this] { return m_game.town() && settled(); });
             return false;

@@ -5,6 +5,7 @@
 
 #include "support/HostCalls.h"
 #include "support/battle/BattleRunner.h"
+#include "support/battle/HudButtons.h"
 #include "game/net/LocalServer.h"
 
 #include "app/CSound.h"
@@ -59,15 +60,7 @@ std::size_t moneyRequests(nettest::LocalServer& local) {
 class HudBattle : public HudFixture {
 protected:
     // Taps every usable call button, as a player watching the HUD would.
-    void TapUsableButtons() {
-        const int points = GameModel::GetInstance()->m_iFightPoint;
-        for (engine::MenuItemSprite* item : soldierItems()) {
-            auto* icon = static_cast<FightSoldierIcon*>(item->getNormalImage());
-            if (icon->m_bReady && !icon->getGreyOut()->isVisible() && points >= icon->getIconVO()->callCost) tapNode(item);
-        }
-        for (engine::MenuItemSprite* item : skillItems())
-            if (static_cast<FightSkillIcon*>(item->getNormalImage())->m_bReady) tapNode(item);
-    }
+    void TapUsableButtons() { battlesupport::TapUsableButtons(m_app, hud()); }
     // Plays on through the buttons until the result panel shows.
     bool PlayThroughButtons(double seconds) {
         for (int frames = 0; frames < seconds * 60; frames += 15) {
@@ -355,4 +348,51 @@ TEST_F(HudBattle, WithoutNetworkAGoldReviveAsksForItAndSpendsNothing) {
     ASSERT_FALSE(KRMessageBox::shown().empty());
     EXPECT_EQ(KRMessageBox::shown().back().text, "使用复活功能需要连接网络,请检查您的网络连接！");
     EXPECT_NE(revivePanel(), nullptr);
+}
+
+TEST_F(HudBattle, TheScriptedPlayerTakesAFreeReviveThenOneThatItsGoldPaysThenRefusesToBuyGold) {
+    ConfigData* profile = ConfigData::GetInstance();
+    while (profile->getReviveFreeCount() > 1) profile->useReviveFreeCount();
+    nettest::LocalServer local;
+    const std::uint32_t uid = local.addPlayer("hero", 10);
+    profile->SetGold(10);
+    Choose({1001}, {});
+    ASSERT_TRUE(Enter());
+    battlesupport::ScriptedPlayer player(battlesupport::BattleMode::Campaign, 5, false, battlesupport::Presses::HudButtons);
+    uint64_t frame = 0;
+    // Looks at the battle as the player does until the offer has gone.
+    const auto answer = [&] {
+        for (int look = 0; look < 40 && revivePanel(); ++look) {
+            player.act(m_app, *battlefield(), frame += 15);
+            nettest::LocalServer::settle();
+            m_app.step(15);
+        }
+        return revivePanel() == nullptr;
+    };
+    struct Fall {
+        int mode;
+        const char* answer;
+        uint32_t goldAfter;
+    };
+    const Fall falls[] = {
+        {RevivePanel::MODE_FREE, "chooseRevive", 10},
+        {RevivePanel::MODE_GOLD, "chooseRevive", 0},
+        {RevivePanel::MODE_GOLD, "chooseNoRevive", 0},  // buying gold is declined
+    };
+    long revived = 0;
+    for (const Fall& fall : falls) {
+        SCOPED_TRACE(fall.answer);
+        FellHero();
+        ASSERT_NE(revivePanel(), nullptr);
+        EXPECT_EQ(revivePanel()->getMode(), fall.mode);
+        ASSERT_TRUE(answer());
+        revived += std::string(fall.answer) == "chooseRevive";
+        EXPECT_EQ(count(m_app.notifications(), "chooseRevive"), revived);
+        EXPECT_EQ(profile->getGold(), fall.goldAfter);
+        EXPECT_EQ(local.player(uid)["gold"].asUInt(), fall.goldAfter);
+        m_app.advance(1);
+    }
+    EXPECT_EQ(count(m_app.notifications(), "chooseNoRevive"), 1);
+    EXPECT_EQ(profile->getReviveFreeCount(), 0);
+    EXPECT_TRUE(KRMessageBox::shown().empty()) << "no purchase was offered";
 }

@@ -1,7 +1,7 @@
 #include "HudFixture.h"
 
-#include "support/RunningLayer.h"
 #include "support/battle/BattleRunner.h"
+#include "support/battle/HudButtons.h"
 
 #include "app/CSingleton.h"
 #include "app/GameConfig.h"
@@ -20,7 +20,7 @@
 #include "view/ui/FightSoldierIcon.h"
 #include "view/ui/FightUILayer.h"
 #include "view/ui/RevivePanel.h"
-#include "view/widget/MyMenu.h"
+#include "view/widget/JButton.h"
 #include "vo/ConfigData.h"
 #include "vo/EndlessData.h"
 #include "vo/SkillIconVO.h"
@@ -36,15 +36,6 @@ std::string iconOf(int id) {
     return info ? info->m_strIcon : std::string();
 }
 
-template <class Icon>
-std::vector<engine::MenuItemSprite*> itemsShowing(const FightUILayer* hud) {
-    std::vector<engine::MenuItemSprite*> items;
-    if (!hud || !hud->getHudMenu()) return items;
-    for (const auto& child : hud->getHudMenu()->getChildren())
-        if (auto* item = dynamic_cast<engine::MenuItemSprite*>(child.get()); item && dynamic_cast<Icon*>(item->getNormalImage()))
-            items.push_back(item);
-    return items;
-}
 }  // namespace
 
 void HudFixture::SetUp() {
@@ -110,31 +101,19 @@ bool HudFixture::Enter(Mode mode, int level) {
     return hud() != nullptr;
 }
 
-FightScene* HudFixture::scene() const {
-    engine::Scene* running = m_app.director().getRunningScene();
-    if (!running || running->getTag() != FightScene::kSceneTag) return nullptr;
-    return testsupport::runningLayer<FightScene>();
-}
+FightScene* HudFixture::scene() const { return battlesupport::RunningFightScene(m_app); }
 
 FightLayer* HudFixture::battlefield() const { return scene() ? scene()->GetFightLayer() : nullptr; }
 
-FightUILayer* HudFixture::hud() const { return scene() ? dynamic_cast<FightUILayer*>(scene()->GetFightUILayer()) : nullptr; }
+FightUILayer* HudFixture::hud() const { return battlesupport::RunningHud(m_app); }
 
-RevivePanel* HudFixture::revivePanel() const {
-    return testsupport::runningLayer<RevivePanel>();
-}
+RevivePanel* HudFixture::revivePanel() const { return battlesupport::RunningRevivePanel(); }
 
-CFightResultUILayer* HudFixture::resultPanel() const {
-    return scene() ? dynamic_cast<CFightResultUILayer*>(scene()->GetResultLayer()) : nullptr;
-}
+CFightResultUILayer* HudFixture::resultPanel() const { return battlesupport::RunningResultPanel(m_app); }
 
-std::vector<engine::MenuItemSprite*> HudFixture::soldierItems() const { return itemsShowing<FightSoldierIcon>(hud()); }
+std::vector<engine::MenuItemSprite*> HudFixture::soldierItems() const { return battlesupport::SoldierButtons(hud()); }
 
-std::vector<engine::MenuItemSprite*> HudFixture::skillItems() const {
-    // The skill buttons are added from the last entry to the first.
-    std::vector<engine::MenuItemSprite*> items = itemsShowing<FightSkillIcon>(hud());
-    return {items.rbegin(), items.rend()};
-}
+std::vector<engine::MenuItemSprite*> HudFixture::skillItems() const { return battlesupport::SkillButtons(hud()); }
 
 void HudFixture::tapNode(const engine::Node* node) {
     ASSERT_NE(node, nullptr);
@@ -142,10 +121,11 @@ void HudFixture::tapNode(const engine::Node* node) {
     m_app.step();
 }
 
-void HudFixture::tapButton(const engine::Node* button) {
+void HudFixture::tapButton(const JButton* button) {
     ASSERT_NE(button, nullptr);
     ASSERT_FALSE(button->getChildren().empty());
-    tapNode(button->getChildren().front().get());
+    battlesupport::TapButtonFace(m_app, button);
+    m_app.step();
 }
 
 void HudFixture::FellHero() {

@@ -17,6 +17,7 @@
 class FightLayer;
 class FightScene;
 class FightUILayer;
+class JButton;
 class RevivePanel;
 class CFightResultUILayer;
 
@@ -47,7 +48,7 @@ protected:
     // A tap at the node's centre, and one frame more for what it posts.
     void tapNode(const engine::Node* node);
     // A tap on a two-image button's picture.
-    void tapButton(const engine::Node* button);
+    void tapButton(const JButton* button);
     // Kills the hero and runs the 4 s end delay: the revive offer is up in normal battles.
     void FellHero();
     // Seconds of battle.

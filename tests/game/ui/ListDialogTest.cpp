@@ -4,6 +4,7 @@
 #include "TownServicesFixture.h"
 
 #include "app/GameConfig.h"
+#include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
 #include "krDataInfo/CAllInfoData.h"
 #include "krDataInfo/CKrLevelUpInfo.h"
@@ -21,6 +22,8 @@
 #include "vo/ExchangeVO.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -273,4 +276,37 @@ TEST_F(ListDialogTest, TheStoreShowsItsCardsAndBuysSilverThroughTheServersProof)
         KRMessageBox::CloseMessageBox();
         break;
     }
+}
+
+TEST_F(ListDialogTest, AMoneyChangeWhileAListIsOpenIsPostedOnceAndShownOnTheBoard) {
+    // The town refreshes the open list's figures on "spendSilver" and "ServerResGoldUse"; the
+    // refresh must not post them again.
+    enterTown();
+    ConfigData* profile = ConfigData::GetInstance();
+    const SBaseInfo first = profile->GetCurBarrackInfoVec().at(0);
+    const CKrLevels* row = CAllInfoData::instance()->GetLevelUp(first.id, first.level);
+    const CKrLevels* next = CAllInfoData::instance()->GetLevelUp(first.id, first.level + 1);
+    ASSERT_TRUE(row && next);
+    profile->SetSilver(static_cast<uint32_t>(row->m_iSilver) + 5);
+    profile->AddHonor(next->m_iHonour - static_cast<int>(profile->getHonor()));
+    CommonDialog* dialog = open(TOWN_BARRACKS);
+    ASSERT_NE(dialog, nullptr);
+    const auto posted = [this](const std::string& name) {
+        return std::count(app.notifications().begin(), app.notifications().end(), name);
+    };
+    const auto figure = [dialog](int tag) {
+        return dynamic_cast<NumberSprite*>(dialog->getBoard()->getChildByTag(tag))->getString();
+    };
+    const auto silverPosts = posted(GameConfig::SPEND_SILVER);
+    engine::Node* front = CommonDialog::getItemIDCellMap()[first.id]->getChildByTag(CommonDialog::kFrontTag);
+    tapNode(front->getChildByTag(CommonDialog::kUpgradeButtonTag));
+    ASSERT_EQ(profile->GetCurLevelByID(first.id), first.level + 1);
+    EXPECT_EQ(posted(GameConfig::SPEND_SILVER), silverPosts + 1);
+    EXPECT_EQ(figure(CommonDialog::kSilverTag), "5");
+
+    const auto goldPosts = posted(GameConfig::Server_Res_Gold_Use);
+    profile->SetGold(77);
+    engine::NotificationCenter::getInstance().postNotification(GameConfig::Server_Res_Gold_Use);
+    EXPECT_EQ(posted(GameConfig::Server_Res_Gold_Use), goldPosts + 1);
+    EXPECT_EQ(figure(CommonDialog::kGoldTag), "77");
 }

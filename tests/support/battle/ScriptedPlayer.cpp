@@ -1,5 +1,7 @@
 #include "support/battle/ScriptedPlayer.h"
 
+#include "support/battle/HudButtons.h"
+
 #include "app/GameConfig.h"
 #include "engine/NotificationCenter.h"
 #include "model/GameModel.h"
@@ -7,6 +9,8 @@
 #include "view/map/CMainPlayer.h"
 #include "view/map/FightLayer.h"
 #include "view/scene/FightSceneEvent.h"
+#include "view/ui/RevivePanel.h"
+#include "vo/ConfigData.h"
 #include "vo/SkillIconVO.h"
 #include "vo/SoldierIconVO.h"
 
@@ -18,6 +22,8 @@ constexpr int kFramesPerSecond = 60;
 constexpr uint64_t kDecisionFrames = 15;  // the player looks at the HUD four times a second
 constexpr double kEndDelay = 4;
 constexpr int kFinger = 5;
+// Half a minute of looks without the server's answer to a gold revive: the player gives up on it.
+constexpr int kMostSpendWaits = 120;
 const engine::Vec2 kRightHalf{900, 300};
 
 void post(const char* name, int unitId, int skillId) {
@@ -51,12 +57,15 @@ Ahead lookAhead(const CMainPlayer& hero) {
 void ScriptedPlayer::act(testsupport::HeadlessApp& app, const FightLayer& layer, uint64_t frame) {
     const double now = static_cast<double>(frame) / kFramesPerSecond;
     if (layer.m_bFightOver) {
+        if (m_presses == Presses::HudButtons) {
+            if (frame % kDecisionFrames == 0) answerRevivePanel(app);
+            return;
+        }
         if (m_overSince < 0) m_overSince = now;
         // The revive offer's answer, once the end delay has run.
         if (layer.m_iOverReason == FightLayer::OVER_HERO && now - m_overSince > kEndDelay + 0.1 &&
             m_mode != BattleMode::Endless && m_mode != BattleMode::Rush) {
             const bool revive = m_revivesLeft-- > 0;
-            if (revive && m_onRevive) m_onRevive();
             engine::NotificationCenter::getInstance().postNotification(revive ? GameConfig::CHOOSE_REVIVE
                                                                               : GameConfig::CHOOSE_NOT_REVIVE);
             m_overSince = -1;
@@ -81,6 +90,13 @@ void ScriptedPlayer::act(testsupport::HeadlessApp& app, const FightLayer& layer,
             }
         }
     }
+    if (m_presses == Presses::HudButtons)
+        TapUsableButtons(app, RunningHud(app));
+    else
+        postReadyChoices(now);
+}
+
+void ScriptedPlayer::postReadyChoices(double now) {
     GameModel* model = GameModel::GetInstance();
     for (const engine::RefPtr<engine::Ref>& item : model->m_pSoldierSelItems->snapshot()) {
         auto* soldier = static_cast<SoldierIconVO*>(item.get());
@@ -96,6 +112,18 @@ void ScriptedPlayer::act(testsupport::HeadlessApp& app, const FightLayer& layer,
         post(FightSceneEvent::USE_SKILL, 0, skill->id);
         m_readyAt[skill->id] = now + skill->cooldown;
     }
+}
+
+void ScriptedPlayer::answerRevivePanel(testsupport::HeadlessApp& app) {
+    const RevivePanel* panel = RunningRevivePanel();
+    if (!panel) return;
+    if (panel->isSpendPending() && ++m_spendWaits < kMostSpendWaits) return;
+    m_spendWaits = 0;
+    const bool paid = panel->getMode() == RevivePanel::MODE_GOLD && !panel->isSpendPending() &&
+                      static_cast<uint32_t>(panel->getGoldCost()) <= ConfigData::GetInstance()->getGold();
+    const bool take = m_revivesLeft > 0 && (panel->getMode() == RevivePanel::MODE_FREE || paid);
+    if (take) --m_revivesLeft;
+    TapButtonFace(app, take ? panel->getOkButton() : panel->getCancelButton());
 }
 
 }  // namespace battlesupport
