@@ -2,6 +2,11 @@
 
 function(korvath_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+  # gcc 12 at -O3 (the release preset) flags "literal" + std::string as an overlapping memcpy
+  # (gcc bug 105651): a false alarm that would stop the release build.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   # The clang fuzz build is there for memory safety; its warning set differs from gcc's.
   if(KORVATH_FUZZ)
     target_compile_options(${target} PRIVATE -Wno-error)

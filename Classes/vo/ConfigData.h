@@ -157,7 +157,8 @@ public:
     void setCurrentRushExchangeMotion(int points) { m_iRushBonusPoints = points; }
     int getSupplyCrate() const { return m_iSupplyCrates; }
     void setSupplyCrate(int count);
-    void addSupplyForLevelRush(int count) { m_iSupplyCrates += count; }
+    // Grants come from the server and the web page: both counts stay within 0..INT32_MAX.
+    void addSupplyForLevelRush(int count);
     int GetSupplyNum_Endless() const { return m_iChargingBoxes; }
     void AddSupplyNum_EndLess(int count);
     int getEndlessScore() const { return m_iEndlessScore; }

@@ -30,6 +30,11 @@ uint32_t saturatingAdd(uint32_t counter, int64_t amount, const char* what) {
     return static_cast<uint32_t>(sum);
 }
 
+// A supply count plus a grant or minus a use, held within 0..kMaxCounter like the money.
+int addSupplies(int count, int amount, const char* what) {
+    return static_cast<int>(saturatingAdd(static_cast<uint32_t>(std::max(count, 0)), amount, what));
+}
+
 bool contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 }  // namespace
@@ -159,8 +164,10 @@ void ConfigData::setSupplyCrate(int count) {
     m_iSupplyCrates = count;
 }
 
+void ConfigData::addSupplyForLevelRush(int count) { m_iSupplyCrates = addSupplies(m_iSupplyCrates, count, "supply crates"); }
+
 void ConfigData::AddSupplyNum_EndLess(int count) {
-    m_iChargingBoxes += count;
+    m_iChargingBoxes = addSupplies(m_iChargingBoxes, count, "charging boxes");
     if (count < 0) TDCCItem::onUse("无尽补给箱", 1);
 }
 

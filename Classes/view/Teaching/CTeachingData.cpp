@@ -5,6 +5,7 @@
 #include "vo/AssertBox.h"
 
 #include <cstdio>
+#include <limits>
 
 namespace {
 constexpr const char* kSource = "Classes/view/Teaching/CTeachingData";
@@ -18,6 +19,11 @@ int32_t decode(const unsigned char* in) {
     uint32_t bits = 0;
     for (int i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(in[i]) << (8 * i);
     return static_cast<int32_t>(bits);
+}
+
+// A pass counter read from an edited file may stand at the top of its range: it stays there.
+void countPass(int32_t& passes) {
+    if (passes < std::numeric_limits<int32_t>::max()) ++passes;
 }
 }  // namespace
 
@@ -41,6 +47,9 @@ bool CTeachingData::Valid(const Record& record) {
     for (Track track : {TRACK_TOWN, TRACK_PREWAR, TRACK_FIGHT}) {
         const int32_t step = record[Base(track)];
         if (step < 0 || step >= kTotalSteps) return false;
+        // A pass count below zero would read as "no record" (-1) or worse.
+        for (int s = 0; s < kTotalSteps; ++s)
+            if (record[Base(track) + 1 + s] < 0) return false;
     }
     return true;
 }
@@ -90,7 +99,7 @@ bool CTeachingData::NextStep(Track track) {
     Record& record = *m_pRecord;
     const int current = record[Base(track)];
     if (current + 1 >= kTotalSteps) return false;
-    ++record[Base(track) + 1 + current];
+    countPass(record[Base(track) + 1 + current]);
     record[Base(track)] = current + 1;
     return true;
 }
@@ -98,7 +107,7 @@ bool CTeachingData::NextStep(Track track) {
 bool CTeachingData::JumpTo(Track track, int step) {
     if (!m_pRecord || step < 0 || step >= kTotalSteps) return false;
     Record& record = *m_pRecord;
-    ++record[Base(track) + 1 + step];
+    countPass(record[Base(track) + 1 + step]);
     record[Base(track)] = step;
     return true;
 }

@@ -26,7 +26,8 @@ public:
     bool Init();
     void Fini() { m_pRecord.reset(); }
     // A missing file keeps the record as it is (true). A file of any size but the record's own,
-    // or with a current step outside 0..24, is damaged: the record starts afresh (false).
+    // with a current step outside 0..24 or a pass counter below 0, is damaged: the record
+    // starts afresh (false).
     bool Load();
     // Writes a temporary file and renames it over "Teaching", so a crash leaves the old one.
     bool Save();
@@ -40,6 +41,7 @@ public:
     int GetTotalPrewarSceneStep() const { return kTotalSteps; }
     int GetTotalFightingSceneStep() const { return kTotalSteps; }
     // Count one pass of the step left and move on; false at the last step or without a record.
+    // A counter at the top of its range stays there.
     bool GotoTownSceneNextStep() { return NextStep(TRACK_TOWN); }
     bool GotoPrewarSceneNextStep() { return NextStep(TRACK_PREWAR); }
     bool GotoFightingSceneNextStep() { return NextStep(TRACK_FIGHT); }

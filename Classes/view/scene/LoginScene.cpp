@@ -280,8 +280,9 @@ void LoginScene::NameCallBack() {
     const std::string device = DeviceInfoDelegate::GetMacAddress();
     MsgReqRes* link = MsgReqRes::GetInstance();
     const std::string token = CMyUtils::md5hashfile(name + device + kOs + link->GetKey());
-    const std::string body = "nickname=" + NicknameRules::percentEncode(name) + "&mac=" + device + "&os=" + kOs +
-                             "&token=" + token;
+    // The device id comes from the host: encoded like the name, so that no "&" in it adds a field.
+    const std::string body = "nickname=" + NicknameRules::percentEncode(name) +
+                             "&mac=" + NicknameRules::percentEncode(device) + "&os=" + kOs + "&token=" + token;
     // The request layer logs the body with the device id and the token left out.
     link->MsgRequest("Register", (link->GetUrlHead() + kRegisterPath).c_str(), body.c_str(), this);
     if (box) box->setText("");

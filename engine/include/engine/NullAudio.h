@@ -1,10 +1,13 @@
-// The headless sound device: plays nothing, records every call with the frame it came in.
+// The headless sound device: plays nothing. A recording one (the tests') keeps every call with the
+// frame it came in; the silent one, the fallback where there is no sound device, keeps none, so
+// that a game played for hours on it does not grow.
 #pragma once
 
 #include "engine/AudioBackend.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,8 +24,13 @@ struct AudioCall {
 
 class NullAudio : public AudioBackend {
 public:
+    // Its effects end at once, so channels are handed out in turn from a mixer's worth, as a
+    // device reuses a channel whose effect is over; ids on a reused channel lapse in Audio.
+    static constexpr int kChannels = 16;
+
     // `frameClock` stamps each record (the harness passes the director's frame count).
     explicit NullAudio(std::function<std::uint64_t()> frameClock = nullptr);
+    static std::unique_ptr<NullAudio> silent();
 
     bool loadEffect(const std::string& path) override;
     void unloadEffect(const std::string& path) override;
@@ -51,6 +59,7 @@ private:
     void record(std::string op, std::string path = {}, int channel = -1, float volume = 0);
 
     std::function<std::uint64_t()> m_frameClock;
+    bool m_recording = true;
     std::vector<AudioCall> m_calls;
     int m_nextChannel = 0;
     bool m_musicEnded = false;

@@ -14,11 +14,11 @@ float clampVolume(float volume) { return std::clamp(volume, 0.0f, 1.0f); }
 }  // namespace
 
 Audio::Audio(std::unique_ptr<AudioBackend> backend) : m_backend(std::move(backend)) {
-    if (!m_backend) m_backend = std::make_unique<NullAudio>();
+    if (!m_backend) m_backend = NullAudio::silent();
 }
 
 Audio& Audio::getInstance() {
-    static Audio instance(std::make_unique<NullAudio>());
+    static Audio instance(NullAudio::silent());
     return instance;
 }
 
@@ -27,7 +27,7 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
     stopBackgroundMusic();
     m_musicPath.clear();
     m_loadedEffects.clear();
-    m_backend = backend ? std::move(backend) : std::make_unique<NullAudio>();
+    m_backend = backend ? std::move(backend) : NullAudio::silent();
     m_backend->setEffectsVolume(m_effectsVolume);
     m_backend->setMusicVolume(m_musicVolume);
 }

@@ -1,11 +1,18 @@
-// NullAudio: every backend call becomes a record; files that exist "decode".
+// NullAudio: every backend call becomes a record (unless silent); files that exist "decode".
 #include "engine/NullAudio.h"
 
 namespace engine {
 
 NullAudio::NullAudio(std::function<std::uint64_t()> frameClock) : m_frameClock(std::move(frameClock)) {}
 
+std::unique_ptr<NullAudio> NullAudio::silent() {
+    auto device = std::make_unique<NullAudio>();
+    device->m_recording = false;
+    return device;
+}
+
 void NullAudio::record(std::string op, std::string path, int channel, float volume) {
+    if (!m_recording) return;
     m_calls.push_back({m_frameClock ? m_frameClock() : 0, std::move(op), std::move(path), channel, volume});
 }
 
@@ -24,7 +31,8 @@ bool NullAudio::loadEffect(const std::string& path) {
 void NullAudio::unloadEffect(const std::string& path) { record("unloadEffect", path); }
 
 int NullAudio::startEffect(const std::string& path, bool loop) {
-    const int channel = m_nextChannel++;
+    const int channel = m_nextChannel;
+    m_nextChannel = (m_nextChannel + 1) % kChannels;
     record(loop ? "startEffectLooping" : "startEffect", path, channel);
     return channel;
 }

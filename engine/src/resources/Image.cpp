@@ -75,9 +75,14 @@ bool decodePng(std::span<const uint8_t> png, std::string_view what, DecodedPng& 
         png_image_free(&image);
         return false;
     }
+    // Pictures are mostly opaque or clear: those pixels skip the arithmetic.
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
-        uint8_t a = pixels[i + 3];
+        const uint8_t a = pixels[i + 3];
         if (a == 255) continue;
+        if (a == 0) {
+            pixels[i] = pixels[i + 1] = pixels[i + 2] = 0;
+            continue;
+        }
         for (int c = 0; c < 3; ++c) pixels[i + c] = premultiply(pixels[i + c], a);
     }
     out.width = static_cast<int>(image.width);

@@ -1,14 +1,19 @@
 #include "engine/PixelConversion.h"
 
+#include <array>
 #include <cstring>
 
 namespace engine {
 
 namespace {
-// Nearest level of an n-level channel (n = 15, 31, 63).
-constexpr uint16_t quantise(uint8_t value, int levels) {
-    return static_cast<uint16_t>((value * levels + 127) / 255);
-}
+// Nearest level of an n-level channel (n = 15, 31, 63), for every byte value: looking it up
+// keeps the conversion of a full-screen picture to a few milliseconds.
+template <int Levels>
+constexpr std::array<uint16_t, 256> kQuantised = [] {
+    std::array<uint16_t, 256> table{};
+    for (int value = 0; value < 256; ++value) table[value] = static_cast<uint16_t>((value * Levels + 127) / 255);
+    return table;
+}();
 
 template <class Pack>
 std::vector<uint8_t> packTo16(const uint8_t* rgba, std::size_t count, Pack pack) {
@@ -36,13 +41,13 @@ std::vector<uint8_t> convertFromRGBA8888(const uint8_t* rgba, std::size_t count,
     switch (to) {
         case PixelFormat::RGBA4444:
             return packTo16(rgba, count, [](const uint8_t* p) {
-                return static_cast<uint16_t>(quantise(p[0], 15) << 12 | quantise(p[1], 15) << 8 |
-                                             quantise(p[2], 15) << 4 | quantise(p[3], 15));
+                const auto& q = kQuantised<15>;
+                return static_cast<uint16_t>(q[p[0]] << 12 | q[p[1]] << 8 | q[p[2]] << 4 | q[p[3]]);
             });
         case PixelFormat::RGB565:
             return packTo16(rgba, count, [](const uint8_t* p) {
-                return static_cast<uint16_t>(quantise(p[0], 31) << 11 | quantise(p[1], 63) << 5 |
-                                             quantise(p[2], 31));
+                return static_cast<uint16_t>(kQuantised<31>[p[0]] << 11 | kQuantised<63>[p[1]] << 5 |
+                                             kQuantised<31>[p[2]]);
             });
         case PixelFormat::RGBA8888: break;
     }

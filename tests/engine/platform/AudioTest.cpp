@@ -121,4 +121,35 @@ TEST_F(AudioTest, VolumesAreClampedAndZeroMutes) {
     }
 }
 
+// Without a sound device the game plays on the silent device for as long as it runs: it must
+// keep nothing of the calls (a recording one grew by some 5 MiB an hour of battle).
+TEST_F(AudioTest, TheSilentDeviceKeepsNoRecordOfItsCalls) {
+    Audio ownDevice(nullptr);
+    for (Audio* silent : {&Audio::getInstance(), &ownDevice}) {
+        silent->playBackgroundMusic("music/town.mp3");
+        for (int i = 0; i < 1000; ++i) silent->stopEffect(silent->playEffect("sfx/hit.wav"));
+        auto* device = dynamic_cast<NullAudio*>(&silent->backend());
+        ASSERT_NE(device, nullptr);
+        EXPECT_TRUE(device->calls().empty());
+        silent->stopBackgroundMusic();
+    }
+    EXPECT_TRUE(NullAudio::silent()->calls().empty());
+}
+
+// Its effects end at once: channels come round again, and the ids of an effect whose channel
+// was reused lapse, so ids of long-finished effects do not pile up.
+TEST_F(AudioTest, TheNullDeviceReusesItsChannelsAndOldIdsLapse) {
+    const unsigned first = audio->playEffect("sfx/hit.wav");
+    for (int i = 1; i < NullAudio::kChannels; ++i) audio->playEffect("sfx/coin.wav");
+    recorder->clear();
+    audio->pauseEffect(first);
+    EXPECT_EQ(recorder->ops(), std::vector<std::string>{"pauseEffect"}) << "channel 0 is still the first effect's";
+    audio->playEffect("sfx/hit.wav");  // on channel 0 again
+    EXPECT_EQ(recorder->calls().back().channel, 0);
+    recorder->clear();
+    audio->pauseEffect(first);
+    audio->stopEffect(first);
+    EXPECT_TRUE(recorder->calls().empty()) << "the first effect's id lapsed with its channel";
+}
+
 }  // namespace

@@ -150,8 +150,11 @@ TEST(SdlAudio, FallsBackToSilenceWithoutADevice) {
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     testsupport::LogCapture log;
     auto backend = createSdlAudio();
-    EXPECT_NE(dynamic_cast<NullAudio*>(backend.get()), nullptr);
+    auto* silence = dynamic_cast<NullAudio*>(backend.get());
+    ASSERT_NE(silence, nullptr);
     EXPECT_EQ(log.count("no audio device"), 1);
+    backend->startEffect("hit.wav", false);
+    EXPECT_TRUE(silence->calls().empty()) << "the fallback keeps no record of what it plays";
 }
 
 }  // namespace

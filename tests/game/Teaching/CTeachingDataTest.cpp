@@ -174,6 +174,8 @@ TEST_F(TeachingRecord, OnlyAWholeFileWithStepsInRangeIsTaken) {
     negative[26] = -1;
     std::vector<int32_t> tooFar = good;
     tooFar[52] = 25;
+    std::vector<int32_t> negativePasses = good;
+    negativePasses[27 + 3] = -1936946036;  // a pass counter of an edited file
     const std::string whole = FileOf(good);
     struct Case {
         const char* name;
@@ -188,6 +190,7 @@ TEST_F(TeachingRecord, OnlyAWholeFileWithStepsInRangeIsTaken) {
         {"400 bytes", whole + std::string(88, '\0'), false, 1},
         {"a negative step", FileOf(negative), false, 1},
         {"a step past the last", FileOf(tooFar), false, 1},
+        {"a negative pass counter", FileOf(negativePasses), false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,6 +205,27 @@ TEST_F(TeachingRecord, OnlyAWholeFileWithStepsInRangeIsTaken) {
             EXPECT_EQ(data()->GetStepPasses(CTeachingData::TRACK_PREWAR, s), 0);
         }
     }
+}
+
+TEST_F(TeachingRecord, APassCounterAtTheTopOfItsRangeStaysThere) {
+    std::vector<int32_t> values = Defaults();
+    for (int track = 0; track < 3; ++track) {
+        values[track * 26 + 1 + 1] = INT32_MAX;  // step 1, left by the next step
+        values[track * 26 + 1 + 4] = INT32_MAX;  // step 4, entered by a jump
+    }
+    WriteFile(FileOf(values));
+    ASSERT_TRUE(data()->Load());
+    EXPECT_TRUE(data()->GotoTownSceneNextStep());
+    EXPECT_TRUE(data()->GotoPrewarSceneNextStep());
+    EXPECT_TRUE(data()->GotoFightingSceneNextStep());
+    EXPECT_TRUE(data()->GotoTownSceneStep(4));
+    EXPECT_TRUE(data()->GotoPrewarSceneStep(4));
+    EXPECT_TRUE(data()->GotoFightingSceneStep(4));
+    for (auto track : {CTeachingData::TRACK_TOWN, CTeachingData::TRACK_PREWAR, CTeachingData::TRACK_FIGHT}) {
+        EXPECT_EQ(data()->GetStepPasses(track, 1), INT32_MAX);
+        EXPECT_EQ(data()->GetStepPasses(track, 4), INT32_MAX);
+    }
+    EXPECT_EQ(data()->GetCurTownSceneStepState(), INT32_MAX);
 }
 
 TEST_F(TeachingRecord, AFolderInTheWayFailsTheSaveWithTheAssertBox) {

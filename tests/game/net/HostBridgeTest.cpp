@@ -185,6 +185,27 @@ TEST_F(NetFixture, WebPageCommandsGrantOnlyWellFormedAmounts) {
     EXPECT_EQ(reloaded.getSilver(), 250u);
 }
 
+TEST_F(NetFixture, WebPageGrantsStopAtTheTopOfTheirRange) {
+    // A player near the top of every count (some 2100 grants of a million): the next grants
+    // keep each count at INT32_MAX instead of passing it.
+    profile->SetSilver(INT32_MAX - 5);
+    profile->SetGold(INT32_MAX - 5);
+    profile->setSupplyCrate(INT32_MAX - 5);
+    profile->AddSupplyNum_EndLess(INT32_MAX - 5 - profile->GetSupplyNum_Endless());
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(HostEntry::receivePageParam("receivePrizeOfSign=1000000=1000000=1000000"));
+        ASSERT_TRUE(HostEntry::receivePageParam("addSupplyForLevelRush=1000000"));
+        ASSERT_TRUE(HostEntry::receivePageParam("addSupplyForEndless=1000000"));
+        ASSERT_TRUE(HostEntry::receivePageParam("addGold=1000000"));
+    }
+    EXPECT_EQ(profile->getSilver(), static_cast<unsigned>(INT32_MAX));
+    EXPECT_EQ(profile->getGold(), static_cast<unsigned>(INT32_MAX));
+    EXPECT_EQ(profile->GetSupplyNum_Endless(), INT32_MAX);
+    EXPECT_EQ(profile->getSupplyCrate(), INT32_MAX);
+    profile->AddSupplyNum_EndLess(-1);  // a box used
+    EXPECT_EQ(profile->GetSupplyNum_Endless(), INT32_MAX - 1);
+}
+
 TEST_F(NetFixture, TheLogoVideoHandsOverTheDeviceIdWithoutLoggingIt) {
     testsupport::LogCapture log;
     const std::string id = "0123456789abcdef0123456789abcdef01234567";

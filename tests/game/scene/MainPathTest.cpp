@@ -180,6 +180,18 @@ TEST_F(MainPathTest, TheBodyEncodesTheNameAndTheTokenTakesItAsTyped) {
     EXPECT_EQ(sentBody(0), std::string("nickname=a%26b%3Dc&mac=") + kDevice + "&os=android&token=" + token("a&b=c"));
 }
 
+TEST_F(MainPathTest, AHostsDeviceIdIsEncodedInTheBodyAndTakenAsGivenByTheToken) {
+    bootToTitle();
+    const std::string device = "ab&uid=7";
+    HostEntry::logoVideoComplete(device);  // the host's id, whatever it holds
+    waitForNameStep();
+    typeName("tester");
+    ASSERT_TRUE(services.http().waitForTransfers(1, std::chrono::seconds(10)));
+    const std::string expectedToken =
+        CMyUtils::md5hashfile("tester" + device + "android" + MsgReqRes::GetInstance()->GetKey());
+    EXPECT_EQ(sentBody(0), "nickname=tester&mac=ab%26uid%3D7&os=android&token=" + expectedToken);
+}
+
 TEST_F(MainPathTest, ARefusalKeepsThePanelAndItsOkBringsAnEmptyEditBox) {
     struct Case {
         const char* reply;

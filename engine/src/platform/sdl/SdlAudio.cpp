@@ -87,14 +87,14 @@ private:
 std::unique_ptr<AudioBackend> createSdlAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::warn("Audio: no audio device (%s); playing silently", SDL_GetError());
-        return std::make_unique<NullAudio>();
+        return NullAudio::silent();
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkBytes) != 0) {
         Log::warn("Audio: no audio device (%s); playing silently", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return std::make_unique<NullAudio>();
+        return NullAudio::silent();
     }
     Mix_AllocateChannels(kEffectChannels);
     return std::make_unique<SdlAudio>();

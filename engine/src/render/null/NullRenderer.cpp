@@ -2,12 +2,23 @@
 
 #include "engine/PixelConversion.h"
 
+#include <cstring>
+
 namespace engine {
 
 namespace {
+// FNV-1a over 8-byte words, then the last bytes: every texture's pixels are hashed as it is
+// created, and a word at a time takes an eighth of the steps.
 uint64_t fnv1a(const uint8_t* bytes, std::size_t size) {
+    constexpr uint64_t kPrime = 0x100000001b3ull;
     uint64_t hash = 0xcbf29ce484222325ull;
-    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001b3ull;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        hash = (hash ^ word) * kPrime;
+    }
+    for (; i < size; ++i) hash = (hash ^ bytes[i]) * kPrime;
     return hash;
 }
 }  // namespace
