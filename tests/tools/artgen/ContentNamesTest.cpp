@@ -172,3 +172,21 @@ TEST(ContentNamesTest, NamesInTheGamesCodeAreInTheManifest) {
 
 }  // namespace
 }  // namespace artgen
+
+// The town's name plates and the switches' "On"/"Off" labels name what they lie over: the pictures
+// under them paint no words of their own that the plates and labels would cover.
+TEST(ContentNamesTest, PicturesUnderPlatesAndLabelsPaintNoWords) {
+    const artgen::Manifest& manifest = artgen::test::repositoryManifest();
+    for (const char* building : {"bingying", "jingshe", "zhaiyuan", "fangyu"})
+        for (const char* stage : {"", "2", "3"}) {
+            const std::string name = std::string("townUI/") + building + stage;
+            const artgen::Picture* picture = manifest.findPicture(name);
+            ASSERT_NE(picture, nullptr) << name;
+            EXPECT_EQ(picture->text, "") << name;
+        }
+    for (const char* side : {"LoginUI/switch-on", "LoginUI/switch-off"}) {
+        const artgen::Picture* picture = manifest.findPicture(side);
+        ASSERT_NE(picture, nullptr) << side;
+        EXPECT_EQ(picture->text, "") << side;
+    }
+}
