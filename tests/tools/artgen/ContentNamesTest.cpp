@@ -173,8 +173,8 @@ TEST(ContentNamesTest, NamesInTheGamesCodeAreInTheManifest) {
 }  // namespace
 }  // namespace artgen
 
-// The town's name plates and the switches' "On"/"Off" labels name what they lie over: the pictures
-// under them paint no words of their own that the plates and labels would cover.
+// The town's name plates, the switches' "On"/"Off" labels and the result and rush titles name what
+// they lie over: the pictures under them paint no words of their own that these would cover.
 TEST(ContentNamesTest, PicturesUnderPlatesAndLabelsPaintNoWords) {
     const artgen::Manifest& manifest = artgen::test::repositoryManifest();
     for (const char* building : {"bingying", "jingshe", "zhaiyuan", "fangyu"})
@@ -184,9 +184,9 @@ TEST(ContentNamesTest, PicturesUnderPlatesAndLabelsPaintNoWords) {
             ASSERT_NE(picture, nullptr) << name;
             EXPECT_EQ(picture->text, "") << name;
         }
-    for (const char* side : {"LoginUI/switch-on", "LoginUI/switch-off"}) {
-        const artgen::Picture* picture = manifest.findPicture(side);
-        ASSERT_NE(picture, nullptr) << side;
-        EXPECT_EQ(picture->text, "") << side;
+    for (const char* name : {"LoginUI/switch-on", "LoginUI/switch-off", "FightSceneIcons/ResultUIbg", "LevelRushUI/RushBg"}) {
+        const artgen::Picture* picture = manifest.findPicture(name);
+        ASSERT_NE(picture, nullptr) << name;
+        EXPECT_EQ(picture->text, "") << name;
     }
 }
