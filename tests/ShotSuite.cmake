@@ -17,7 +17,9 @@ function(korvath_shot_tests name)
   korvath_defaults(${name})
   target_link_libraries(${name} PRIVATE testsupport GTest::gtest)
   target_compile_definitions(${name} PRIVATE ${arg_DEFINITIONS} KORVATH_RESOURCE_ROOT="${KORVATH_RESOURCES_DIR}")
-  add_dependencies(${name} ${arg_PROGRAMS})
+  if(arg_PROGRAMS)
+    add_dependencies(${name} ${arg_PROGRAMS})
+  endif()
   set_target_properties(${name} PROPERTIES
     CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/screenshots/on-virtual-display.sh)
   gtest_discover_tests(${name}

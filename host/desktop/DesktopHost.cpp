@@ -35,12 +35,11 @@ DesktopHost::~DesktopHost() {
     m_window.reset();
 }
 
-bool DesktopHost::start() {
+bool DesktopHost::open() {
     auto& files = engine::FileUtils::getInstance();
     if (!m_options.resourceDir.empty()) files.setResourceRoot(m_options.resourceDir);
     files.setWritablePath(m_options.writableFolder());
-    bool batch = !m_options.screenshotFile.empty();
-    m_window = engine::SdlWindow::open({"Korvath", m_options.width, m_options.height, true, false, !batch});
+    m_window = engine::SdlWindow::open({"Korvath", m_options.width, m_options.height, true, false, !m_options.fixedSteps()});
     if (!m_window) return false;
     m_renderer = std::make_unique<engine::GLES2Renderer>();
     Director::getInstance()->setRenderer(m_renderer.get());
@@ -49,38 +48,50 @@ bool DesktopHost::start() {
     m_window->drawableSize(width, height);
     if (!m_rendererInit(width, height)) return false;
     updateFrameSize();
+    m_last = SDL_GetPerformanceCounter();
     return true;
 }
 
 int DesktopHost::run() {
-    if (!start()) return 1;
-    Director* director = Director::getInstance();
-    const bool batch = !m_options.screenshotFile.empty();
-    uint64_t last = SDL_GetPerformanceCounter();
-    for (int frame = 0; !director->hasEnded();) {
-        pushScripted(frame);
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) handle(event);
-        if (m_quit) director->end();
-        if (!director->isAnimating() && !director->hasEnded()) {
-            // Stopped (in the background): wait for events instead of spinning.
-            SDL_WaitEventTimeout(nullptr, 100);
-            last = SDL_GetPerformanceCounter();
-            continue;
-        }
-        uint64_t now = SDL_GetPerformanceCounter();
-        double measured = double(now - last) / double(SDL_GetPerformanceFrequency());
-        last = now;
-        director->mainLoop(batch ? kFixedStep : std::min(measured, kLongestStep));
-        ++frame;
-        if (m_foregroundAgain) {
-            m_foregroundAgain = false;
-            if (auto* app = engine::Application::getInstance()) app->applicationWillEnterForeground();
-        }
-        if (batch && frame >= m_options.frames) return writeScreenshot();
-        m_window->swap();
-    }
+    if (!open()) return 1;
+    while (runFrame())
+        if (!m_options.screenshotFile.empty() && m_frame >= m_options.frames)
+            return writeScreenshot(m_options.screenshotFile);
     return 0;
+}
+
+bool DesktopHost::runFrame() {
+    Director* director = Director::getInstance();
+    // The last frame is shown only now, so a screenshot in between reads it from the back buffer.
+    if (m_drawn) m_window->swap();
+    m_drawn = false;
+    if (director->hasEnded()) return false;
+    pushScripted(m_frame);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+    if (m_quit) director->end();
+    if (!director->isAnimating()) {
+        // Stopped (in the background): wait for events instead of spinning.
+        SDL_WaitEventTimeout(nullptr, 100);
+        m_last = SDL_GetPerformanceCounter();
+        return true;
+    }
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double measured = double(now - m_last) / double(SDL_GetPerformanceFrequency());
+    m_last = now;
+    director->mainLoop(m_options.fixedSteps() ? kFixedStep : std::min(measured, kLongestStep));
+    ++m_frame;
+    m_drawn = true;
+    if (m_foregroundAgain) {
+        m_foregroundAgain = false;
+        if (auto* app = engine::Application::getInstance()) app->applicationWillEnterForeground();
+    }
+    return !director->hasEnded();
+}
+
+void DesktopHost::inject(ScriptedEvent event) {
+    event.frame = m_frame;
+    m_options.script.push_back(std::move(event));
 }
 
 void DesktopHost::updateFrameSize() {
@@ -229,14 +240,14 @@ void DesktopHost::loseContext() {
     m_rendererInit(width, height);
 }
 
-int DesktopHost::writeScreenshot() {
+int DesktopHost::writeScreenshot(const std::string& file) {
     int width = 0, height = 0;
     std::vector<uint8_t> pixels = m_renderer->readFrame(width, height);
     // The window is opaque whatever the framebuffer's alpha says.
     for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
     engine::Image image;
-    if (!image.initWithRawData(pixels.data(), width, height) || !image.saveToFile(m_options.screenshotFile)) {
-        engine::Log::error("DesktopHost: cannot write the screenshot %s", m_options.screenshotFile.c_str());
+    if (!image.initWithRawData(pixels.data(), width, height) || !image.saveToFile(file)) {
+        engine::Log::error("DesktopHost: cannot write the screenshot %s", file.c_str());
         return 1;
     }
     const auto& missing = engine::FileUtils::getInstance().missingResources();

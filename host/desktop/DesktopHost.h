@@ -11,8 +11,10 @@
 #include "engine/sdl/SdlWindow.h"
 
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 
 union SDL_Event;
 
@@ -30,14 +32,24 @@ public:
     // Runs until the window closes, the director ends or the screenshot is written; the exit status.
     int run();
 
+    // What run() does, for programs that drive the host frame by frame. open: the window and the
+    // application; false when either cannot start.
+    bool open();
+    // One pass: the last frame shown, input handled, the next frame drawn (not shown yet); false
+    // once the director has ended.
+    bool runFrame();
+    // Input handled at the next frame, through the same path as real events.
+    void inject(ScriptedEvent event);
+    // The frame last drawn as a PNG: 0 when written with no resource missing, 3 when resources
+    // were missing, 1 on failure.
+    int writeScreenshot(const std::string& file);
+    int frame() const { return m_frame; }
+
 private:
-    bool start();
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_Event& event);
     void pushScripted(int frame);
     void loseContext();
-    // 0 when written with no resource missing, 3 when resources were missing, 1 on failure.
-    int writeScreenshot();
     void updateFrameSize();
     engine::Vec2 toFramebuffer(float windowX, float windowY) const;
 
@@ -49,6 +61,9 @@ private:
     bool m_minimised = false;
     bool m_foregroundAgain = false;
     bool m_quit = false;
+    bool m_drawn = false;
+    int m_frame = 0;
+    uint64_t m_last = 0;
     std::map<int64_t, int> m_fingers;  // SDL finger id -> touch id 1..9
 };
 

@@ -31,6 +31,7 @@ struct HostOptions {
     std::vector<ScriptedEvent> script; // synthetic input for tests
     PayAnswer pay = PayAnswer::Ask;  // how payment orders are answered
     bool showcase = false;           // the engine showcase instead of the game
+    bool stepped = false;            // fixed frames without vsync, for programs that drive the host
     bool help = false;
 
     // Null (and a message on stderr) when the arguments are wrong.
@@ -38,6 +39,8 @@ struct HostOptions {
     static const char* usage();
     // The writable folder to use: --data, else $XDG_DATA_HOME/korvath/, else ~/.local/share/korvath/.
     std::string writableFolder() const;
+    // Fixed 1/60 s frames as fast as they draw (screenshot runs and driven hosts), else real time.
+    bool fixedSteps() const { return stepped || !screenshotFile.empty(); }
     // Scripted runs (--screenshot, --input) have nobody to ask: Ask pays there.
     PayAnswer payAnswer() const;
 };

@@ -6,10 +6,9 @@
 // flat colour), differ from the step before, and the host must report no missing resource. The
 // guided tutorial, which has runs of its own, is put behind the player first, so the walk sees the
 // screens as they are without its spotlights.
-#include "app/GameSettings.h"
 #include "engine/FileUtils.h"
-#include "server/GameServer.h"
 
+#include "support/LoopbackGameServer.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
 #include "support/TutorialDone.h"
@@ -19,8 +18,6 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <set>
 #include <string>
 #include <sys/wait.h>
 
@@ -33,26 +30,6 @@ bool near(RGB a, RGB b, int tolerance = 24) { return testsupport::nearColour(a, 
 // The shared picture reader, with what a walk compares between its steps.
 class Png : public testsupport::ShotPicture<3> {
 public:
-    // Colours seen on a coarse grid, each channel in steps of 16: a blank or one-colour screen has few.
-    std::size_t colourCount() const {
-        std::set<int> colours;
-        for (int y = 0; y < height(); y += 8)
-            for (int x = 0; x < width(); x += 8) {
-                const RGB c = at(x, y);
-                colours.insert((c[0] / 16) << 8 | (c[1] / 16) << 4 | c[2] / 16);
-            }
-        return colours.size();
-    }
-    // Share of grid points whose colour moved by more than a little.
-    double changedShare(const Png& other) const {
-        int changed = 0, all = 0;
-        for (int y = 0; y < height(); y += 8)
-            for (int x = 0; x < width(); x += 8, ++all) {
-                const RGB a = at(x, y), b = other.at(x, y);
-                if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 48) ++changed;
-            }
-        return all ? double(changed) / all : 0;
-    }
     // True when some pixel of the box (design points) shows the colour.
     bool shows(RGB colour, int left, int bottom, int right, int top, int tolerance) const {
         for (int y = bottom; y < top; y += 2)
@@ -81,26 +58,10 @@ const std::string kToBattle = kToLevel + tap(760, 130, 130) + tap(800, 922, 683)
 class PlaythroughScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
-        korvath::server::ServerOptions options;
-        options.stateFile = dir.path() + "state.json";
-        options.listDir = std::string(KORVATH_SOURCE_TREE) + "/content/lists";
-        options.api.clientSalt = GameSettings::get(Setting::ClientSalt);
-        options.api.serverSalt = GameSettings::get(Setting::ServerSalt);
-        options.logRequests = false;
-        server = std::make_unique<korvath::server::GameServer>(std::move(options));
-        ASSERT_GT(server->start(), 0);
+        ASSERT_GT(server.port(), 0);
         std::filesystem::create_directories(dir.path() + "data/");
         engine::FileUtils::getInstance().setWritablePath(dir.path() + "data/");
         ASSERT_TRUE(testsupport::SaveFinishedTutorial());
-        setenv(std::string(GameSettings::environmentName(Setting::GameServerBaseUrl)).c_str(),
-               server->gameBaseUrl().c_str(), 1);
-        setenv(std::string(GameSettings::environmentName(Setting::ListServerBaseUrl)).c_str(),
-               server->listBaseUrl().c_str(), 1);
-    }
-    void TearDown() override {
-        server->stop();
-        unsetenv(std::string(GameSettings::environmentName(Setting::GameServerBaseUrl)).c_str());
-        unsetenv(std::string(GameSettings::environmentName(Setting::ListServerBaseUrl)).c_str());
     }
     // One step: the taps from the start, the shot after `frames` frames. The shot must show a
     // picture, differ from the previous step's, and no resource may be missing (exit status 3).
@@ -125,7 +86,7 @@ protected:
     }
 
     testsupport::TempDir dir;
-    std::unique_ptr<korvath::server::GameServer> server;
+    testsupport::LoopbackGameServer server{dir.path() + "state.json", std::string(KORVATH_SOURCE_TREE) + "/content/lists"};
     Png shot;
 };
 

@@ -5,20 +5,18 @@
 #include "GameRun.h"
 
 #include "app/CSingleton.h"
-#include "app/GameSettings.h"
 #include "engine/FileUtils.h"
 #include "krDataInfo/CAllInfoData.h"
 #include "net/DeviceInfoDelegate.h"
-#include "server/GameServer.h"
 #include "vo/ConfigData.h"
 
+#include "support/LoopbackGameServer.h"
 #include "support/TempDir.h"
 #include "support/TutorialDone.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 namespace {
@@ -52,16 +50,9 @@ std::string tapAt(int frame, Place p) {
 class TownServicesScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
-        korvath::server::ServerOptions options;
-        options.stateFile = dir.path() + "state.json";
-        options.listDir = std::string(KORVATH_SOURCE_TREE) + "/content/lists";
-        options.api.clientSalt = GameSettings::get(Setting::ClientSalt);
-        options.api.serverSalt = GameSettings::get(Setting::ServerSalt);
-        options.logRequests = false;
-        server = std::make_unique<korvath::server::GameServer>(std::move(options));
-        ASSERT_GT(server->start(), 0);
+        ASSERT_GT(server.port(), 0);
         uint32_t uid = 0;
-        server->editState([&uid](korvath::server::ServerState& state) {
+        server.server().editState([&uid](korvath::server::ServerState& state) {
             const std::pair<const char*, unsigned> rivals[] = {{"阿尔法", 900}, {"贝塔", 500}};
             for (const auto& [name, score] : rivals) {
                 const uint32_t id = state.addPlayer(name, "00:11:22:33:44:55", 0);
@@ -69,10 +60,6 @@ protected:
             }
             uid = state.addPlayer("tester", DeviceInfoDelegate::GetMacAddress(), 800);
         });
-        setenv(std::string(GameSettings::environmentName(Setting::GameServerBaseUrl)).c_str(),
-               server->gameBaseUrl().c_str(), 1);
-        setenv(std::string(GameSettings::environmentName(Setting::ListServerBaseUrl)).c_str(),
-               server->listBaseUrl().c_str(), 1);
         // An advanced player: the third war open (endless), silver and honour for the cards.
         data = dir.path() + "data/";
         engine::FileUtils::getInstance().setWritablePath(data);
@@ -99,9 +86,6 @@ protected:
     }
     void TearDown() override {
         CSingleton<CAllInfoData>::instance()->Unload();
-        server->stop();
-        unsetenv(std::string(GameSettings::environmentName(Setting::GameServerBaseUrl)).c_str());
-        unsetenv(std::string(GameSettings::environmentName(Setting::ListServerBaseUrl)).c_str());
     }
     // Runs the game to the town, then the taps; the shot after `frames` frames in all.
     void run(const std::string& name, int frames, const std::string& taps) {
@@ -119,7 +103,7 @@ protected:
 
     testsupport::TempDir dir;
     std::string data;
-    std::unique_ptr<korvath::server::GameServer> server;
+    testsupport::LoopbackGameServer server{dir.path() + "state.json", std::string(KORVATH_SOURCE_TREE) + "/content/lists"};
     gamerun::Shot shot;
 };
 

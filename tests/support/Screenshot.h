@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -52,6 +53,26 @@ public:
             if (!known) seen.push_back(c);
         }
         return int(seen.size());
+    }
+    // Colours seen on a coarse grid, each channel in steps of 16: a blank or one-colour screen has few.
+    std::size_t colourCount() const {
+        std::set<int> colours;
+        for (int y = 0; y < m_height; y += 8)
+            for (int x = 0; x < m_width; x += 8) {
+                const Colour c = at(x, y);
+                colours.insert((c[0] / 16) << 8 | (c[1] / 16) << 4 | c[2] / 16);
+            }
+        return colours.size();
+    }
+    // Share of grid points whose colour moved by more than a little.
+    double changedShare(const ShotPicture& other) const {
+        int changed = 0, all = 0;
+        for (int y = 0; y < m_height; y += 8)
+            for (int x = 0; x < m_width; x += 8, ++all) {
+                const Colour a = at(x, y), b = other.at(x, y);
+                if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 48) ++changed;
+            }
+        return all ? double(changed) / all : 0;
     }
 
 private:

@@ -272,7 +272,8 @@ engine::MenuItem* TownScene::addCurrencyBar(engine::Menu* menu) {
         if (NumberSprite* digits = NumberSprite::create(std::to_string(profile->getHonor()), NUMBER_TYPE_GREEN, false)) {
             digits->setAnchorPoint({0, 0.5f});
             digits->setScale(u());
-            digits->setPosition({honor->getPositionX() + 100 * u(), silverY - size.height / 2});
+            // Past the plate, whose picture paints its word across the middle.
+            digits->setPosition({honor->getPositionX() + size.width + kHonorDigitsGap * u(), silverY - size.height / 2});
             ui->addChild(digits, 1, kHonorTag);
         }
     }

@@ -37,6 +37,7 @@ public:
     static constexpr int kWarBoardTag = 16;   // on the town layer
     static constexpr int kTownMenuTag = 4;    // on the UI layer
     static constexpr int kHonorTag = 18;      // on the UI layer
+    static constexpr float kHonorDigitsGap = 8;  // between the honour plate and its count
     static constexpr int kSilverTag = 20;     // on the UI layer
     static constexpr int kGoldTag = 22;       // on the UI layer
     static constexpr int kListDialogTag = 35; // on the UI layer

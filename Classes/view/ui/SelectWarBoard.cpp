@@ -83,6 +83,7 @@ constexpr float kStarOffsets[5][2] = {{0, 0}, {20, 15}, {40, 20}, {60, 15}, {80,
 constexpr float kMapBottom = 80;         // the war map's lower edge
 constexpr float kMapHeightMargin = 110;  // window height - map height
 constexpr float kBadgeX = -11, kBadgeY = 55;
+constexpr float kReplayInset = 16;
 constexpr float kStarsX = -40, kStarsY = 30, kCurrentStarsY = 50;
 constexpr int kTutorialFirstLevelStep = 4;
 
@@ -307,8 +308,9 @@ void SelectWarBoard::addCardDecorations(engine::Node* card, int war, int openWar
                                      [this](engine::Ref* sender) { replayCartoon(sender); })) {
             replay->setTag(TAG_FIRST_REPLAY + war);
             replay->setScale(1.2f);
-            replay->setAnchorPoint({0.5f, 0});
-            replay->setPosition(j + engine::Vec2(-60, m_bWideScreen ? 290.0f : 360.0f));
+            // At the card's top left under its painted title, which it must leave readable.
+            replay->setAnchorPoint({0, 1});
+            replay->setPosition({kReplayInset, size.height - kCardTitleBand});
             auto* replayMenu = MyMenu1::create({replay});
             replayMenu->setPosition({0, 0});
             card->addChild(replayMenu, 1);

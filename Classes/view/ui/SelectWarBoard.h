@@ -28,6 +28,8 @@ public:
     };
     static constexpr int kWarCount = 4;
     static constexpr int kSlotsPerWar = 30;
+    // The band at the top of a war card that its picture paints the war's title in (card points).
+    static constexpr float kCardTitleBand = 90;
 
     // The board, built on first use (and again after the new-war branch let it go).
     static SelectWarBoard* GetInstance();

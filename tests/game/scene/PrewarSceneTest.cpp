@@ -198,6 +198,32 @@ TEST_F(PrewarSceneTest, TheSoldierPanelSlidesInAfterTheFadeWithTheOfferedCards) 
     EXPECT_EQ(std::count(cards.begin(), cards.end(), 9003), 0) << "a hero without a level";
 }
 
+TEST_F(PrewarSceneTest, TheSoldierCardsAndSlotsNeitherOverlapNorLeaveTheWindow) {
+    PrewarScene* scene = runPrewar();
+    app.advance(GameConfig::SCENE_CHANGE_TIME + GameConfig::PANEL_CHANGE_TIME + 0.05);
+    SoldierSelectPanel* panel = scene->getSoldierPanel();
+    ASSERT_NE(panel, nullptr);
+    const auto worldBox = [](const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        const engine::Vec2 low = node->convertToWorldSpace({0, 0}), high = node->convertToWorldSpace({size.width, size.height});
+        return engine::Rect(low, engine::Size(high.x - low.x, high.y - low.y));
+    };
+    std::vector<engine::Rect> boxes;
+    for (const SoldierIcon* card : panel->getCards()) boxes.push_back(worldBox(card->getChildren().front().get()));
+    for (int slot = 0; slot < GameConfig::SOLDIER_ALLOW_COUNT; ++slot) boxes.push_back(worldBox(panel->getChildByTag(slot)));
+    ASSERT_GT(boxes.size(), std::size_t(GameConfig::SOLDIER_ALLOW_COUNT) + 4) << "a grid of cards to check";
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_GT(boxes[i].size.height, 0) << i;
+        EXPECT_GE(boxes[i].minY(), -0.01f) << i;
+        EXPECT_LE(boxes[i].maxY(), 768.01f) << i;
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const bool apart = boxes[i].maxX() <= boxes[j].minX() + 0.01f || boxes[j].maxX() <= boxes[i].minX() + 0.01f ||
+                               boxes[i].maxY() <= boxes[j].minY() + 0.01f || boxes[j].maxY() <= boxes[i].minY() + 0.01f;
+            EXPECT_TRUE(apart) << "boxes " << i << " and " << j << " overlap";
+        }
+    }
+}
+
 TEST_F(PrewarSceneTest, PickingRefusingAndRemovingSoldiersKeepsTheListInSlotOrder) {
     PrewarScene* scene = runToSoldiers();
     SoldierSelectPanel* panel = scene->getSoldierPanel();

@@ -145,6 +145,18 @@ TEST_F(WideTownTest, TheLampShowsOnlyOnWindowsWiderThan1024) {
     EXPECT_NE(town->townMap()->getChildByTag(26), nullptr);
 }
 
+TEST_F(TownSceneTest, TheHonourCountStandsClearOfItsPlate) {
+    ConfigData::GetInstance()->AddHonor(500);
+    TownScene* town = enterTown();
+    const engine::Node* plate = testsupport::HeadlessApp::findByPicture(town->uiLayer(), "townUI/honor");
+    const engine::Node* count = town->uiLayer()->getChildByTag(TownScene::kHonorTag);
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(count, nullptr);
+    ASSERT_GT(plate->boundingBox().size.width, 0);
+    EXPECT_GE(count->boundingBox().minX(), plate->boundingBox().maxX() + TownScene::kHonorDigitsGap - 0.01f);
+    EXPECT_NEAR(count->boundingBox().midY(), plate->boundingBox().midY(), 1);
+}
+
 TEST_F(TownSceneTest, DigitsShowTheProfileAndFollowItsNotices) {
     ConfigData* profile = ConfigData::GetInstance();
     profile->SetGold(20);

@@ -110,6 +110,30 @@ TEST_F(SelectWarBoardTest, TheCardsLeaveFiveEqualGapsAndSlideInFromTheRight) {
     EXPECT_NEAR(1024 - previousRight, (1024 - 4 * board->getCard(0)->boundingBox().size.width) / 5, 0.01);
 }
 
+TEST_F(SelectWarBoardTest, TheComicReplayButtonsLeaveTheCardTitlesReadable) {
+    openUpTo(24);
+    SelectWarBoard* board = openBoard();
+    int replays = 0;
+    for (int war = 0; war < SelectWarBoard::kWarCount; ++war) {
+        engine::Node* card = board->getCard(war);
+        const engine::Node* replay = nullptr;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+            if (node->getTag() == SelectWarBoard::TAG_FIRST_REPLAY + war && dynamic_cast<engine::MenuItem*>(node)) replay = node;
+            for (const auto& child : node->getChildren()) walk(child.get());
+        };
+        walk(card);
+        if (!replay) continue;
+        ++replays;
+        // The button's box in the card's points: below the title band, inside the card.
+        const engine::Rect box = replay->boundingBox();
+        const engine::Size cardSize = card->getContentSize();
+        EXPECT_LE(box.maxY(), cardSize.height - SelectWarBoard::kCardTitleBand + 0.01f) << war;
+        EXPECT_GE(box.minX(), 0) << war;
+        EXPECT_LE(box.maxX(), cardSize.width) << war;
+    }
+    EXPECT_EQ(replays, 3) << "wars 1 to 3 are open";
+}
+
 TEST_F(SelectWarBoardTest, TheTownTutorialHidesTheComicReplays) {
     CTeachingMgrSteps steps;
     steps.town(3);

@@ -172,3 +172,21 @@ TEST(ContentNamesTest, NamesInTheGamesCodeAreInTheManifest) {
 
 }  // namespace
 }  // namespace artgen
+
+// The town's name plates, the switches' "On"/"Off" labels and the result and rush titles name what
+// they lie over: the pictures under them paint no words of their own that these would cover.
+TEST(ContentNamesTest, PicturesUnderPlatesAndLabelsPaintNoWords) {
+    const artgen::Manifest& manifest = artgen::test::repositoryManifest();
+    for (const char* building : {"bingying", "jingshe", "zhaiyuan", "fangyu"})
+        for (const char* stage : {"", "2", "3"}) {
+            const std::string name = std::string("townUI/") + building + stage;
+            const artgen::Picture* picture = manifest.findPicture(name);
+            ASSERT_NE(picture, nullptr) << name;
+            EXPECT_EQ(picture->text, "") << name;
+        }
+    for (const char* name : {"LoginUI/switch-on", "LoginUI/switch-off", "FightSceneIcons/ResultUIbg", "LevelRushUI/RushBg"}) {
+        const artgen::Picture* picture = manifest.findPicture(name);
+        ASSERT_NE(picture, nullptr) << name;
+        EXPECT_EQ(picture->text, "") << name;
+    }
+}
