@@ -6,8 +6,10 @@
 
 #include "app/GameSettings.h"
 #include "server/GameServer.h"
+#include "server/LocalZone.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -21,6 +23,8 @@ public:
         options.listDir = listFolder;
         options.api.clientSalt = GameSettings::get(Setting::ClientSalt);
         options.api.serverSalt = GameSettings::get(Setting::ServerSalt);
+        // The desktop host dates its calendar in the system's zone, as the server program does.
+        options.api.utcOffsetMinutes = korvath::server::SystemUtcOffsetMinutes(std::time(nullptr));
         options.logRequests = false;
         m_server = std::make_unique<korvath::server::GameServer>(std::move(options));
         m_port = m_server->start();

@@ -190,3 +190,17 @@ TEST(ContentNamesTest, PicturesUnderPlatesAndLabelsPaintNoWords) {
         EXPECT_EQ(picture->text, "") << name;
     }
 }
+
+// The sign-in strip writes each prize's "连续N天" over the bottom of its picture and the count of
+// days right of the banner, from x 145: the prize names sit at the top, the banner ends before it.
+TEST(ContentNamesTest, TheSignInStripsWordsLeaveRoomForTheCaptionsWrittenOverThem) {
+    const artgen::Manifest& manifest = artgen::test::repositoryManifest();
+    for (const char* name : {"sign/1", "sign/2", "sign/3", "sign/4", "sign/5"}) {
+        const artgen::Picture* picture = manifest.findPicture(name);
+        ASSERT_NE(picture, nullptr) << name;
+        EXPECT_TRUE(picture->nameOnTop) << name;
+    }
+    const artgen::Picture* banner = manifest.findPicture("sign/continueSign");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_LE(banner->width, 145);
+}
