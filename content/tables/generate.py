@@ -635,19 +635,26 @@ def campaign_level(n):
 
 
 RUSH = [
-    # scene, night, f15, f14, enemies, levels, roster added, reward
-    (1, 0, 200, 120, 20, (3, 4), [2001, 2002, 2004], 500), (1, 0, 220, 130, 22, (4, 4), [2003], 600),
-    (2, 0, 240, 140, 24, (4, 5), [2005, 2017], 700), (2, 1, 260, 150, 26, (5, 5), [2006, 2018], 800),
-    (3, 0, 280, 160, 28, (5, 6), [2009], 900), (3, 1, 300, 170, 30, (6, 7), [2010, 2019], 1000),
-    (4, 0, 320, 180, 32, (7, 8), [2011, 2013], 1100), (4, 1, 340, 190, 34, (8, 9), [2012], 1200),
-    (2, 0, 360, 200, 36, (9, 10), [2014], 1300), (4, 1, 400, 220, 38, (10, 12), [2015], 1500),
+    # scene, night, f15, f14, enemies, levels, roster added, reward, ms between the five groups
+    (1, 0, 200, 120, 20, (3, 4), [2001, 2002, 2004], 500, 10000),
+    (1, 0, 220, 130, 22, (4, 4), [2003], 600, 10000),
+    (2, 0, 240, 140, 24, (4, 5), [2005, 2017], 700, 10000),
+    (2, 1, 260, 150, 26, (5, 5), [2006, 2018], 800, 10000),
+    (3, 0, 280, 160, 28, (5, 6), [2009], 900, 10000),
+    (3, 1, 300, 170, 30, (6, 7), [2010, 2019], 1000, 10000),
+    (4, 0, 320, 180, 32, (7, 8), [2011, 2013], 1100, 10000),
+    (4, 1, 340, 190, 34, (8, 9), [2012], 1200, 10000),
+    (2, 0, 360, 200, 36, (8, 10), [2014], 1300, 12500),
+    (4, 1, 450, 240, 38, (8, 9), [2015], 1500, 15000),
 ]
+# The last stage ends on a boss in its last group.
+RUSH_BOSS = (2025, 5)
 
 
 def rush_levels():
     levels = []
     roster = []
-    for index, (scene, night, start, points, count, (low, high), added, reward) in enumerate(RUSH):
+    for index, (scene, night, start, points, count, (low, high), added, reward, gap) in enumerate(RUSH):
         roster += added
         sizes = split(count, 5)
         groups = []
@@ -659,9 +666,11 @@ def rush_levels():
                 # Walks the whole pool in turn (from a stage's own offset), so every kind takes the field.
                 enemies.append({"unit": pool[(pick + index) % len(pool)], "level": low if pick % 2 else high})
                 pick += 1
-            groups.append({"id": 3000 + g * 10000, "enemies": enemies})
+            groups.append({"id": 3000 + g * gap, "enemies": enemies})
         if index == len(RUSH) - 1:
-            groups[-1]["enemies"].append({"unit": 2025, "level": 8, "boss": 1, "warning": "南原大尉来袭！", "coming": 1})
+            boss, level = RUSH_BOSS
+            groups[-1]["enemies"].append({"unit": boss, "level": level, "boss": 1,
+                                          "warning": "%s来袭！" % BOSS_NAMES[boss], "coming": 1})
         place_stars(groups)
         units = distinct_units(groups)
         total = sum(len(g["enemies"]) for g in groups)

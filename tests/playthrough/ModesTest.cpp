@@ -76,9 +76,7 @@ TEST_F(Modes, TheLevelRushIsWonStageByStageFromStageOne) {
     EXPECT_EQ(ConfigData::GetInstance()->getLevelRushID(), kRushStagesOfTheFirstRun + 1);
 }
 
-// Off until the content lets a player of the campaign win the last stages: the hero falls in stage
-// 10 on every attempt, whatever the upgrades and the crates (and at times in stage 9).
-TEST_F(Modes, DISABLED_TheLevelRushIsWonToItsLastStageAndShowsItDone) {
+TEST_F(Modes, TheLevelRushIsWonToItsLastStageAndShowsItDone) {
     const int last = CSingleton<CAllInfoData>::instance()->GetLastRushLevelID();
     ASSERT_GT(last, kRushStagesOfTheFirstRun);
     ConfigData::GetInstance()->setLevelRushID(kRushStagesOfTheFirstRun + 1);
