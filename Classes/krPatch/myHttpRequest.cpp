@@ -92,7 +92,8 @@ bool myHttpRequest::save(const std::vector<char>& body) const {
         engine::Log::warn("file create error");
         return false;
     }
-    const bool written = std::fwrite(body.data(), 1, body.size(), file) == body.size();
+    // An empty body has no data pointer to hand to fwrite.
+    const bool written = body.empty() || std::fwrite(body.data(), 1, body.size(), file) == body.size();
     const bool closed = std::fclose(file) == 0;
     if (!written || !closed) {
         engine::Log::warn("file write error: %s", path.c_str());

@@ -3,6 +3,7 @@
 #include "game/krPatch/ZipBuilder.h"
 
 #include "engine/FakeHttpTransport.h"
+#include "support/TempDir.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "net/CMyUtils.h"
@@ -26,9 +27,11 @@ protected:
     void SetUp() override {
         useTransport(fake);
         writable = engine::FileUtils::getInstance().writablePath();
-        ASSERT_TRUE(krpatchtest::WriteZip(writable + "../source.zip", {{"res/", ""}, {"res/new.txt", "NEW"}}));
-        archive = krpatchtest::ReadAll(writable + "../source.zip");
-        fs::remove(writable + "../source.zip");
+        // Built in a folder of its own: test processes run side by side and share the temp folder.
+        const testsupport::TempDir source;
+        ASSERT_TRUE(krpatchtest::WriteZip(source.path() + "source.zip", {{"res/", ""}, {"res/new.txt", "NEW"}}));
+        archive = krpatchtest::ReadAll(source.path() + "source.zip");
+        ASSERT_FALSE(archive.empty());
     }
     void TearDown() override {
         fake->close();
@@ -98,10 +101,10 @@ TEST_F(myHttpRequestTest, TransportFailureIsNoResponse) {
 }
 
 TEST_F(myHttpRequestTest, HostileArchiveFromTheServerFailsToUnpackAndWritesNothingOutside) {
-    const std::string hostileZip = writable + "../hostile.zip";
+    const testsupport::TempDir source;
+    const std::string hostileZip = source.path() + "hostile.zip";
     ASSERT_TRUE(krpatchtest::WriteZip(hostileZip, {{"../escaped.txt", "evil"}}));
     const std::string bytes = krpatchtest::ReadAll(hostileZip);
-    fs::remove(hostileZip);
     Download download;
     download.request->getFileAndUnzip("http://patch.example/Patch/", "p2.zip", writable,
                                       static_cast<int>(bytes.size()), CMyUtils::md5hashfile(bytes));
