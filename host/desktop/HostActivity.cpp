@@ -11,6 +11,8 @@
 #include "engine/Jni.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
 
 #include <fstream>
 #include <random>
@@ -18,6 +20,8 @@
 namespace desktop {
 
 namespace {
+
+constexpr int kSplashZ = 1 << 20;
 
 bool wellFormed(const std::string& id) {
     if (id.size() != 40) return false;
@@ -31,6 +35,17 @@ bool wellFormed(const std::string& id) {
 engine::Ref* splashTimer() {
     static engine::Ref* s_timer = new engine::Ref();
     return s_timer;
+}
+
+// Where the phone plays its logo video, the game's name over the boot scene, gone with the splash.
+engine::WeakRef<engine::Sprite> showSplashPicture() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    engine::Sprite* logo = scene ? engine::Sprite::create("LoginUI/GameName", true) : nullptr;
+    if (!logo) return {};
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    logo->setPosition(window.width / 2, window.height / 2);
+    scene->addChild(logo, kSplashZ);
+    return logo;
 }
 
 }  // namespace
@@ -52,7 +67,12 @@ void HostActivity::install(const Settings& settings) {
         engine::Log::info("HostActivity: logo splash");
         const std::string id = deviceId(engine::FileUtils::getInstance().writablePath());
         engine::Director::getInstance()->getScheduler().scheduleOnce(
-            splashTimer(), "HostActivity::splash", [id](float) { HostEntry::logoVideoComplete(id); }, kSplashSeconds);
+            splashTimer(), "HostActivity::splash",
+            [id, logo = showSplashPicture()](float) {
+                if (engine::Sprite* shown = logo.get()) shown->removeFromParent();
+                HostEntry::logoVideoComplete(id);
+            },
+            kSplashSeconds);
         return engine::jni::Value{};
     });
     engine::jni::registerStaticMethod(KJNIPackageName, "showCloseDialog", "()V", [](const engine::jni::Object&, auto) {

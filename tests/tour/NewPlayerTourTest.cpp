@@ -25,7 +25,8 @@ TEST(ScreenshotTour, ANewPlayerFromTheBootToTheFirstLesson) {
     ASSERT_TRUE(tour.open());
     ASSERT_TRUE(tour.until([] { return runningLayer<PatchScene>() != nullptr; }));
     tour.frames(10);
-    ASSERT_NO_FATAL_FAILURE(tour.shoot("01-boot-splash", {}, Tour::Look::Dark));
+    // The desktop host shows the game's name where the phone plays its logo video.
+    ASSERT_NO_FATAL_FAILURE(tour.shoot("01-boot-splash", {"LoginUI/GameName"}));
 
     ASSERT_TRUE(tour.until([] { return runningLayer<LoginScene>() != nullptr && tour::settled(); }));
     // The title's animation and the panel's slide.
