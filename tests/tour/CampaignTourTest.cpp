@@ -172,7 +172,9 @@ TEST_F(CampaignTour, ThePreBattleSceneIntoABattleAndItsPauseMenu) {
     ASSERT_NO_FATAL_FAILURE(tour.shoot("27-loading", {}, Tour::Look::Dark));
     ASSERT_NO_FATAL_FAILURE(toBattle());
 
-    // The buttons call units and cast skills until the first fallen enemies leave drops.
+    // The hero walks towards the fight, the view with him, as a finger held ahead of him does it;
+    // then the buttons call units and cast skills until the first fallen enemies leave drops.
+    tour.hold(900, 380, 6);
     for (int second = 0; second < 40; ++second) {
         pressReadyButtons();
         tour.seconds(1);

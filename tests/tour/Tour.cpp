@@ -118,6 +118,13 @@ void Tour::tapAt(float x, float y) {
     frames(2);
 }
 
+void Tour::hold(float x, float y, double time) {
+    pushMouse(int(desktop::ScriptedEvent::Kind::Down), x, y);
+    seconds(time);
+    pushMouse(int(desktop::ScriptedEvent::Kind::Up), x, y);
+    frames(2);
+}
+
 void Tour::tap(const engine::Node* node) {
     ASSERT_NE(node, nullptr);
     ASSERT_TRUE(testsupport::HeadlessApp::isTappable(node));

@@ -43,6 +43,8 @@ public:
     bool until(const std::function<bool()>& done, double time = 30);
     // A mouse tap at a point of the design space (bottom left based), down and up two frames apart.
     void tapAt(float x, float y);
+    // A finger held still at a point for `time` seconds, then lifted.
+    void hold(float x, float y, double time);
     // A tap on the centre of what a player sees of the node; fails the test when it is not there
     // or cannot be tapped.
     void tap(const engine::Node* node);
