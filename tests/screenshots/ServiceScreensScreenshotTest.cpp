@@ -2,6 +2,7 @@
 // under Xvfb, each reached from the town by mouse against the local game server (its state
 // seeded with the player, a few draws and friends; its activity list open).
 #include "GameRun.h"
+#include "support/ServerDraw.h"
 
 #include <json/json.h>
 
@@ -29,15 +30,7 @@ protected:
         player["chances"] = 3;
         player["inviteCount"] = 3;
         player["inviteClaimed"].append(1);
-        Json::Value draw(Json::objectValue);
-        draw["id"] = 50;
-        draw["round_time"] = "2026-12-30 10:00:00";
-        draw["prize"] = 2;
-        draw["obj"] = 1;
-        draw["addrinfo"] = 0;
-        draw["gold"] = 0;
-        draw["claimed"] = false;
-        player["draws"].append(draw);
+        player["draws"].append(testsupport::ServerDraw(50, "2026-12-30 10:00:00", 2, 1, 0));
         Json::Value state(Json::objectValue);
         state["nextUid"] = kUid + 1;
         state["nextDrawId"] = 100;

@@ -5,6 +5,7 @@
 #include "FindNode.h"
 #include "ReturningPlayer.h"
 #include "Tour.h"
+#include "support/ServerDraw.h"
 
 #include "server/ServerState.h"
 #include "view/ui/InviteAwardsPanel.h"
@@ -33,15 +34,7 @@ protected:
             player["chances"] = 3;
             player["inviteCount"] = 3;
             player["inviteClaimed"].append(1);
-            Json::Value draw(Json::objectValue);
-            draw["id"] = 50;
-            draw["round_time"] = "2026-12-30 10:00:00";
-            draw["prize"] = 2;
-            draw["obj"] = 1;
-            draw["addrinfo"] = 0;
-            draw["gold"] = 0;
-            draw["claimed"] = false;
-            player["draws"].append(draw);
+            player["draws"].append(testsupport::ServerDraw(50, "2026-12-30 10:00:00", 2, 1, 0));
             Json::Value win(Json::objectValue);
             win["nickname"] = "tester";
             win["prize"] = 2;

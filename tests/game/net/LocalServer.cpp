@@ -8,6 +8,7 @@
 #include "net/JLoader.h"
 #include "net/MsgReqRes.h"
 #include "vo/ConfigData.h"
+#include "support/ServerDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -57,17 +58,8 @@ void LocalServer::giveDraws(std::uint32_t uid, int chances, const std::vector<Lo
         Json::Value& player = *state.player(uid);
         player["chances"] = chances;
         player["draws"] = Json::Value(Json::arrayValue);
-        for (const LotteryDraw& d : draws) {
-            Json::Value draw(Json::objectValue);
-            draw["id"] = d.id;
-            draw["round_time"] = "2026-01-01 08:00:00";
-            draw["prize"] = d.prize;
-            draw["obj"] = d.obj;
-            draw["addrinfo"] = d.addrinfo;
-            draw["gold"] = 0;
-            draw["claimed"] = false;
-            player["draws"].append(draw);
-        }
+        for (const LotteryDraw& d : draws)
+            player["draws"].append(testsupport::ServerDraw(d.id, "2026-01-01 08:00:00", d.prize, d.obj, d.addrinfo));
     });
 }
 
