@@ -13,6 +13,7 @@
 #include "vo/ExchangeVO.h"
 #include "vo/SkillIconVO.h"
 #include "vo/SoldierIconVO.h"
+#include "support/ExchangeList.h"
 
 #include <regex>
 
@@ -212,32 +213,13 @@ TEST(GameModelHeal, AmountIsTheRateInTenThousandthsAndNothingBelowOnePoint) {
 
 // ---- Values parked between battles ------------------------------------------------------------
 
-namespace {
-
-engine::Array* exchangeList(std::initializer_list<std::array<int, 4>> entries) {
-    engine::Array* list = engine::Array::create();
-    for (const auto& [type, left, right, discount] : entries) {
-        auto* entry = new ExchangeVO();
-        entry->autorelease();
-        entry->setType(type);
-        entry->setNumLeft(left);
-        entry->setNumRight(right);
-        entry->setDiscount(discount);
-        list->add(entry);
-    }
-    list->retain();  // the model takes over this reference
-    return list;
-}
-
-}  // namespace
-
 TEST(GameModelStore, ExchangeQueriesFollowTypeAndAmount) {
     GameModel* model = GameModel::GetInstance();
     model->setExchangeList(nullptr);
     EXPECT_EQ(model->getExchangeNum(EXCHANGE_GOLD_FOR_MONEY, 60), -1);
     EXPECT_EQ(model->getShopItemNum(), 0);
     EXPECT_FALSE(model->isEndlessBujixiangDiscount());
-    model->setExchangeList(exchangeList({{3, 1, 30, 0}, {1, 60, 6, 0}, {2, 2000, 10, 0}, {1, 300, 30, 0}, {4, 5, 12, 1},
+    model->setExchangeList(testsupport::ExchangeList({{3, 1, 30, 0}, {1, 60, 6, 0}, {2, 2000, 10, 0}, {1, 300, 30, 0}, {4, 5, 12, 1},
                                          {3, 9, 99, 1}}));
     struct Case {
         ExchangeType type;

@@ -32,6 +32,7 @@
 #include "app/GameConfig.h"
 #include "engine/NotificationCenter.h"
 #include "view/widget/ShowTip.h"
+#include "support/ExchangeList.h"
 
 #include <algorithm>
 #include <chrono>
@@ -251,17 +252,7 @@ TEST_F(HudBattle, AGoldReviveIsSpentOnceAndAppliedOnlyOnTheServersAnswerThenACan
 
 TEST_F(HudBattle, ShortOfGoldTheOfferIsTheFirstPackLargerThanThePriceAndCancelClearsThePurchase) {
     GivePaidRevivesOnly(0);
-    engine::Array* list = engine::Array::create();
-    for (auto [type, gold, money] : {std::tuple{2, 500, 5}, std::tuple{1, 10, 1}, std::tuple{1, 60, 6}, std::tuple{1, 190, 18}}) {
-        auto* entry = new ExchangeVO();
-        entry->setType(type);
-        entry->setNumLeft(gold);
-        entry->setNumRight(money);
-        list->add(entry);
-        entry->release();
-    }
-    list->retain();
-    GameModel::GetInstance()->setExchangeList(list);
+    GameModel::GetInstance()->setExchangeList(testsupport::ExchangeList({{2, 500, 5}, {1, 10, 1}, {1, 60, 6}, {1, 190, 18}}));
     Choose({1001}, {});
     ASSERT_TRUE(Enter());
     FellHero();
@@ -284,14 +275,7 @@ TEST_F(HudBattle, ShortOfGoldTheOfferIsTheFirstPackLargerThanThePriceAndCancelCl
 
 TEST_F(HudBattle, WithNoPackToBuyTheOfferSaysSoAndOkNeverBuys) {
     GivePaidRevivesOnly(0);
-    engine::Array* list = engine::Array::create();
-    auto* small = new ExchangeVO();
-    small->setType(1);
-    small->setNumLeft(10);
-    list->add(small);
-    small->release();
-    list->retain();
-    GameModel::GetInstance()->setExchangeList(list);
+    GameModel::GetInstance()->setExchangeList(testsupport::ExchangeList({{1, 10, 0}}));
     Choose({1001}, {});
     ASSERT_TRUE(Enter());
     FellHero();
@@ -319,15 +303,7 @@ TEST_F(HudBattle, WithoutTheStoreListTheOfferWaitsForItThenOffersItsPack) {
     tapButton(panel->getOkButton());
     EXPECT_EQ(panel->getMode(), RevivePanel::MODE_GOLD);
     // The list arrives.
-    engine::Array* list = engine::Array::create();
-    auto* pack = new ExchangeVO();
-    pack->setType(1);
-    pack->setNumLeft(60);
-    pack->setNumRight(6);
-    list->add(pack);
-    pack->release();
-    list->retain();
-    GameModel::GetInstance()->setExchangeList(list);
+    GameModel::GetInstance()->setExchangeList(testsupport::ExchangeList({{1, 60, 6}}));
     engine::NotificationCenter::getInstance().postNotification(GameConfig::EXCHANGE_XML_ON_LOAD);
     EXPECT_EQ(panel->getMode(), RevivePanel::MODE_PURCHASE);
     ASSERT_NE(panel->getBuyEntry(), nullptr);

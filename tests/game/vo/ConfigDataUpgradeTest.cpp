@@ -23,6 +23,7 @@
 #include "view/widget/ShowTip.h"
 #include "vo/ConfigData.h"
 #include "vo/ExchangeVO.h"
+#include "support/ExchangeList.h"
 
 #include <gtest/gtest.h>
 
@@ -33,21 +34,6 @@ using profiletest::ProfileFixture;
 
 namespace {
 
-// type, amount received, price
-engine::Array* exchangeList(std::initializer_list<std::array<int, 3>> entries) {
-    auto* list = new engine::Array();
-    int id = 1;
-    for (const auto& [type, left, right] : entries) {
-        auto* entry = new ExchangeVO();
-        entry->setType(type);
-        entry->setNumLeft(left);
-        entry->setNumRight(right);
-        entry->setID(id++);
-        list->add(entry);
-        entry->release();
-    }
-    return list;
-}
 
 // The store list file of the entries, as the list server sends it.
 std::string exchangeXml(std::initializer_list<std::array<int, 3>> entries) {
@@ -283,7 +269,7 @@ TEST_F(ConfigDataUpgrade, WhenNoPackFitsNothingIsOfferedAndNothingStaleIsBought)
 }
 
 TEST_F(ConfigDataUpgrade, OnlyTheExchangesOwnConfirmationCreditsItsSilver) {
-    GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}}));
+    GameModel::GetInstance()->setExchangeList(testsupport::ExchangeList({{2, 2000, 10}}));
     profile->SetGold(100);
     profile->ShopBuy(0);
     ASSERT_EQ(profile->GetAddCoin(), 2000);
@@ -320,7 +306,7 @@ TEST_F(ConfigDataUpgrade, EveryFailureReleasesThePendingExchange) {
     };
     nettest::LocalServer local;
     local.addPlayer("buyer", 1000);
-    GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}}));
+    GameModel::GetInstance()->setExchangeList(testsupport::ExchangeList({{2, 2000, 10}}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         profile->SetSilver(0);
@@ -376,7 +362,7 @@ TEST_F(ConfigDataUpgrade, AFailedPaymentDropsTheExchangeThatWasToFollowIt) {
 TEST_F(ConfigDataUpgrade, AnExchangeIsAnsweredAsTheExchangeThatWasSentWhateverWasAskedSince) {
     nettest::LocalServer local;
     const uint32_t uid = local.addPlayer("buyer", 100);
-    GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}}));
+    GameModel::GetInstance()->setExchangeList(testsupport::ExchangeList({{2, 2000, 10}}));
     profile->SetGold(100);
     // The exchange's answer is slow: a payment reported meanwhile is asked for before it comes.
     local.server().injectFault({korvath::server::Fault::Delay, "Money", "index", 1, std::chrono::milliseconds(1000)});
@@ -399,7 +385,7 @@ TEST_F(ConfigDataUpgrade, AnExchangeIsAnsweredAsTheExchangeThatWasSentWhateverWa
 TEST_F(ConfigDataUpgrade, AnExchangeReplacedBeforeItIsSentIsGivenUp) {
     nettest::LocalServer local;
     local.addPlayer("buyer", 100);
-    GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}}));
+    GameModel::GetInstance()->setExchangeList(testsupport::ExchangeList({{2, 2000, 10}}));
     profile->SetGold(100);
     profile->ShopBuy(0);
     // Reported before the exchange's time has come back: only the payment is sent.
@@ -419,7 +405,7 @@ TEST_F(ConfigDataUpgrade, AnExchangeReplacedBeforeItIsSentIsGivenUp) {
 TEST_F(ConfigDataUpgrade, ASecondExchangeWaitsUntilTheFirstIsAnswered) {
     nettest::LocalServer local;
     local.addPlayer("buyer", 100);
-    GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}}));
+    GameModel::GetInstance()->setExchangeList(testsupport::ExchangeList({{2, 2000, 10}}));
     profile->SetGold(100);
     profile->ShopBuy(0);
     const std::size_t requests = requestsInFlight();
@@ -446,7 +432,7 @@ TEST_F(ConfigDataUpgrade, ASecondExchangeWaitsUntilTheFirstIsAnswered) {
 
 TEST_F(ConfigDataUpgrade, ShopBuyRefusesWhatItCannotBuy) {
     profile->ShopBuy(0);  // no list at all
-    GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}, {1, 60, 6}, {5, 1, 30}}));
+    GameModel::GetInstance()->setExchangeList(testsupport::ExchangeList({{2, 2000, 10}, {1, 60, 6}, {5, 1, 30}}));
     testsupport::HostCalls host;
     const std::size_t requests = requestsInFlight();
     profile->ShopBuy(-1);
@@ -474,7 +460,7 @@ TEST_F(ConfigDataUpgrade, OnTheWoChannelAShortfallOnlyTellsAndTheStoreSellsNothi
     const std::size_t requests = requestsInFlight();
     profile->SetSilver(10);
     profile->UpgradeJudge(1001, UPDATE_SILVER);
-    GameModel::GetInstance()->setExchangeList(exchangeList({{2, 2000, 10}}));
+    GameModel::GetInstance()->setExchangeList(testsupport::ExchangeList({{2, 2000, 10}}));
     profile->SetGold(100);
     profile->ShopBuy(0);
     GameConfig::CURRENT_APP_CHANLE = channel;
