@@ -118,8 +118,8 @@ void CBaseAnimSprite::RunOnChild(engine::Animation* animation, bool loop, bool l
     m_pCurAnimate.reset(animate);
     engine::Action* action = nullptr;
     if (loop) {
-        // A speed action can only wrap a finite action, so the slowed loop repeats an animate
-        // whose frames last 0.08 / 0.8 s: the same pace as Speed(0.8) over the loop.
+        // The slowed loop repeats an animate whose frames last 0.08 / 0.8 s: the pace of Speed(0.8)
+        // over the loop, with each frame's time exact where a speed action rounds every step.
         if (!m_bSpeedControl && !loopAtNormalSpeed) {
             engine::Animation* slowed = engine::Animation::create();
             for (const engine::AnimationFrame& frame : animation->getFrames()) slowed->addFrame(frame.frame.get(), frame.delayUnits);
@@ -128,7 +128,10 @@ void CBaseAnimSprite::RunOnChild(engine::Animation* animation, bool loop, bool l
             m_pCurAnimate.reset(animate);
         }
         action = engine::RepeatForever::create(animate);
-        if (m_bSpeedControl) action->setTag(kSpeedTag);
+        if (m_bSpeedControl) {
+            action = engine::Speed::create(action, 1.0f);
+            action->setTag(kSpeedTag);
+        }
     } else {
         engine::Sequence* once = engine::Sequence::create(
             animate, engine::CallFunc::create([this] { onAnimationFinished(); }, this));

@@ -51,9 +51,12 @@ void CMainPlayer::onSkillShowCallback() {
 }
 
 void CMainPlayer::onAnimationFinished() {
+    // A skill act shorter than its release (or missing) still holds the hero until the burst is
+    // out: targeting would otherwise stop the pending release with the hero's other actions.
+    const bool releasePending = m_eCharState == STATE_SKILL;
     SetAttackTarget(nullptr);
     PlayActById(ACT_IDLE);
-    m_eCharState = STATE_IDLE;
+    m_eCharState = releasePending ? STATE_SKILL : STATE_IDLE;
 }
 
 void CMainPlayer::checkTarget() {

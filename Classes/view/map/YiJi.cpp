@@ -114,7 +114,8 @@ void YiJi::UseSkill() {
 
 void YiJi::beHurt(int) {
     if (m_bUntargetable) return;
-    for (int tag : {kDanceTag, kWalkTimerTag, kCooldownTag, kTagWalk}) stopActionByTag(tag);
+    // A kick's knock-back and the walk it orders afterwards would turn her back to the player's base.
+    for (int tag : {kDanceTag, kWalkTimerTag, kCooldownTag, kTagWalk, kTagKick}) stopActionByTag(tag);
     m_bDancing = false;
     m_fMoveSpeed *= 2;
     m_bUntargetable = true;

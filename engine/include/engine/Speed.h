@@ -5,11 +5,12 @@
 
 namespace engine {
 
-// Scales the time its inner action sees (each step's ticks rounded).
+// Scales the time its inner action sees (each step's ticks rounded); the inner action may be
+// finite or endless (RepeatForever).
 class Speed : public Action {
 public:
-    static Speed* create(ActionInterval* action, float speed);
-    bool init(ActionInterval* action, float speed);
+    static Speed* create(Action* action, float speed);
+    bool init(Action* action, float speed);
     void startWithTarget(Node* target) override;
     void stop() override;
     bool isDone() const override;
@@ -17,10 +18,10 @@ public:
     void update(float) override {}
     float getSpeed() const { return m_speed; }
     void setSpeed(float speed) { m_speed = speed; }
-    ActionInterval* getInnerAction() const { return m_inner.get(); }
+    Action* getInnerAction() const { return m_inner.get(); }
 
 private:
-    RefPtr<ActionInterval> m_inner;
+    RefPtr<Action> m_inner;
     float m_speed = 1;
 };
 

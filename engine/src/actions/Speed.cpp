@@ -6,9 +6,9 @@
 
 namespace engine {
 
-Speed* Speed::create(ActionInterval* action, float speed) { return createAutoreleased<Speed>(action, speed); }
+Speed* Speed::create(Action* action, float speed) { return createAutoreleased<Speed>(action, speed); }
 
-bool Speed::init(ActionInterval* action, float speed) {
+bool Speed::init(Action* action, float speed) {
     if (!action) return false;
     m_inner = action;
     m_speed = speed;

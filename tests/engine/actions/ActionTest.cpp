@@ -171,6 +171,17 @@ TEST(Actions, EdgeCases) {
         EXPECT_EQ(node->frames.back(), 4) << "never restores";
     }
     {
+        SCOPED_TRACE("A 3-frame loop at 0.08 s in Speed(2) shows a frame every 0.04 s and never ends");
+        auto* node = stage.add<Shown>();
+        Animation* animation = Animation::create();
+        for (int i = 0; i < 3; ++i) animation->addFrame(Integer::create(i));
+        animation->setDelayPerUnit(0.08f);
+        RefPtr<Action> speed(node->runAction(Speed::create(RepeatForever::create(Animate::create(animation)), 2.0f)));
+        stage.app.step(25);  // 0.4 s, 0.8 s of the loop
+        EXPECT_FALSE(speed->isDone());
+        EXPECT_EQ(node->frames, (std::vector<int>{0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1}));
+    }
+    {
         SCOPED_TRACE("ProgressTo from 100 starts at 0; from 30 at 30");
         for (float start : {100.f, 30.f}) {
             auto* node = stage.add<Shown>();

@@ -123,6 +123,18 @@ TEST_F(CBaseAnimSpriteTest, SpeedControlTagsThePlayAndLaterPlaysStartAtOne) {
     EXPECT_FLOAT_EQ(control->getSpeed(), 1.0f);
 }
 
+TEST_F(CBaseAnimSpriteTest, ChangeActionSpeedPacesLoopsAndOneShotsAlike) {
+    for (const bool loop : {false, true}) {
+        SCOPED_TRACE(loop ? "loop" : "once");
+        m_sprite->EanbleChangeActionSpeed(true);
+        ASSERT_TRUE(m_sprite->PlayAnim("p201_idle", loop ? 1 : 3, loop));
+        m_sprite->ChangeActionSpeed(2.0f);
+        app().step(9);  // 0.133 s, 0.267 s of animation at double speed
+        EXPECT_TRUE(shows("p201_idle0003"));
+        m_sprite->PlayAnim("p201_attack", 7, false);
+    }
+}
+
 TEST_F(CBaseAnimSpriteTest, AMissingAnimationShowsTheBoxAndAOneShotStillFinishes) {
     EXPECT_FALSE(m_sprite->PlayAnim("nowhere", 3, false));
     ASSERT_EQ(boxes().size(), 1u);

@@ -20,12 +20,17 @@ protected:
         standardArt(1, 6);
         texture(107, "p001_attack2", 6, "role/p001_");
         texture(108, "p001_skill", 8, "role/p001_");
+        texture(109, "p001_skillshort", 3, "role/p001_");
         character(1, {{1, {101, 0}}, {2, {102, 0}}, {3, {103, 0}}, {4, {104, 0}}, {7, {107, 0}}, {8, {108, 0}}});
+        character(2, {{1, {101, 0}}, {2, {102, 0}}, {3, {103, 0}}, {4, {104, 0}}, {7, {107, 0}}, {8, {109, 0}}});
+        character(3, {{1, {101, 0}}, {2, {102, 0}}, {3, {103, 0}}, {4, {104, 0}}, {7, {107, 0}}});
         standardArt(201);
         texture(90011, "e001_fire", 8, "effect/e001");
         texture(90012, "e001_bomb", 9, "effect/e001");
         app().resources().write("effect/baoLieJian_bullet.png", testsupport::pngBytes(80, 20));
         unit(9001, {{{1, 1}, {3, 700}, {5, 100}, {6, 1000}, {7, 200}, {8, 120}, {13, 12001}}});
+        unit(9002, {{{1, 2}, {3, 700}, {5, 100}, {6, 1000}, {7, 200}, {8, 120}}});
+        unit(9003, {{{1, 3}, {3, 700}, {5, 100}, {6, 1000}, {7, 200}, {8, 120}}});
         skill(12001, {{{4, 100}, {8, 5}}});  // a skill that would make the hero heal if kept
         skill(10001, {{{3, 200}, {4, 500}}});
         standardUnit(2001, 201, 1000, 100, 1000, 0, 120);
@@ -130,6 +135,30 @@ TEST_F(CMainPlayerTest, TheSkillActReleasesOneBurstAfterPointFourSecondsAndHolds
     EXPECT_FLOAT_EQ(m_hero->getPositionX(), 1000) << "the walk asked for during the skill never started";
     app().advance(1.5);
     EXPECT_EQ(field()->saved, 1);
+}
+
+TEST_F(CMainPlayerTest, TargetingNeverCancelsASkillsReleaseHoweverShortItsAct) {
+    struct Case {
+        int unit;
+        const char* act;
+    };
+    const Case cases[] = {{9001, "eight frames"}, {9002, "three frames"}, {9003, "no skill act"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.act);
+        CMainPlayer* hero = spawnAs<CMainPlayer>(c.unit, 1000, 320, S::SIDE_HERO);
+        Enemy* ahead = enemy(1200);
+        const int before = field()->saved;
+        hero->useSkill();
+        for (int frame = 0; frame < 36; ++frame) {  // 0.6 s of the battlefield's step
+            hero->Update(0);
+            hero->checkTarget();
+            app().step();
+        }
+        EXPECT_EQ(field()->saved, before + 1);
+        EXPECT_EQ(hero->GetAttackTarget(), ahead) << "and then it fights";
+        CBaseEntity::RemoveEnemy(ahead);
+        CBaseEntity::RemoveMilitary(hero);
+    }
 }
 
 TEST_F(CMainPlayerTest, TheBurstHurtsEnemiesFromTheHeroToItsReachAndBlinksOnlySurvivors) {

@@ -174,6 +174,27 @@ TEST_F(SpecialRoleTest, TheGeishaStopsAt5020BuffsOthersAndFleesOffTheRightEdgeWh
     EXPECT_EQ(geisha->getParent(), nullptr);
 }
 
+TEST_F(SpecialRoleTest, AGeishaKickedWhileTargetableStillFleesOffTheRightEdge) {
+    const engine::RefPtr<GuoShuDaShi> master(role<GuoShuDaShi>(1008, 1000, S::SIDE_SOLDIER));
+    const engine::RefPtr<YiJi> geisha(role<YiJi>(2019, 1100));
+    geisha->SetBlood(1000);  // more than a kick takes, so the kick knocks her back
+    geisha->SetMoveSpeed(100);
+    master->PlayActById(S::ACT_WALK);
+    float fledAt = 0;
+    int framesLeftward = 0;
+    for (int frame = 0; frame < 600 && geisha->getParent(); ++frame) {
+        const float before = geisha->getPositionX();
+        app().step();
+        if (!geisha->IsUntargetable()) continue;
+        if (fledAt == 0) fledAt = before;
+        if (geisha->getPositionX() < before || geisha->GetFaceDir() != CBaseEntity::FACE_RIGHT) ++framesLeftward;
+    }
+    ASSERT_GT(fledAt, 0) << "the kick made her flee";
+    EXPECT_EQ(framesLeftward, 0);
+    EXPECT_EQ(geisha->getParent(), nullptr) << "gone once her flight ends";
+    EXPECT_GE(geisha->getPositionX(), fledAt + YiJi::kFleeDistance - 1);
+}
+
 TEST_F(SpecialRoleTest, AGeishaWithoutASkillRowOnlyDances) {
     CBaseCharacter* friendNear = spawn(2001, 4900);
     YiJi* geisha = role<YiJi>(2001, 5000);  // a row that names no skill
