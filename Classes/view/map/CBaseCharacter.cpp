@@ -291,9 +291,12 @@ void CBaseCharacter::ReleaseKeepObject() {
 }
 
 void CBaseCharacter::destory() {
-    if (m_pShadow) {
-        m_pShadow->removeFromParent();
-        m_pShadow.reset();
-    }
+    RemoveShadow();
     stopAllActions();
+}
+
+void CBaseCharacter::RemoveShadow() {
+    if (!m_pShadow) return;
+    m_pShadow->removeFromParent();
+    m_pShadow.reset();
 }

@@ -11,6 +11,7 @@
 
 #include "krDataInfo/CKrDataDropItem.h"
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -53,6 +54,8 @@ public:
     ~CBaseCharacter() override;
 
     virtual void setShadow(engine::Sprite* shadow) { m_pShadow = shadow; }
+    // Takes the shadow off the field and forgets it.
+    void RemoveShadow();
     virtual void LoadSetting(int unitId, int level);
     // The per-frame step; here only the shadow follows the unit.
     virtual void Update(float dt);
@@ -73,6 +76,8 @@ public:
     virtual void ProcessBulletHitResult(CBaseBullet* carrier);
     // A short blink when a hero's hit leaves the unit alive; only enemies blink.
     virtual void hurtBlink() {}
+    // Only an enemy can be a building; skills and roles pass buildings over.
+    virtual bool isBuilding() const { return false; }
 
     void ReleaseKeepObject() override;
 
@@ -176,8 +181,16 @@ protected:
     void ScheduleEvent(const CKrEventInfo* event);
     // The other side's list (or the own side's when `ownSide`).
     engine::Array* SideList(bool ownSide) const;
+    // The nearest unit of `units` at or ahead of x `from` (to the right when `right`) that is
+    // targetable, alive, not trapped and `accepted`; of two at one x, the earlier in the list.
+    template <class Accept>
+    static CBaseCharacter* NearestAhead(engine::Array* units, float from, bool right, Accept accepted);
     // The shot the far-attack record describes, straight or arcing.
     void ShootByRecord(bool straight);
+    // The shot an act's event describes.
+    void ShootByEvent(engine::Ref* eventId, bool straight);
+    // Launches one projectile at the target, straight or arcing.
+    void Shoot(bool straight, int textureId, const engine::Vec2& start, const engine::Vec2& aim);
     // A spark on the unit for a while (the hurt and heal sparks).
     void ShowSpark(engine::WeakRef<BaseEffect>& slot, const char* anim, const engine::Vec2& at, float seconds);
 
@@ -217,5 +230,28 @@ protected:
     CharKind m_eKind = KIND_NORMAL;
 
 private:
+    enum class AttackChange { Up, Down };
+
     void doSibEvent(int eventId, std::set<int>& visited);
+    // Runs `then` `seconds` from now on the timer node (which the caller has checked), tagged `tag`.
+    void RunOnTimer(float seconds, int tag, std::function<void()> then);
+    CBuffData& SlotOf(AttackChange change);
+    // The attack up or down slot holds the buff for its duration; its icon follows the slot.
+    void HoldAttackChange(AttackChange change, const CBuffData& buff);
+    void EndAttackChange(AttackChange change);
+    void ShowAttackChange(AttackChange change);
 };
+
+template <class Accept>
+CBaseCharacter* CBaseCharacter::NearestAhead(engine::Array* units, float from, bool right, Accept accepted) {
+    if (!units) return nullptr;
+    CBaseCharacter* kept = nullptr;
+    for (engine::Ref* member : *units) {
+        auto* unit = static_cast<CBaseCharacter*>(member);
+        if (unit->IsUntargetable() || unit->IsTrapped() || unit->GetBlood() <= 0 || !accepted(*unit)) continue;
+        const float x = unit->getPositionX();
+        if (right ? x < from : x > from) continue;
+        if (!kept || (right ? x < kept->getPositionX() : x > kept->getPositionX())) kept = unit;
+    }
+    return kept;
+}

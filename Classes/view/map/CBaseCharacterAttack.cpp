@@ -12,7 +12,6 @@
 #include "view/map/CharacterDeadEvent.h"
 
 #include "engine/CallFunc.h"
-#include "engine/DelayTime.h"
 #include "engine/JumpTo.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sequence.h"
@@ -126,8 +125,7 @@ void CBaseCharacter::ShootByRecord(bool straight) {
         if (target->getPositionX() > start.x) return;
         aim.x = start.x - 1;
     }
-    if (straight) ShotLinear(far->m_iProjectileTex, start, aim);
-    else ShotCurve(far->m_iProjectileTex, start, aim);
+    Shoot(straight, far->m_iProjectileTex, start, aim);
     if (far->m_iMuzzleTex != 0) {
         const std::string anim = AnimOfTexture(far->m_iMuzzleTex);
         if (!anim.empty()) BaseEffect::PlayAt(anim, m_eFaceDir, getParent(), muzzle, static_cast<int>(kDepthBase - muzzle.y));
@@ -135,30 +133,23 @@ void CBaseCharacter::ShootByRecord(bool straight) {
     StartAttackCD();
 }
 
-void CBaseCharacter::onLinearShot(engine::Ref* eventId) {
-    const CKrEventInfo* event = eventOf(eventId);
-    const engine::RefPtr<CBaseCharacter> target = m_pAttackTarget;
-    if (!event || !target || target->IsTrapped()) return;
-    m_iDamage = GetAttackPoint();
-    const float d = Dir();
-    const engine::Vec2 start = getPosition() + engine::Vec2(d * static_cast<float>(event->GetParam(1)), static_cast<float>(event->GetParam(2)));
-    ShotLinear(event->GetParam(3), start, {target->getPositionX() + d * kStraightAimAhead, target->getPositionY()});
-    if (event->GetParam(4) != 0) {
-        const std::string anim = AnimOfTexture(event->GetParam(4));
-        if (!anim.empty()) BaseEffect::PlayAt(anim, m_eFaceDir, getParent(), start, 0);
-    }
-    StartAttackCD();
-}
+void CBaseCharacter::onLinearShot(engine::Ref* eventId) { ShootByEvent(eventId, true); }
 
-void CBaseCharacter::onCurveShot(engine::Ref* eventId) {
+void CBaseCharacter::onCurveShot(engine::Ref* eventId) { ShootByEvent(eventId, false); }
+
+void CBaseCharacter::ShootByEvent(engine::Ref* eventId, bool straight) {
     const CKrEventInfo* event = eventOf(eventId);
     const engine::RefPtr<CBaseCharacter> target = m_pAttackTarget;
     if (!event || !target || target->IsTrapped()) return;
-    // The arc keeps the damage last computed; its hit effect stays for later hits.
-    m_iHitEffectTex = event->GetParam(5);
+    // A straight shot carries the attack of now; an arc keeps the damage last computed, and its
+    // hit effect stays for later hits.
+    if (straight) m_iDamage = GetAttackPoint();
+    else m_iHitEffectTex = event->GetParam(5);
     const float d = Dir();
     const engine::Vec2 start = getPosition() + engine::Vec2(d * static_cast<float>(event->GetParam(1)), static_cast<float>(event->GetParam(2)));
-    ShotCurve(event->GetParam(3), start, target->getPosition());
+    const engine::Vec2 aim = straight ? engine::Vec2(target->getPositionX() + d * kStraightAimAhead, target->getPositionY())
+                                      : target->getPosition();
+    Shoot(straight, event->GetParam(3), start, aim);
     if (event->GetParam(4) != 0) {
         const std::string anim = AnimOfTexture(event->GetParam(4));
         if (!anim.empty()) BaseEffect::PlayAt(anim, m_eFaceDir, getParent(), start, 0);
@@ -167,27 +158,37 @@ void CBaseCharacter::onCurveShot(engine::Ref* eventId) {
 }
 
 void CBaseCharacter::ShotLinear(int textureId, const engine::Vec2& start, const engine::Vec2& aim) {
-    if (!m_pAttackTarget || m_pAttackTarget->IsTrapped()) return;
-    CLinearBullet* bullet = CLinearBullet::create();
-    const bool recordSpeed = m_pFarAttack && m_pFarAttack->m_iSpeed > 0;
-    bullet->SetSpeed(recordSpeed ? static_cast<float>(m_pFarAttack->m_iSpeed) : kLinearDefaultSpeed);
-    bullet->SetTextureId(textureId);
-    bullet->SetLauncher(this);
-    bullet->Shot(start, aim, m_pAttackTarget.get());
-    if (engine::Node* parent = getParent()) parent->addChild(bullet, 0);
-    static_cast<CAttackParams&>(*bullet) = *this;
-    AddBullet(bullet);
+    Shoot(true, textureId, start, aim);
 }
 
 void CBaseCharacter::ShotCurve(int textureId, const engine::Vec2& start, const engine::Vec2& aim) {
-    if (!m_pAttackTarget || m_pAttackTarget->IsTrapped()) return;
-    CCurveBullet* bullet = CCurveBullet::create();
-    const bool recordSpeed = m_pFarAttack && m_pFarAttack->m_iSpeed > 0;
-    bullet->SetSpeed(recordSpeed ? static_cast<float>(m_pFarAttack->m_iSpeed) : kCurveDefaultSpeed);
+    Shoot(false, textureId, start, aim);
+}
+
+namespace {
+
+template <class Bullet>
+CBaseBullet* launch(CBaseCharacter* launcher, float speed, int textureId, const engine::Vec2& start,
+                    const engine::Vec2& aim) {
+    Bullet* bullet = Bullet::create();
+    bullet->SetSpeed(speed);
     bullet->SetTextureId(textureId);
-    bullet->SetLauncher(this);
-    bullet->Shot(start, aim, m_pAttackTarget.get());
-    if (engine::Node* parent = getParent()) parent->addChild(bullet, kImpactZ);
+    bullet->SetLauncher(launcher);
+    bullet->Shot(start, aim, launcher->GetAttackTarget());
+    return bullet;
+}
+
+}  // namespace
+
+void CBaseCharacter::Shoot(bool straight, int textureId, const engine::Vec2& start, const engine::Vec2& aim) {
+    if (!m_pAttackTarget || m_pAttackTarget->IsTrapped()) return;
+    const bool recordSpeed = m_pFarAttack && m_pFarAttack->m_iSpeed > 0;
+    const float speed = recordSpeed ? static_cast<float>(m_pFarAttack->m_iSpeed)
+                                    : (straight ? kLinearDefaultSpeed : kCurveDefaultSpeed);
+    CBaseBullet* bullet = straight ? launch<CLinearBullet>(this, speed, textureId, start, aim)
+                                   : launch<CCurveBullet>(this, speed, textureId, start, aim);
+    // Arcs fly above the units they pass over.
+    if (engine::Node* parent = getParent()) parent->addChild(bullet, straight ? 0 : kImpactZ);
     static_cast<CAttackParams&>(*bullet) = *this;
     AddBullet(bullet);
 }
@@ -196,10 +197,7 @@ void CBaseCharacter::StartAttackCD() {
     if (!m_pTimerNode) return;
     m_pTimerNode->stopActionByTag(kTagAttackCD);
     m_bAttackCDing = true;
-    engine::Action* cooldown = m_pTimerNode->runAction(
-        engine::Sequence::create(engine::DelayTime::create(static_cast<float>(m_iAttackInterval) * 0.001f),
-                                 engine::CallFunc::create([this] { onAttackCD(); }, this)));
-    cooldown->setTag(kTagAttackCD);
+    RunOnTimer(static_cast<float>(m_iAttackInterval) * 0.001f, kTagAttackCD, [this] { onAttackCD(); });
 }
 
 engine::Array* CBaseCharacter::SideList(bool ownSide) const {
@@ -250,14 +248,9 @@ void CBaseCharacter::ProcessBulletHitResult(CBaseBullet* carrier) {
             target->showAddBloodEffect();
             break;
         case HIT_BUFF:
-        case HIT_DEBUFF: {
-            CBuffData buff;
-            buff.m_iKind = buff.m_iType = carrier->m_iBuffType;
-            buff.m_iDuration = carrier->m_iBuffTime;
-            buff.m_iValue = carrier->m_iBuffValue;
-            target->doBuff(buff);
+        case HIT_DEBUFF:
+            target->doBuff(carrier->GivenBuff());
             break;
-        }
         default:
             break;
         }

@@ -7,7 +7,6 @@
 #include "engine/BezierTo.h"
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
-#include "engine/NotificationCenter.h"
 #include "engine/RepeatForever.h"
 #include "engine/RotateBy.h"
 #include "engine/ScaleTo.h"
@@ -42,59 +41,76 @@ void CBaseCharacter::doBuff(const CBuffData& buff) {
     }
 }
 
-void CBaseCharacter::doBuffAttack(const CBuffData& buff) {
-    if (m_iBlood == 0 || !m_pTimerNode) return;
-    m_pTimerNode->stopActionByTag(kTagBuffAttack);
-    m_pTimerNode->runAction(engine::Sequence::create(
-        engine::DelayTime::create(static_cast<float>(buff.m_iDuration) * 0.001f),
-        engine::CallFunc::create([this] { endBuffAttack(); }, this)))->setTag(kTagBuffAttack);
-    m_buffAttack = buff;
-    effectBuffAttack();
-}
+void CBaseCharacter::doBuffAttack(const CBuffData& buff) { HoldAttackChange(AttackChange::Up, buff); }
 
-void CBaseCharacter::doDebuffAttack(const CBuffData& buff) {
-    if (m_iBlood == 0 || !m_pTimerNode) return;
-    m_pTimerNode->stopActionByTag(kTagDebuffAttack);
-    m_pTimerNode->runAction(engine::Sequence::create(
-        engine::DelayTime::create(static_cast<float>(buff.m_iDuration) * 0.001f),
-        engine::CallFunc::create([this] { endDebuffAttack(); }, this)))->setTag(kTagDebuffAttack);
-    m_debuffAttack = buff;
-    effectDebuffAttack();
-}
+void CBaseCharacter::doDebuffAttack(const CBuffData& buff) { HoldAttackChange(AttackChange::Down, buff); }
 
-void CBaseCharacter::endBuffAttack() {
-    m_buffAttack.ResetBuffData();
-    effectBuffAttack();
-}
+void CBaseCharacter::endBuffAttack() { EndAttackChange(AttackChange::Up); }
 
-void CBaseCharacter::endDebuffAttack() {
-    m_debuffAttack.ResetBuffData();
-    effectDebuffAttack();
-}
+void CBaseCharacter::endDebuffAttack() { EndAttackChange(AttackChange::Down); }
+
+void CBaseCharacter::effectBuffAttack() { ShowAttackChange(AttackChange::Up); }
+
+void CBaseCharacter::effectDebuffAttack() { ShowAttackChange(AttackChange::Down); }
 
 namespace {
 
-// Shows the slot's icon on the timer node, or removes it when the slot holds nothing.
-void showIcon(engine::Sprite* timerNode, int tag, const CBuffData& slot, const char* anim, bool loop, float y) {
-    if (!timerNode) return;
-    timerNode->removeChildByTag(tag);
-    if (!slot.IsActive() || slot.m_iValue == 0) return;
-    CBaseAnimSprite* icon = CBaseAnimSprite::create();
-    icon->PlayAnim(anim, 0, loop);
-    icon->setPosition(0, y);
-    timerNode->addChild(icon, 0, tag);
+// How an attack change is timed and shown: the timer's tag, the icon's node tag, its animation,
+// whether it loops, and its height over the health bar.
+struct AttackChangeLook {
+    int timerTag;
+    int iconTag;
+    const char* icon;
+    bool loop;
+    float overBar;
+};
+
+const AttackChangeLook& lookOf(bool up) {
+    static constexpr AttackChangeLook kUp{CBaseCharacter::kTagBuffAttack, CBaseCharacter::kTagBuffAttackIcon,
+                                          kAttackUpIcon, false, 0};
+    static constexpr AttackChangeLook kDown{CBaseCharacter::kTagDebuffAttack, CBaseCharacter::kTagDebuffAttackIcon,
+                                            kAttackDownIcon, true, -50};
+    return up ? kUp : kDown;
 }
 
 }  // namespace
 
-void CBaseCharacter::effectBuffAttack() {
-    const float h = m_pCharacterInfo ? static_cast<float>(m_pCharacterInfo->m_iBarHeight) : 0;
-    showIcon(m_pTimerNode.get(), kTagBuffAttackIcon, m_buffAttack, kAttackUpIcon, false, h);
+CBuffData& CBaseCharacter::SlotOf(AttackChange change) {
+    return change == AttackChange::Up ? m_buffAttack : m_debuffAttack;
 }
 
-void CBaseCharacter::effectDebuffAttack() {
+void CBaseCharacter::HoldAttackChange(AttackChange change, const CBuffData& buff) {
+    if (m_iBlood == 0 || !m_pTimerNode) return;
+    const int tag = lookOf(change == AttackChange::Up).timerTag;
+    m_pTimerNode->stopActionByTag(tag);
+    RunOnTimer(static_cast<float>(buff.m_iDuration) * 0.001f, tag, [this, change] { EndAttackChange(change); });
+    SlotOf(change) = buff;
+    ShowAttackChange(change);
+}
+
+void CBaseCharacter::EndAttackChange(AttackChange change) {
+    SlotOf(change).ResetBuffData();
+    ShowAttackChange(change);
+}
+
+void CBaseCharacter::ShowAttackChange(AttackChange change) {
+    engine::Sprite* timerNode = m_pTimerNode.get();
+    if (!timerNode) return;
+    const AttackChangeLook& look = lookOf(change == AttackChange::Up);
+    const CBuffData& slot = SlotOf(change);
+    timerNode->removeChildByTag(look.iconTag);
+    if (!slot.IsActive() || slot.m_iValue == 0) return;
     const float h = m_pCharacterInfo ? static_cast<float>(m_pCharacterInfo->m_iBarHeight) : 0;
-    showIcon(m_pTimerNode.get(), kTagDebuffAttackIcon, m_debuffAttack, kAttackDownIcon, true, h - 50);
+    CBaseAnimSprite* icon = CBaseAnimSprite::create();
+    icon->PlayAnim(look.icon, 0, look.loop);
+    icon->setPosition(0, h + look.overBar);
+    timerNode->addChild(icon, 0, look.iconTag);
+}
+
+void CBaseCharacter::RunOnTimer(float seconds, int tag, std::function<void()> then) {
+    m_pTimerNode->runAction(engine::Sequence::create(engine::DelayTime::create(seconds),
+                                                     engine::CallFunc::create(std::move(then), this)))
+        ->setTag(tag);
 }
 
 void CBaseCharacter::doBuffHP(const CBuffData& buff) {
@@ -102,8 +118,7 @@ void CBaseCharacter::doBuffHP(const CBuffData& buff) {
     m_buffHP = buff;
     m_buffHP.m_iTicks = buff.m_iDuration / 1000;
     m_pTimerNode->stopActionByTag(kTagBuffHP);
-    m_pTimerNode->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kTick), engine::CallFunc::create([this] { onBuffHPCallback(); }, this)))->setTag(kTagBuffHP);
+    RunOnTimer(kTick, kTagBuffHP, [this] { onBuffHPCallback(); });
     effectBuffHP();
 }
 
@@ -114,21 +129,13 @@ void CBaseCharacter::onBuffHPCallback() {
         m_iBlood = m_iTotalBlood;
     } else {
         m_iBlood = static_cast<int>(healed);
-        if (m_eSide == SIDE_HERO) {
-            MainPlayerHurtEvent* event = MainPlayerHurtEvent::create();
-            event->eventName = MainPlayerHurtEvent::SELF_BE_HURT;
-            event->m_fBlood = static_cast<float>(m_iBlood);
-            event->m_fTotalBlood = static_cast<float>(m_iTotalBlood);
-            event->m_bDropped = 0;
-            engine::NotificationCenter::getInstance().postNotification(MainPlayerHurtEvent::SELF_BE_HURT, event);
-        }
+        if (m_eSide == SIDE_HERO) MainPlayerHurtEvent::Post(m_iBlood, m_iTotalBlood, false);
     }
     if (--m_buffHP.m_iTicks <= 0) {
         m_buffHP.ResetBuffData();
         effectBuffHP();
     } else if (m_pTimerNode) {
-        m_pTimerNode->runAction(engine::Sequence::create(
-            engine::DelayTime::create(kTick), engine::CallFunc::create([this] { onBuffHPCallback(); }, this)))->setTag(kTagBuffHP);
+        RunOnTimer(kTick, kTagBuffHP, [this] { onBuffHPCallback(); });
     }
 }
 
@@ -155,8 +162,7 @@ void CBaseCharacter::doDebuffFire(const CBuffData& buff) {
     m_debuffFire = buff;
     m_debuffFire.m_iTicks = buff.m_iDuration / 1000;
     m_pTimerNode->stopActionByTag(kTagDebuffFire);
-    m_pTimerNode->runAction(engine::Sequence::create(
-        engine::DelayTime::create(kTick), engine::CallFunc::create([this] { onDebuffFireCallback(); }, this)))->setTag(kTagDebuffFire);
+    RunOnTimer(kTick, kTagDebuffFire, [this] { onDebuffFireCallback(); });
     effectDebuffFire();
 }
 
@@ -168,9 +174,7 @@ void CBaseCharacter::onDebuffFireCallback() {
             if (--m_debuffFire.m_iTicks < 1) {
                 m_debuffFire.ResetBuffData();
             } else if (m_pTimerNode) {
-                m_pTimerNode->runAction(engine::Sequence::create(
-                    engine::DelayTime::create(kTick),
-                    engine::CallFunc::create([this] { onDebuffFireCallback(); }, this)))->setTag(kTagDebuffFire);
+                RunOnTimer(kTick, kTagDebuffFire, [this] { onDebuffFireCallback(); });
             }
         }
     }
@@ -187,13 +191,7 @@ void CBaseCharacter::effectDebuffFire() {
 }
 
 void CBaseCharacter::onBuff(engine::Ref*) {
-    if (m_pAttackTarget && m_pAttackTarget->m_iBlood > 0) {
-        CBuffData buff;
-        buff.m_iKind = buff.m_iType = m_iBuffType;
-        buff.m_iDuration = m_iBuffTime;
-        buff.m_iValue = m_iBuffValue;
-        m_pAttackTarget->doBuff(buff);
-    }
+    if (m_pAttackTarget && m_pAttackTarget->m_iBlood > 0) m_pAttackTarget->doBuff(GivenBuff());
     StartAttackCD();
 }
 

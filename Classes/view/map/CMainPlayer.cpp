@@ -8,7 +8,6 @@
 
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
-#include "engine/NotificationCenter.h"
 #include "engine/Sequence.h"
 
 #include <cstdlib>
@@ -68,12 +67,7 @@ void CMainPlayer::checkTarget() {
     const float x = getPositionX();
     if (m_pAttackTarget && (m_pAttackTarget->getPositionX() >= x || m_pAttackTarget->GetBlood() <= 0)) return;
     if (!m_pEnemies || m_pEnemies->empty() || m_bAttackCDing || m_eCharState == STATE_SKILL) return;
-    CBaseCharacter* kept = nullptr;
-    for (engine::Ref* member : *m_pEnemies) {
-        auto* enemy = static_cast<CBaseCharacter*>(member);
-        if (enemy->IsUntargetable() || enemy->getPositionX() < x || enemy->GetBlood() <= 0 || enemy->IsTrapped()) continue;
-        if (!kept || kept->getPositionX() > enemy->getPositionX()) kept = enemy;
-    }
+    CBaseCharacter* kept = NearestAhead(m_pEnemies.get(), x, true, [](const CBaseCharacter&) { return true; });
     if (!kept) return;
     const int d = std::abs(static_cast<int>(kept->getPositionX() - x));
     if (m_iAutoTargetReach < d) return;
@@ -98,13 +92,9 @@ void CMainPlayer::beHurt(int amount) {
     if (m_iBlood == 0) return;
     const engine::RefPtr<CMainPlayer> self(this);
     CBaseCharacter::beHurt(amount);
-    MainPlayerHurtEvent* event = MainPlayerHurtEvent::create();
-    event->eventName = MainPlayerHurtEvent::SELF_BE_HURT;
-    event->m_fBlood = static_cast<float>(m_iBlood);
-    event->m_fTotalBlood = static_cast<float>(m_iTotalBlood);
-    event->m_bDropped = m_iBlood < m_iLastBlood ? 1 : 0;
+    const bool dropped = m_iBlood < m_iLastBlood;
     m_iLastBlood = m_iBlood;
-    engine::NotificationCenter::getInstance().postNotification(MainPlayerHurtEvent::SELF_BE_HURT, event);
+    MainPlayerHurtEvent::Post(m_iBlood, m_iTotalBlood, dropped);
     if (amount > 0 && m_iBlood > 0 && m_eCharState != STATE_HURT && m_eCharState != STATE_ATTACK &&
         m_eCharState != STATE_MOVE && m_eCharState != STATE_SKILL) {
         PlayActById(ACT_HURT);

@@ -95,24 +95,13 @@ CBaseCharacter* CSoldier::GetCanAttackTarget() {
     engine::Array* candidates = SideList(supports);
     if (!candidates || candidates->empty()) return nullptr;
     if (m_iHitKind == HIT_HEAL) return GetCanAddHpTarget();
-    const bool enemy = m_eSide == SIDE_ENEMY;
     const float x = getPositionX();
-    CBaseCharacter* kept = nullptr;
-    for (engine::Ref* member : *candidates) {
-        auto* candidate = static_cast<CBaseCharacter*>(member);
-        if (candidate->IsUntargetable() || candidate->GetKind() > KIND_WALL || candidate->IsTrapped() ||
-            candidate->GetBlood() <= 0) {
-            continue;
-        }
+    CBaseCharacter* kept = NearestAhead(candidates, x, m_eSide != SIDE_ENEMY, [this](const CBaseCharacter& candidate) {
+        if (candidate.GetKind() > KIND_WALL) return false;
         // A buffer passes over a unit whose slot last held its buff type (even once it ended).
-        if (m_iHitKind == HIT_BUFF && (candidate->GetBuffAttack().m_iType == m_iBuffType ||
-                                       candidate->GetBuffHP().m_iType == m_iBuffType)) {
-            continue;
-        }
-        const float cx = candidate->getPositionX();
-        if (enemy ? cx > x : cx < x) continue;
-        if (!kept || (enemy ? cx > kept->getPositionX() : cx < kept->getPositionX())) kept = candidate;
-    }
+        return m_iHitKind != HIT_BUFF || (candidate.GetBuffAttack().m_iType != m_iBuffType &&
+                                          candidate.GetBuffHP().m_iType != m_iBuffType);
+    });
     if (!kept || m_iAttackRange < std::abs(static_cast<int>(kept->getPositionX() - x))) return nullptr;
     return kept;
 }

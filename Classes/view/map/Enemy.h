@@ -19,7 +19,7 @@ public:
     void hurtBlink() override;
     void onHurtBlinkComplte();
     // The Character record marks a building.
-    bool isBuilding() const;
+    bool isBuilding() const override;
 
     void SetBoss(bool boss) { m_bIsBoss = boss ? 1 : 0; }
     bool IsBoss() const { return m_bIsBoss != 0; }

@@ -332,10 +332,7 @@ void FightLayer::someoneDeadHandler(engine::Ref* object) {
             break;
         default: break;
     }
-    if (engine::Sprite* shadow = unit->getShadow()) {
-        shadow->removeFromParentAndCleanup(true);
-        unit->setShadow(nullptr);
-    }
+    unit->RemoveShadow();
     if (unit->GetSide() == CBaseCharacter::SIDE_HERO) ++m_iLossCount;
 }
 

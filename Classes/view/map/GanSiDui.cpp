@@ -87,10 +87,7 @@ void GanSiDui::Explode() {
             PlayActById(ACT_IDLE);
             removeEnemyFromList(this);
         }, this)));
-    if (m_pShadow) {
-        m_pShadow->removeFromParent();
-        m_pShadow.reset();
-    }
+    RemoveShadow();
     m_bExploded = true;
     engine::NotificationCenter::getInstance().postNotification(ScreenShakeEvent::SCREEN_SHAKE);
 }

@@ -1,7 +1,6 @@
 #include "view/map/GuoShuDaShi.h"
 
 #include "krDataInfo/CKrUpCharacter.h"
-#include "view/map/Enemy.h"
 
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
@@ -70,9 +69,8 @@ void GuoShuDaShi::Kick() {
     if (m_pShadow) m_pShadow->setVisible(false);
     if (m_kickList.empty()) return;
     const auto found = std::find_if(m_kickList.begin(), m_kickList.end(), [this](const auto& enemy) {
-        const auto* asEnemy = dynamic_cast<const Enemy*>(enemy.get());
         const int ahead = static_cast<int>(enemy->getPositionX() - getPositionX());
-        return !enemy->IsUntargetable() && !(asEnemy && asEnemy->isBuilding()) && ahead >= 0 && ahead <= m_iKickReach &&
+        return !enemy->IsUntargetable() && !enemy->isBuilding() && ahead >= 0 && ahead <= m_iKickReach &&
                enemy->GetBlood() > 0;
     });
     if (found != m_kickList.end()) {

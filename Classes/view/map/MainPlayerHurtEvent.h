@@ -10,6 +10,8 @@ public:
     static const char* const SELF_BE_HURT;
 
     static MainPlayerHurtEvent* create();
+    // Posts "selfBeHurt" with these figures.
+    static void Post(int blood, int totalBlood, bool dropped);
 
     float m_fBlood = 0;
     float m_fTotalBlood = 0;

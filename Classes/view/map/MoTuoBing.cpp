@@ -87,10 +87,7 @@ void MoTuoBing::Strike() {
 
 void MoTuoBing::Escaped() {
     const engine::RefPtr<MoTuoBing> self(this);
-    if (m_pShadow) {
-        m_pShadow->removeFromParent();
-        m_pShadow.reset();
-    }
+    RemoveShadow();
     for (auto* effect : {&m_pBike, &m_pEscape}) {
         if (*effect) (*effect)->ReleaseAll();
         effect->reset();

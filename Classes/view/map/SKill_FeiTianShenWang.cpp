@@ -3,7 +3,6 @@
 #include "app/CSound.h"
 #include "app/GameConfig.h"
 #include "view/map/CBaseCharacter.h"
-#include "view/map/Enemy.h"
 
 namespace {
 constexpr const char* kNet = "e002_";
@@ -20,8 +19,7 @@ void SKill_FeiTianShenWang::trigger(CBaseCharacter* caster) {
     m_iStartX = static_cast<int>(at.x);
     for (const auto& enemy : EnemiesBetween(static_cast<float>(m_iStartX), static_cast<float>(m_iStartX + m_iReach))) {
         if (static_cast<int>(m_caught.size()) >= m_iMostTargets) break;
-        const auto* asEnemy = dynamic_cast<const Enemy*>(enemy.get());
-        if (enemy->IsUntargetable() || GameConfig::isBoss(enemy->GetUnitID()) || (asEnemy && asEnemy->isBuilding()) ||
+        if (enemy->IsUntargetable() || GameConfig::isBoss(enemy->GetUnitID()) || enemy->isBuilding() ||
             enemy->IsTrapped()) {
             continue;
         }

@@ -2,7 +2,6 @@
 
 #include "app/CSound.h"
 #include "view/map/CBaseCharacter.h"
-#include "view/map/Enemy.h"
 
 #include "engine/CallFunc.h"
 #include "engine/MoveTo.h"
@@ -37,8 +36,7 @@ void Skill_ZhanShenNuHou::Roar() {
     weaken.m_iDuration = P(7);
     // Untargetable enemies and bosses are weakened too; only buildings are spared.
     for (const auto& enemy : EnemiesBetween(static_cast<float>(static_cast<int>(x)), static_cast<float>(static_cast<int>(x + static_cast<float>(P(4)))))) {
-        const auto* asEnemy = dynamic_cast<const Enemy*>(enemy.get());
-        if (!asEnemy || !asEnemy->isBuilding()) enemy->doDebuffAttack(weaken);
+        if (!enemy->isBuilding()) enemy->doDebuffAttack(weaken);
     }
 }
 

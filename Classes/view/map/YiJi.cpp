@@ -92,14 +92,10 @@ void YiJi::DanceEnd() {
 
 void YiJi::UseSkill() {
     if (m_pEnemies && m_iBuffType != 0) {
-        CBuffData buff;
-        buff.m_iKind = buff.m_iType = m_iBuffType;
-        buff.m_iDuration = m_iBuffTime;
-        buff.m_iValue = m_iBuffValue;
+        const CBuffData buff = GivenBuff();
         for (const engine::RefPtr<engine::Ref>& member : m_pEnemies->snapshot()) {
             auto* enemy = static_cast<CBaseCharacter*>(member.get());
-            const auto* asEnemy = dynamic_cast<const Enemy*>(enemy);
-            if ((asEnemy && asEnemy->isBuilding()) || enemy->GetBlood() == 0 || enemy->GetBuffAttack().m_iKind != 0 ||
+            if (enemy->isBuilding() || enemy->GetBlood() == 0 || enemy->GetBuffAttack().m_iKind != 0 ||
                 enemy->GetTextureID() == m_iTextureID ||
                 std::abs(static_cast<int>(enemy->getPositionX() - getPositionX())) > m_iBuffReach) {
                 continue;
@@ -137,10 +133,7 @@ void YiJi::beHurt(int) {
 
 void YiJi::FlightEnd() {
     const engine::RefPtr<YiJi> self(this);
-    if (m_pShadow) {
-        m_pShadow->removeFromParent();
-        m_pShadow.reset();
-    }
+    RemoveShadow();
     removeEnemyFromList(this);
     removeFromParent();
 }
