@@ -1,6 +1,7 @@
 #include "app/commands/ChangeToChapterChooseCmd.h"
 
 #include "engine/Log.h"
+#include "view/scene/SceneFade.h"
 #include "view/scene/TownScene.h"
 #include "vo/ConfigData.h"
 
@@ -9,6 +10,5 @@ ChangeToChapterChooseCmd* ChangeToChapterChooseCmd::create() { return engine::cr
 ChangeToChapterChooseCmd::~ChangeToChapterChooseCmd() { engine::Log::info("ChangeToChapterChooseCmd被销毁"); }
 
 void ChangeToChapterChooseCmd::execute() {
-    // The town builder declines (null) when its new layer already shows a board.
-    fadeTo(TownScene::BackToWarSelect(ConfigData::GetInstance()->getCurChoose()));
+    fadeToScene(TownScene::BackToWarSelect(ConfigData::GetInstance()->getCurChoose()));
 }

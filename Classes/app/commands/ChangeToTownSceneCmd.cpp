@@ -1,9 +1,10 @@
 #include "app/commands/ChangeToTownSceneCmd.h"
 
+#include "view/scene/SceneFade.h"
 #include "view/scene/TownScene.h"
 
 ChangeToTownSceneCmd* ChangeToTownSceneCmd::create() { return engine::createAutoreleased<ChangeToTownSceneCmd>(); }
 
 void ChangeToTownSceneCmd::execute() {
-    fadeTo(TownScene::scene());
+    fadeToScene(TownScene::scene());
 }

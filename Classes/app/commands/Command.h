@@ -4,17 +4,9 @@
 
 #include "engine/Ref.h"
 
-namespace engine {
-class Scene;
-}
-
 class Command : public engine::Ref {
 public:
     ~Command() override = default;
     virtual void execute() {}
     virtual bool init() { return true; }
-
-protected:
-    // Replaces the running scene through black over GameConfig::SCENE_CHANGE_TIME.
-    static void fadeTo(engine::Scene* scene);
 };

@@ -1,9 +1,10 @@
 #include "app/commands/TouchSkillConBtnCmd.h"
 
 #include "view/scene/LoadingScene.h"
+#include "view/scene/SceneFade.h"
 
 TouchSkillConBtnCmd* TouchSkillConBtnCmd::create() { return engine::createAutoreleased<TouchSkillConBtnCmd>(); }
 
 void TouchSkillConBtnCmd::execute() {
-    fadeTo(LoadingScene::scene(LoadingScene::SCENE_TYPE_FIGHT));
+    fadeToScene(LoadingScene::scene(LoadingScene::SCENE_TYPE_FIGHT));
 }

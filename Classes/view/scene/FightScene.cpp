@@ -4,9 +4,7 @@
 #include "app/GameConfig.h"
 #include "app/KrInteger.h"
 #include "app/events/ShowFightResultEvent.h"
-#include "engine/Director.h"
 #include "engine/NotificationCenter.h"
-#include "engine/TransitionFade.h"
 #include "krDataInfo/CAllInfoData.h"
 #include "krDataInfo/CKrLevelInfo.h"
 #include "model/GameModel.h"
@@ -17,6 +15,7 @@
 #include "view/map/FightLayer.h"
 #include "view/scene/PrewarScene.h"
 #include "view/scene/RestartFightScene.h"
+#include "view/scene/SceneFade.h"
 #include "view/scene/TownScene.h"
 #include "view/story/LevelStory.h"
 #include "view/ui/CFightResultUILayer.h"
@@ -206,8 +205,7 @@ void FightScene::endStoryComplete() {
         engine::NotificationCenter::getInstance().postNotification("GameBackToWarSelect");
         return;
     }
-    if (engine::Scene* town = TownScene::BackToLevelRush())
-        engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(GameConfig::SCENE_CHANGE_TIME, town));
+    fadeToScene(TownScene::BackToLevelRush());
 }
 
 void FightScene::leaveFor(engine::Scene* next) {
@@ -215,7 +213,7 @@ void FightScene::leaveFor(engine::Scene* next) {
     CSound* sound = CSound::GetInstance();
     sound->StopMusic();
     sound->setMusiceVolume(1);
-    if (next) engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(GameConfig::SCENE_CHANGE_TIME, next));
+    fadeToScene(next);
 }
 
 void FightScene::onExit() {

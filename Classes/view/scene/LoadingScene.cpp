@@ -7,8 +7,6 @@
 #include "engine/Draw.h"
 #include "engine/Log.h"
 #include "engine/MessageBox.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
 #include "krDataInfo/CAllInfoData.h"
 #include "krDataInfo/CKrEndlessEnemyInfo.h"
 #include "krDataInfo/CKrEndlessInfo.h"
@@ -23,6 +21,7 @@
 #include "view/map/CAnimationCache.h"
 #include "view/scene/CurrentLevel.h"
 #include "view/scene/FightScene.h"
+#include "view/scene/PictureCaches.h"
 #include "view/scene/PrewarScene.h"
 #include "view/scene/SceneFade.h"
 #include "view/scene/TownScene.h"
@@ -79,14 +78,8 @@ engine::Scene* LoadingScene::scene(int type) {
 LoadingScene* LoadingScene::create() { return engine::createAutoreleased<LoadingScene>(); }
 
 void LoadingScene::PurgeCaches() {
-    CAnimationCache::Destroy();
-    engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-    engine::TextureCache& textures = engine::TextureCache::getInstance();
-    textures.removeAllTextures();
-    engine::Log::info("texture cache after purge: %zu textures, %zu bytes live", textures.cachedCount(),
-                      engine::TextureCache::liveTextureBytes());
-    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("TownDialog/numberSet.plist",
-                                                                    "TownDialog/numberSet.png");
+    purgePictureCaches();
+    GameModel::AddNumberSetPlist();
 }
 
 bool LoadingScene::init() {

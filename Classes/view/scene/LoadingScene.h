@@ -23,8 +23,7 @@ public:
     void SetNextScene(int type) { m_eNextScene = type; }
     int sceneType() const { return m_eNextScene; }
 
-    // Drops the animation cache, then the engine's sprite frames, then its textures (logged), and
-    // loads the digit frames again.
+    // purgePictureCaches, then the digit frames loaded again.
     static void PurgeCaches();
 
     void onEnter() override;

@@ -21,18 +21,16 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/ScaleTo.h"
 #include "engine/Sequence.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
-#include "engine/TransitionFade.h"
 #include "net/CMyUtils.h"
 #include "net/DeviceInfoDelegate.h"
 #include "net/MsgReqRes.h"
 #include "net/Platform.h"
 #include "platform/TDCCAccount.h"
-#include "view/map/CAnimationCache.h"
 #include "view/scene/MyDialog.h"
 #include "view/scene/NicknameRules.h"
+#include "view/scene/PictureCaches.h"
 #include "view/scene/SceneEffects.h"
+#include "view/scene/SceneFade.h"
 #include "view/scene/TouchLayer.h"
 #include "view/scene/TownScene.h"
 #include "view/widget/KRMessageBox.h"
@@ -83,9 +81,7 @@ engine::Scene* LoginScene::scene() {
 
 bool LoginScene::init() {
     if (!engine::Layer::init()) return false;
-    CAnimationCache::Destroy();
-    engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-    engine::TextureCache::getInstance().removeAllTextures();
+    purgePictureCaches();
     m_bPanelMoving = false;
     m_pCurDialog = nullptr;
     setKeypadEnabled(true);
@@ -525,6 +521,5 @@ void LoginScene::ChangeToTownScene() {
     if (!profile->getSystemState(2)) sound->SetMuteSound(true);
     if (!profile->getSystemState(1)) sound->SetMuteMusic(true);
     sound->PlaySound(1000002);
-    engine::Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(GameConfig::SCENE_CHANGE_TIME, TownScene::scene()));
+    fadeToScene(TownScene::scene());
 }

@@ -1,18 +1,17 @@
 #include "view/scene/PatchScene.h"
 
 #include "app/CSingleton.h"
-#include "app/GameConfig.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/MessageBox.h"
 #include "engine/NotificationCenter.h"
-#include "engine/TransitionFade.h"
 #include "krDataInfo/CAllInfoData.h"
 #include "net/Platform.h"
 #include "tools/DirtyWordFilter.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/scene/LoginScene.h"
+#include "view/scene/SceneFade.h"
 #include "vo/ConfigData.h"
 
 #include <cstdio>
@@ -87,8 +86,7 @@ void PatchScene::onLogoCartoonComplete() {
     engine::NotificationCenter::getInstance().removeObserver(this, kCartoonComplete);
     InitGameData();
     engine::Log::info("PatchScene onLogoCartoonComplete");
-    engine::Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(GameConfig::SCENE_CHANGE_TIME, LoginScene::scene()));
+    fadeToScene(LoginScene::scene());
 }
 
 void PatchScene::InitGameData() {

@@ -2,10 +2,9 @@
 
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
-#include "engine/Director.h"
 #include "engine/Sequence.h"
-#include "engine/TransitionFade.h"
 #include "view/scene/FightScene.h"
+#include "view/scene/SceneFade.h"
 
 namespace {
 constexpr float kWait = 0.5f;
@@ -28,7 +27,7 @@ void RestartFightScene::onEnterTransitionDidFinish() {
 }
 
 void RestartFightScene::doChangeToFightScene() {
-    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kFade, FightScene::scene()));
+    fadeToScene(FightScene::scene(), kFade);
 }
 
 void RestartFightScene::onExit() {

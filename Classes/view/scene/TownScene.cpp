@@ -13,7 +13,6 @@
 #include "engine/NotificationCenter.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
-#include "engine/TextureCache.h"
 #include "model/GameModel.h"
 #include "net/GameTimeModel.h"
 #include "net/MsgReqRes.h"
@@ -23,8 +22,8 @@
 #include "view/Teaching/TeachingEvent.h"
 #include "view/story/BattleCartoonView.h"
 #include "view/story/EntryStory.h"
-#include "view/map/CAnimationCache.h"
 #include "view/map/CLowTexture.h"
+#include "view/scene/PictureCaches.h"
 #include "view/scene/SceneEffects.h"
 #include "view/ui/CommonDialog.h"
 #include "view/ui/FirstPayPanel.h"
@@ -127,9 +126,7 @@ bool TownScene::init() {
     engine::Log::info("TownScene::init");
     schedule("TownScene::onUpdate", [this](float dt) { onUpdate(dt); }, kTimeTickSeconds);
     setKeypadEnabled(true);
-    CAnimationCache::Destroy();
-    engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-    engine::TextureCache::getInstance().removeAllTextures();
+    purgePictureCaches();
     engine::Director::getInstance()->purgeCachedData();
     build();
     setTouchEnabled(true);
@@ -396,8 +393,6 @@ void TownScene::StopTownSceneEffect() {
         if (auto* effect = dynamic_cast<BaseEffect*>(map->getChildByTag(tag))) effect->ReleaseAll();
     }
 }
-
-void TownScene::notBuiltYet(const char* service) { engine::Log::warn("TownScene: %s is not built yet", service); }
 
 void TownScene::observe(const char* name, std::function<void(engine::Ref*)> handler) {
     engine::NotificationCenter::getInstance().addObserver(this, std::move(handler), name);

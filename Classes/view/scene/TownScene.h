@@ -1,7 +1,6 @@
 // The town: the hub between battles. The map with its four buildings, the currency bar and the
 // honour count, the buttons to every town service, the chapter comics and the war board, and the
 // static builders with which the battle and the pre-battle scene come back with a panel open.
-// Services not built yet are opened through one opener each, which says so in the log.
 #pragma once
 
 #include "engine/Layer.h"
@@ -143,8 +142,6 @@ private:
     void refreshDigits(int tag, const std::string& text);
     // True while a panel that swallows the town's taps is up (war board, list dialog, comic).
     bool panelOpen() const;
-    // The one place per service that is not built yet.
-    static void notBuiltYet(const char* service);
     // Puts the war board on the town: cleared, the menus off, slid in over `seconds`.
     SelectWarBoard* addWarBoard(float seconds);
 

@@ -6,12 +6,11 @@
 #include "app/CSound.h"
 #include "app/GameConfig.h"
 #include "app/events/BattleCartoonEvent.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
-#include "engine/TransitionFade.h"
 #include "view/Teaching/CTeachingMgr.h"
 #include "view/scene/LoginScene.h"
+#include "view/scene/SceneFade.h"
 #include "view/story/BattleCartoonView.h"
 #include "view/ui/CommonDialog.h"
 #include "view/ui/SelectWarBoard.h"
@@ -150,7 +149,7 @@ void TownScene::BackLoginCallBack() {
     engine::Scene* title = LoginScene::BackToLoginScene();
     if (!title) return;
     setTouchEnabled(false);
-    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(GameConfig::SCENE_CHANGE_TIME, title));
+    fadeToScene(title);
 }
 
 engine::Scene* TownScene::BackToWarSelect(int curChoose) {

@@ -1,6 +1,7 @@
 // The HUD's pause menu and settings panel. Pausing is the director's global pause: the
 // battlefield's step, the model's tick, the sound queue and every action stop together, the
 // sound effects pause and the music plays on.
+#include "view/scene/SceneFade.h"
 #include "view/ui/FightUILayer.h"
 
 #include "app/CSound.h"
@@ -12,7 +13,6 @@
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
 #include "engine/NotificationCenter.h"
-#include "engine/TransitionFade.h"
 #include "view/map/MainPlayerHurtEvent.h"
 #include "view/scene/FightSceneEvent.h"
 #include "view/scene/TownScene.h"
@@ -160,8 +160,7 @@ void FightUILayer::backCallBack(engine::Ref*) {
         engine::Scene* board = TownScene::BackToWarSelect(static_cast<int>(ConfigData::GetInstance()->getCurChoose()));
         leaveBattle();
         if (board) {
-            engine::Director::getInstance()->replaceScene(
-                engine::TransitionFade::create(GameConfig::SCENE_CHANGE_TIME, board));
+            fadeToScene(board);
         } else {
             // No board to go to: the battle goes on, with its controls back.
             if (MyMenu* menu = m_pPauseMenu.get()) menu->setVisible(false);
