@@ -5,6 +5,7 @@
 #include "net/MsgReqRes.h"
 #include "net/Platform.h"
 #include "tools/FormatString.h"
+#include "tools/RandomPercent.h"
 #include "view/ui/SendWeiboUI.h"
 #include "view/widget/KRMessageBox.h"
 #include "vo/ConfigData.h"
@@ -29,6 +30,8 @@ bool sameLocalDay(int a, int b) {
     return first.year == second.year && first.yearDay == second.yearDay;
 }
 
+int drawPercent() { return tools::drawPercent(engine::Random::stream("shareAwards")); }
+
 }  // namespace
 
 ShareAwards* ShareAwards::GetInstance() {
@@ -41,11 +44,6 @@ ShareAwards::ShareAwards() {
     // The result panel sets the share kind before it starts a share, so the dialog's hooks are
     // in place before the host asks for the dialog.
     SendWeiboUI::GetInstance();
-}
-
-int ShareAwards::drawPercent() {
-    const int64_t draw = engine::Random::stream("shareAwards").nextInt31();
-    return static_cast<int>(draw * 100 / (int64_t{1} << 31));
 }
 
 void ShareAwards::ShareWeiBoTime(int now) {

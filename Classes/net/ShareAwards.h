@@ -21,8 +21,6 @@ public:
 private:
     // Takes the share-purpose server times of the request layer.
     ShareAwards();
-    // 0 to 99 from a 31-bit draw.
-    static int drawPercent();
 
     int m_iShareKind = SHARE_NONE;
 };

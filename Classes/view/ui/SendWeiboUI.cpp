@@ -11,11 +11,11 @@
 #include "engine/Texture2D.h"
 #include "engine/Utf8.h"
 #include "net/Platform.h"
+#include "tools/RandomPercent.h"
 #include "view/widget/CursorTextField.h"
 #include "view/widget/MyMenu1.h"
 
 #include <array>
-#include <cstdint>
 
 namespace {
 
@@ -47,11 +47,8 @@ const std::array<std::string, 3> kShareTexts = {
     std::string("在《Korvath》里闯关，靠的不只是毅力，还有技巧！") + kShareLink + " " + kShareAccount,
 };
 
-// 0 to 99 from a 31-bit draw of the dialog's own stream.
-int drawPercent() {
-    const int64_t draw = engine::Random::stream("sendWeibo").nextInt31();
-    return static_cast<int>(draw * 100 / (int64_t{1} << 31));
-}
+// The dialog draws from a stream of its own.
+int drawPercent() { return tools::drawPercent(engine::Random::stream("sendWeibo")); }
 
 // A missing picture leaves an empty sprite (the loader lists it), so the dialog still works.
 engine::Sprite* picture(const char* file) {
