@@ -3,10 +3,12 @@
 #include "app/CSound.h"
 #include "engine/Containers.h"
 #include "engine/FadeOut.h"
+#include "engine/Log.h"
 #include "model/GameModel.h"
 #include "view/Teaching/CTeachingData.h"
 #include "view/map/CBaseCharacter.h"
 #include "view/map/CBaseEntity.h"
+#include "view/ui/FightUILayer.h"
 #include "vo/AssertBox.h"
 
 #include <cmath>
@@ -338,6 +340,12 @@ void TeachingFightScene::OnPlayerPracticeFighting(int waves) {
                 }
                 m_iPhase = 0;
             }
+            // Nothing but the lit button releases the frozen wave and the paused battle.
+            if (m_iPhase == 1 && !done && !LitButtonCanAct(step)) {
+                engine::Log::info("Teaching: the button of lesson %d cannot act; the lesson lets go", step);
+                if (step == 5) OnNotifyPlayerPracticeSkill();
+                else OnNotifyPlayerPracticeSoldier();
+            }
             break;
         }
         case 7:
@@ -360,6 +368,15 @@ void TeachingFightScene::FinishLesson(int message) {
     if (engine::Node* spotlight = m_pStepSpotlight.get()) spotlight->runAction(engine::FadeOut::create(m_fStepDelay));
     if (engine::Sprite* arrow = m_pArrow.get()) arrow->setVisible(false);
     FadeOutMessage(message);
+}
+
+bool TeachingFightScene::LitButtonCanAct(int step) const {
+    const engine::Node* screen = m_pScreenLayer.get();
+    if (!screen) return false;
+    for (const auto& child : screen->getChildren())
+        if (const auto* hud = dynamic_cast<const FightUILayer*>(child.get()))
+            return step == 5 ? hud->CanFireFirstSkill() : hud->CanCallFirstUnit();
+    return false;
 }
 
 void TeachingFightScene::OnNotifyPlayerPracticeSkill() {
