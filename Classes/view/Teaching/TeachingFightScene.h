@@ -34,8 +34,6 @@ public:
 private:
     void EndStep();
     void ShowStep7();
-    void ShowSpotlight(std::initializer_list<Hole> holes, bool fadeIn);
-    void ShowArrow(float rotation, const engine::Vec2& at, bool fadeIn);
     void ShowStrips(bool band);
     void HideContinue();
     // The bottom strip at 0.88 of its width (saved first), leaving one end of the HUD's button
@@ -63,7 +61,6 @@ private:
     bool m_bDropNoted = false;
     float m_fSavedStripScale = 0;
     engine::WeakRef<engine::Node> m_pStepSpotlight;
-    engine::RefPtr<engine::Sprite> m_pPreparedBG;
     engine::WeakRef<engine::Sprite> m_pLeftArrow;
     engine::WeakRef<engine::Sprite> m_pRightArrow;
     engine::WeakRef<engine::Sprite> m_pWarning;
