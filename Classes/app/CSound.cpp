@@ -3,6 +3,7 @@
 #include "app/CSingleton.h"
 #include "engine/Audio.h"
 #include "krDataInfo/CAllInfoData.h"
+#include "krPatch/PatchPath.h"
 #include "net/CMyUtils.h"
 
 namespace {
@@ -35,8 +36,8 @@ void CSound::Destroy() {
 CSound::CSound() : m_pPreloadList(engine::IntDictionary::create()) { audio().setEffectsVolume(1.0f); }
 
 std::string CSound::findFile(const std::string& name) {
-    const std::string writable = CMyUtils::Instance()->getFullPathFromWritablePathForGame(name);
-    return CMyUtils::isFileExist(writable) ? writable : name;
+    const std::string patched = PatchFolder(CMyUtils::Instance()->getWritablePathForGame()) + name;
+    return CMyUtils::isFileExist(patched) ? patched : name;
 }
 
 void CSound::PreloadSound() {
@@ -108,8 +109,13 @@ void CSound::SetMuteSound(bool mute) {
 }
 
 void CSound::SetMuteMusic(bool mute) {
-    m_bMuteMusic = mute;
-    if (mute || !m_bMusicWanted || m_strCurMusic.empty()) return;
+    if (mute) {
+        if (!m_bMuteMusic) audio().pauseBackgroundMusic();
+        m_bMuteMusic = true;
+        return;
+    }
+    m_bMuteMusic = false;
+    if (!m_bMusicWanted || m_strCurMusic.empty()) return;
     if (m_strLoadedMusic == m_strCurMusic) {
         audio().resumeBackgroundMusic();
         if (audio().isBackgroundMusicPlaying()) return;

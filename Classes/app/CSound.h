@@ -1,6 +1,6 @@
 // The one sound manager: short effects by sound-table id or file name, one looping background
 // track, and two mute switches (kept in memory; the profile holds the player's settings).
-// A copy of a sound file in the writable folder is preferred to the packaged one.
+// A copy of a sound file that a patch brought (in the patch folder) is preferred to the packaged one.
 #pragma once
 
 #include "engine/Containers.h"
@@ -38,8 +38,8 @@ public:
     void ApplicationPause(bool pauseMusic);
     void ApplicationResume();
     void SetMuteSound(bool mute);
-    // Unmuting resumes the track last asked for, or starts it when it is not loaded (it may have
-    // been asked for while muted); after a stop nothing starts.
+    // Muting pauses the playing track. Unmuting resumes the track last asked for, or starts it
+    // when it is not loaded (it may have been asked for while muted); after a stop nothing starts.
     void SetMuteMusic(bool mute);
     bool IsMuteSound() const { return m_bMuteSound; }
     bool IsMuteMusic() const { return m_bMuteMusic; }
@@ -58,7 +58,7 @@ protected:
     CSound();
 
 private:
-    // The writable folder's copy of the file if one exists, else the name as given.
+    // The patch folder's copy of the file if one exists, else the name as given.
     static std::string findFile(const std::string& name);
     void startMusic();
 

@@ -43,6 +43,8 @@ std::string getFileName(std::string_view path) {
     return std::string(last == std::string_view::npos ? path : path.substr(last + 1));
 }
 
+std::string PatchFolder(std::string_view writable) { return JointPath(writable, "patch/"); }
+
 bool IsPlainPatchName(std::string_view name) {
     if (name.empty() || name.size() > kMaxPatchNameBytes) return false;
     return eachSegment(name, [](std::string_view segment, bool) {

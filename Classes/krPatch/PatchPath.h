@@ -14,6 +14,11 @@ std::string getPath(std::string_view path);
 // The part after the last "/" or "\", or the whole path when it has neither.
 std::string getFileName(std::string_view path);
 
+// The folder below `writable` that everything a patch brings goes into: the archives as
+// downloaded and what they unpack to. The saves, the tutorial record and the user defaults
+// beside it are out of a patch's reach.
+std::string PatchFolder(std::string_view writable);
+
 // Longest archive entry or patch-list name accepted, in bytes.
 inline constexpr std::size_t kMaxPatchNameBytes = 255;
 

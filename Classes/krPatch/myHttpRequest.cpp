@@ -21,19 +21,26 @@ void myHttpRequest::getFileAndUnzip(const std::string& baseUrl, const std::strin
     m_bUnzip = true;
     m_iSize = size;
     m_strMd5 = md5;
-    start(baseUrl, name, folder);
+    if (size < 1) {
+        m_strFileName = name;
+        engine::Log::warn("patch: %s is listed with %d bytes", name.c_str(), size);
+        finish(RESULT_CHECK_FAILED);
+        return;
+    }
+    start(baseUrl, name, PatchFolder(folder), static_cast<uint64_t>(size));
 }
 
 void myHttpRequest::getFile(const std::string& baseUrl, const std::string& name, const std::string& folder) {
     m_bUnzip = false;
-    start(baseUrl, name, folder);
+    start(baseUrl, name, folder, 0);
 }
 
 void myHttpRequest::setTimeoutForConnect(int seconds) { MyHttpClient::getInstance()->setTimeoutForConnect(seconds); }
 
 void myHttpRequest::setTimeoutForRead(int seconds) { MyHttpClient::getInstance()->setTimeoutForRead(seconds); }
 
-void myHttpRequest::start(const std::string& baseUrl, const std::string& name, const std::string& folder) {
+void myHttpRequest::start(const std::string& baseUrl, const std::string& name, const std::string& folder,
+                          uint64_t maxBytes) {
     m_iResult = RESULT_RUNNING;
     m_strFileName = name;
     m_strLocalFolder = folder;
@@ -47,6 +54,7 @@ void myHttpRequest::start(const std::string& baseUrl, const std::string& name, c
     request->setMethod(engine::HttpMethod::Get);
     request->setUrl(JointPath(baseUrl, name));
     request->setTag("GET test");
+    request->setMaxBodyBytes(maxBytes);
     request->setResponseCallback(this, [this](engine::HttpClient* client, engine::HttpResponse* response) {
         onHttpRequestCompleted(client, response);
     });
@@ -79,7 +87,7 @@ void myHttpRequest::onHttpRequestCompleted(engine::HttpClient* /*client*/, engin
         finish(RESULT_CHECK_FAILED);
         return;
     }
-    myunzip unzip;
+    myunzip unzip(m_strLocalFolder);
     finish(saved && unzip.unZIPFile(JointPath(m_strLocalFolder, m_strFileName)) ? RESULT_UNZIPPED : RESULT_UNZIP_FAILED);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/HttpResponse.h"
 #include "engine/Ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -23,8 +24,10 @@ public:
     static myHttpRequest* create();
     ~myHttpRequest() override;
 
-    // Downloads base URL + name into folder + name, checks it and unpacks it into the writable
-    // folder. A name that is not a plain relative name ends at once with RESULT_NO_RESPONSE.
+    // Downloads base URL + name into the patch folder of `folder` (the writable folder), checks it
+    // and unpacks it there. No more than `size` bytes are taken: a longer reply fails with
+    // RESULT_NO_RESPONSE, as does a name that is not a plain relative name (at once); a listed
+    // size below 1 is no archive (RESULT_CHECK_FAILED at once).
     void getFileAndUnzip(const std::string& baseUrl, const std::string& name, const std::string& folder,
                          int size, const std::string& md5);
     // Downloads a plain file; RESULT_SAVED once it is on disk.
@@ -52,7 +55,8 @@ private:
     template <class T, class... Args>
     friend T* engine::createAutoreleased(Args&&... args);
 
-    void start(const std::string& baseUrl, const std::string& name, const std::string& folder);
+    // `maxBytes` 0: a reply of any size.
+    void start(const std::string& baseUrl, const std::string& name, const std::string& folder, uint64_t maxBytes);
     // Writes the body to folder + name; false when the file cannot be made or written whole.
     bool save(const std::vector<char>& body) const;
     void finish(int code);

@@ -49,7 +49,7 @@ struct FileCloser {
 
 }  // namespace
 
-myunzip::myunzip() : myunzip(engine::FileUtils::getInstance().writablePath()) {}
+myunzip::myunzip() : myunzip(PatchFolder(engine::FileUtils::getInstance().writablePath())) {}
 
 myunzip::myunzip(std::string root, uint64_t maxTotalBytes) : m_root(std::move(root)), m_maxTotalBytes(maxTotalBytes) {}
 

@@ -1,4 +1,4 @@
-// Unpacks a patch archive (ZIP, through minizip) into the game's writable folder.
+// Unpacks a patch archive (ZIP, through minizip) into the patch folder.
 // Every entry name is checked before anything is written: one that would leave the folder, or is
 // too long, fails the whole archive. Entries are streamed in chunks under a cap on the total
 // size, and what was written must match the entry's header (size and CRC).
@@ -12,7 +12,7 @@ public:
     // Largest total of uncompressed bytes one archive may unpack to.
     static constexpr uint64_t kDefaultMaxTotalBytes = uint64_t{256} << 20;
 
-    // Unpacks into the writable folder.
+    // Unpacks into the patch folder of the writable folder.
     myunzip();
     // Unpacks into `root` (made if missing), with its own cap.
     explicit myunzip(std::string root, uint64_t maxTotalBytes = kDefaultMaxTotalBytes);

@@ -2,7 +2,6 @@
 
 #include "app/GameConfig.h"
 #include "engine/Clock.h"
-#include "engine/Log.h"
 #include "engine/Containers.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
@@ -15,6 +14,10 @@
 namespace {
 constexpr const char* kFirstRunKey = "isXmlFileExist";
 constexpr const char* kOnlineKey = "todayonlinetime";
+// The local date the count is for, as yyyymmdd.
+constexpr const char* kOnlineDateKey = "todayonlinedate";
+
+int dateNumber(const engine::LocalTime& time) { return time.year * 10000 + time.month * 100 + time.day; }
 }  // namespace
 
 GameTimeModel* GameTimeModel::GetInstance() {
@@ -47,15 +50,14 @@ void GameTimeModel::onUpdate() {
     }
     m_iTickCount = 0;
     engine::UserDefault* store = engine::UserDefault::getInstance();
-    const engine::LocalTime now = engine::Clock::getInstance().localTime();
+    const int today = dateNumber(engine::Clock::getInstance().localTime());
     int count = store->getIntegerForKey(kOnlineKey, 0);
-    if (now.hour == 0 && now.minute == 0) {
-        count = 0;
-        m_bCounting = true;
-    }
+    // A count stored without its date (by an earlier version) is taken as today's.
+    if (store->getIntegerForKey(kOnlineDateKey, today) != today) count = 0;
     ++count;
     m_iTodayOnline = count;
     store->setIntegerForKey(kOnlineKey, count);
+    store->setIntegerForKey(kOnlineDateKey, today);
     if (count >= (GameConfig::Debug ? 1 : kCountForDraw)) requestServerTime();
     store->flush();
 }

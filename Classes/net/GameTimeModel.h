@@ -1,6 +1,8 @@
-// Counts the player's time in the game in the user default "todayonlinetime" (one counted tick
-// every seventh call, about 70 s of play) and, from 20 counted ticks on, asks the game server
-// for one extra lottery draw; any answer stops the count for the rest of the run.
+// Counts the player's time in the game per local day in the user default "todayonlinetime" (one
+// counted tick every seventh call, about 70 s of play; "todayonlinedate" keeps the day it counts
+// for, and the first counted tick of another day starts again from 1) and, from 20 counted ticks
+// on, asks the game server for one extra lottery draw; any answer stops the count for the rest
+// of the run.
 #pragma once
 
 #include "engine/Ref.h"

@@ -113,7 +113,8 @@ void JLoader::startLoad(const std::string& url, const std::string& name) {
 
 void JLoader::onLoadComplte(engine::HttpClient* /*client*/, engine::HttpResponse* response) {
     if (!m_bWorking || !response) return;
-    if (response->code() != 200) {
+    // A transfer cut off after its 200 status hands over only part of the list.
+    if (!response->succeed()) {
         engine::Log::info("Error: JLoader load error");
         return;
     }

@@ -1,15 +1,10 @@
 #include "vo/EncipheredFile.h"
 
 #include "engine/FileUtils.h"
-#include "engine/Log.h"
 #include "tools/TAesClass.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <memory>
 
 SaveKey EncipheredFile::KeyFromText(std::string_view text) {
     SaveKey key{};
@@ -56,41 +51,15 @@ bool EncipheredFile::Intact(const uint8_t* data, std::size_t size, std::size_t f
     return std::all_of(output.end() - 12, output.end(), [](uint8_t b) { return b == 0; });
 }
 
-std::string EncipheredFile::SetAsideName(const std::string& path) {
-    std::string name = path + ".damaged";
-    for (int n = 1; std::filesystem::symlink_status(name).type() != std::filesystem::file_type::not_found; ++n)
-        name = path + ".damaged" + std::to_string(n);
-    return name;
-}
-
 EncipheredFile::Status EncipheredFile::Read(const std::string& path, std::size_t fileSize, const SaveKey& key,
                                             ByteRecord& plain) {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) {
-        if (errno == ENOENT) return Status::Missing;
-        engine::Log::error("save file %s cannot be opened: %s", path.c_str(), std::strerror(errno));
-        return Status::Unreadable;
-    }
-    // One byte more than the file should hold tells a long file from a whole one.
-    std::vector<uint8_t> image(fileSize + 1, 0);
-    const std::size_t got = std::fread(image.data(), 1, image.size(), file.get());
-    if (std::ferror(file.get())) {
-        engine::Log::error("save file %s cannot be read: %s", path.c_str(), std::strerror(errno));
-        return Status::Unreadable;
-    }
-    file.reset();
-    if (!Intact(image.data(), got, fileSize, plain.size(), key)) {
-        const std::string kept = SetAsideName(path);
-        if (std::rename(path.c_str(), kept.c_str()) != 0) {
-            engine::Log::error("save file %s is damaged and cannot be set aside: %s", path.c_str(),
-                               std::strerror(errno));
-            return Status::Unreadable;
-        }
-        engine::Log::error("save file %s is damaged (%zu bytes); kept as %s", path.c_str(), got, kept.c_str());
-        return Status::SetAside;
-    }
-    plain = Decode(image.data(), got, fileSize, plain.size(), key);
-    return Status::Loaded;
+    std::vector<uint8_t> image;
+    const auto whole = [&](const std::vector<uint8_t>& bytes) {
+        return Intact(bytes.data(), bytes.size(), fileSize, plain.size(), key);
+    };
+    const Status status = SavedFile::Read(path, fileSize, whole, image);
+    if (status == Status::Loaded) plain = Decode(image.data(), image.size(), fileSize, plain.size(), key);
+    return status;
 }
 
 bool EncipheredFile::Write(const std::string& path, const ByteRecord& plain, std::size_t fileSize, const SaveKey& key) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "vo/ByteRecord.h"
+#include "vo/SavedFile.h"
 
 #include <array>
 #include <cstdint>
@@ -17,8 +18,9 @@ using SaveKey = std::array<uint8_t, 16>;
 
 class EncipheredFile {
 public:
-    // SetAside: the file had the wrong size or did not decipher; it now lives under SetAsideName.
-    enum class Status { Loaded, Missing, Unreadable, SetAside };
+    // SetAside: the file had the wrong size or did not decipher; it now lives under
+    // SavedFile::SetAsideName.
+    using Status = SavedFile::Status;
 
     // The key bytes of a key text: its first 16 bytes, zero-padded.
     static SaveKey KeyFromText(std::string_view text);
@@ -31,8 +33,6 @@ public:
     // of `recordSize` bytes, and zeros after the cipher output.
     static bool Intact(const uint8_t* data, std::size_t size, std::size_t fileSize, std::size_t recordSize,
                        const SaveKey& key);
-    // The first of "<path>.damaged", "<path>.damaged1", ... that does not exist yet.
-    static std::string SetAsideName(const std::string& path);
     // Enciphers the record, pads to `fileSize` and replaces the file atomically.
     static bool Write(const std::string& path, const ByteRecord& plain, std::size_t fileSize, const SaveKey& key);
 

@@ -163,6 +163,34 @@ engine::Sprite* CBaseTeachingLayer::PrepareBackdrop() const {
     return CMaskSprite::maskSpriteBlending(bg, box, 0, boxH / 2 - bgH / 2);
 }
 
+engine::Sprite* CBaseTeachingLayer::ShowSpotlight(std::initializer_list<Hole> holes, bool fadeIn) {
+    engine::Sprite* base = m_pPreparedBG ? m_pPreparedBG.get() : PrepareBackdrop();
+    return ShowBackdrop(CutHoles(base, holes), fadeIn);
+}
+
+void CBaseTeachingLayer::ShowArrow(float rotation, const engine::Vec2& at, bool fadeIn) {
+    engine::Sprite* arrow = m_pArrow.get();
+    if (!arrow) return;
+    arrow->setRotation(rotation);
+    arrow->setPosition(at);
+    arrow->setVisible(true);
+    if (fadeIn) FadeIn(arrow, m_fStepDelay);
+}
+
+void CBaseTeachingLayer::ResetSharedPictures() {
+    if (engine::Sprite* hint = m_pTapHint.get()) hint->setVisible(false);
+    if (engine::MenuItem* next = m_pContinueBtn.get()) next->setVisible(true);
+    for (engine::MenuItem* item : {m_pTopStrip.get(), m_pBottomStrip.get(), m_pExtraBtn.get(), m_pFrameBtn.get()})
+        if (item) item->setVisible(false);
+    if (engine::Menu* menu = m_pMenu.get()) menu->setVisible(true);
+    if (engine::Sprite* arrow = m_pArrow.get()) arrow->setVisible(false);
+    if (m_iLastFinishedStep > 0) HideMessages();
+}
+
+engine::Size CBaseTeachingLayer::BgSize() const { return m_pBG ? m_pBG->getContentSize() : engine::Size(); }
+engine::Size CBaseTeachingLayer::MaskSize() const { return m_pBGMask ? m_pBGMask->getContentSize() : engine::Size(); }
+engine::Size CBaseTeachingLayer::ArrowSize() const { return m_pArrow ? m_pArrow->getContentSize() : engine::Size(); }
+
 engine::Sprite* CBaseTeachingLayer::CutHoles(engine::Sprite* base, std::initializer_list<Hole> holes,
                                             bool keepMaskScale) {
     engine::Sprite* mask = m_pBGMask.get();

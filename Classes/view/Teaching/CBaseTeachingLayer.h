@@ -99,6 +99,22 @@ protected:
 
     // The message box drawn onto the backdrop.
     engine::Sprite* PrepareBackdrop() const;
+    // Keeps one prepared backdrop for every later spotlight (each preparation is one more
+    // off-screen render); without it each spotlight prepares its own.
+    void KeepPreparedBackdrop() { m_pPreparedBG = PrepareBackdrop(); }
+    // The step's spotlight: the holes cut in the prepared backdrop and shown over the window
+    // (faded in when asked); null when it cannot be shown.
+    engine::Sprite* ShowSpotlight(std::initializer_list<Hole> holes, bool fadeIn);
+    // The arrow turned by `rotation` degrees, placed at `at` and shown; faded in when asked.
+    void ShowArrow(float rotation, const engine::Vec2& at, bool fadeIn = false);
+    // The between-steps state of the pictures the base holds: tap hint, arrow, strips, extra and
+    // frame buttons hidden, the continue button and the menu shown, and once a step has ended
+    // every message hidden. Overlays call it from their ResetUIAsDefault.
+    void ResetSharedPictures();
+    // Unscaled sizes of the backdrop, the mask and the arrow pictures (zero when missing).
+    engine::Size BgSize() const;
+    engine::Size MaskSize() const;
+    engine::Size ArrowSize() const;
     // `base` with the holes cut; the mask's scale is put back afterwards unless `keepMaskScale`.
     // The holes' boxes, for the picture stretched over the window, are kept with the picture.
     engine::Sprite* CutHoles(engine::Sprite* base, std::initializer_list<Hole> holes, bool keepMaskScale = false);
@@ -137,6 +153,7 @@ protected:
     std::vector<engine::RefPtr<engine::Label>> m_vMessages;
 
 private:
+    engine::RefPtr<engine::Sprite> m_pPreparedBG;
     engine::WeakRef<engine::Sprite> m_pLastCut;
     std::vector<engine::Rect> m_vLastCutHoles;
     std::vector<engine::Rect> m_vShownHoles;

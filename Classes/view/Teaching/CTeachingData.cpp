@@ -3,9 +3,11 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "vo/AssertBox.h"
+#include "vo/SavedFile.h"
 
-#include <cstdio>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 constexpr const char* kSource = "Classes/view/Teaching/CTeachingData";
@@ -44,9 +46,11 @@ bool CTeachingData::Reset() {
 }
 
 bool CTeachingData::Valid(const Record& record) {
-    for (Track track : {TRACK_TOWN, TRACK_PREWAR, TRACK_FIGHT}) {
+    for (auto [track, last] : {std::pair{TRACK_TOWN, kLastTownStep}, std::pair{TRACK_PREWAR, kLastPrewarStep},
+                               std::pair{TRACK_FIGHT, kLastFightStep}}) {
+        // Step 0 is never entered: a file of zeros is one whose save never reached the disk.
         const int32_t step = record[Base(track)];
-        if (step < 0 || step >= kTotalSteps) return false;
+        if (step < 1 || step > last + 1) return false;
         // A pass count below zero would read as "no record" (-1) or worse.
         for (int s = 0; s < kTotalSteps; ++s)
             if (record[Base(track) + 1 + s] < 0) return false;
@@ -56,39 +60,36 @@ bool CTeachingData::Valid(const Record& record) {
 
 bool CTeachingData::Load() {
     if (!m_pRecord) return false;
-    std::FILE* file = std::fopen(FilePath().c_str(), "rb");
-    if (!file) return true;  // first start
-    unsigned char bytes[kFileBytes + 1];
-    const std::size_t read = std::fread(bytes, 1, sizeof bytes, file);
-    std::fclose(file);
     Record loaded{};
-    if (read == kFileBytes) {
-        for (int i = 0; i < kRecordInts; ++i) loaded[i] = decode(bytes + 4 * i);
-        if (Valid(loaded)) {
-            *m_pRecord = loaded;
-            return true;
-        }
+    const auto whole = [&loaded](const std::vector<uint8_t>& bytes) {
+        if (bytes.size() != kFileBytes) return false;
+        for (int i = 0; i < kRecordInts; ++i) loaded[i] = decode(bytes.data() + 4 * i);
+        return Valid(loaded);
+    };
+    std::vector<uint8_t> image;
+    m_bFileUnreadable = false;
+    switch (SavedFile::Read(FilePath(), kFileBytes, whole, image)) {
+    case SavedFile::Status::Loaded: *m_pRecord = loaded; return true;
+    case SavedFile::Status::Missing: return true;  // first start
+    case SavedFile::Status::SetAside:
+        engine::Log::warn("Teaching: damaged progress file (%zu bytes), the tutorial starts afresh", image.size());
+        break;
+    case SavedFile::Status::Unreadable: m_bFileUnreadable = true; break;
     }
-    engine::Log::warn("Teaching: damaged progress file (%zu bytes), the tutorial starts afresh", read);
     Reset();
     return false;
 }
 
 bool CTeachingData::Save() {
     if (!m_pRecord) return false;
-    const std::string path = FilePath();
-    const std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) {
-        ShowAssertBox(kSource, "Save", __LINE__);
+    if (m_bFileUnreadable) {
+        engine::Log::warn("Teaching: keeping the unreadable progress file as it is");
         return false;
     }
     unsigned char bytes[kFileBytes];
     for (int i = 0; i < kRecordInts; ++i) encode((*m_pRecord)[i], bytes + 4 * i);
-    const bool written = std::fwrite(bytes, 1, kFileBytes, file) == kFileBytes;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    if (!engine::FileUtils::writeFileAtomically(FilePath(), bytes, kFileBytes)) {
+        ShowAssertBox(kSource, "Save", __LINE__);
         return false;
     }
     return true;

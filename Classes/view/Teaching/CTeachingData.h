@@ -17,6 +17,10 @@ public:
     static constexpr int kRecordInts = 3 * kTrackInts;
     static constexpr std::size_t kFileBytes = kRecordInts * sizeof(int32_t);
     static constexpr const char* kFileName = "Teaching";
+    // The last step of each track's lessons; the step after it means the track is finished.
+    static constexpr int kLastTownStep = 10;
+    static constexpr int kLastPrewarStep = 2;
+    static constexpr int kLastFightStep = 8;
 
     enum Track { TRACK_TOWN = 0, TRACK_PREWAR = 1, TRACK_FIGHT = 2 };
 
@@ -24,12 +28,18 @@ public:
 
     // Makes a fresh record when there is none; always true.
     bool Init();
-    void Fini() { m_pRecord.reset(); }
+    void Fini() {
+        m_pRecord.reset();
+        m_bFileUnreadable = false;
+    }
     // A missing file keeps the record as it is (true). A file of any size but the record's own,
-    // with a current step outside 0..24 or a pass counter below 0, is damaged: the record
-    // starts afresh (false).
+    // with a current step outside the steps its track uses (1 to the step after its last
+    // lesson) or a pass counter below 0, is damaged: it is kept aside as "Teaching.damaged[N]"
+    // and the record starts afresh (false). A file that exists but cannot be read is left as it
+    // is and never saved over; the record starts afresh (false).
     bool Load();
-    // Writes a temporary file and renames it over "Teaching", so a crash leaves the old one.
+    // Replaces "Teaching" atomically (a crash leaves the old file); a failure shows the "Assert
+    // error" box and gives false.
     bool Save();
     // Every counter 0, every track at step 1; false without a record.
     bool Reset();
@@ -69,4 +79,6 @@ private:
     static bool Valid(const Record& record);
 
     std::unique_ptr<Record> m_pRecord;
+    // The file on disk could not be read: what it holds is not ours to replace.
+    bool m_bFileUnreadable = false;
 };

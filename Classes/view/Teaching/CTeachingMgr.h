@@ -7,6 +7,7 @@
 
 #include "app/CSingleton.h"
 #include "engine/Ref.h"
+#include "view/Teaching/CTeachingData.h"
 
 namespace engine {
 class Node;
@@ -32,9 +33,9 @@ public:
     };
     enum EnumPrewarSceneSelectCallback { Prewar_Soldier = 1, Prewar_Skill = 2 };
 
-    static constexpr int kLastTownStep = 10;
-    static constexpr int kLastPrewarStep = 2;
-    static constexpr int kLastFightStep = 8;
+    static constexpr int kLastTownStep = CTeachingData::kLastTownStep;
+    static constexpr int kLastPrewarStep = CTeachingData::kLastPrewarStep;
+    static constexpr int kLastFightStep = CTeachingData::kLastFightStep;
 
     CTeachingMgr();
     ~CTeachingMgr() override;

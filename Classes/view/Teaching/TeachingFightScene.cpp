@@ -3,10 +3,12 @@
 #include "app/CSound.h"
 #include "engine/Containers.h"
 #include "engine/FadeOut.h"
+#include "engine/Log.h"
 #include "model/GameModel.h"
 #include "view/Teaching/CTeachingData.h"
 #include "view/map/CBaseCharacter.h"
 #include "view/map/CBaseEntity.h"
+#include "view/ui/FightUILayer.h"
 #include "vo/AssertBox.h"
 
 #include <cmath>
@@ -98,32 +100,14 @@ bool TeachingFightScene::TriggerTutorial(engine::Node* node) {
     m_pContinueBtn = next;
     AddMenu({top, bottom, band, frame, next});
     BuildMessages(ms_ciFightTextStartID, ms_ciFightTextEndID);
-    m_pPreparedBG = PrepareBackdrop();
+    KeepPreparedBackdrop();
     return true;
 }
 
 void TeachingFightScene::ResetUIAsDefault() {
-    if (engine::Sprite* hint = m_pTapHint.get()) hint->setVisible(false);
-    if (engine::MenuItem* next = m_pContinueBtn.get()) next->setVisible(true);
-    for (engine::MenuItem* item : {m_pTopStrip.get(), m_pBottomStrip.get(), m_pExtraBtn.get()})
-        if (item) item->setVisible(false);
-    if (engine::Menu* menu = m_pMenu.get()) menu->setVisible(true);
-    for (engine::Sprite* picture : {m_pMsgBox2.get(), m_pArrow.get(), m_pLeftArrow.get(), m_pRightArrow.get(), m_pWarning.get()})
+    ResetSharedPictures();
+    for (engine::Sprite* picture : {m_pMsgBox2.get(), m_pLeftArrow.get(), m_pRightArrow.get(), m_pWarning.get()})
         if (picture) picture->setVisible(false);
-    if (m_iLastFinishedStep > 0) HideMessages();
-}
-
-void TeachingFightScene::ShowSpotlight(std::initializer_list<Hole> holes, bool fadeIn) {
-    m_pStepSpotlight = ShowBackdrop(CutHoles(m_pPreparedBG.get(), holes), fadeIn);
-}
-
-void TeachingFightScene::ShowArrow(float rotation, const engine::Vec2& at, bool fadeIn) {
-    engine::Sprite* arrow = m_pArrow.get();
-    if (!arrow) return;
-    arrow->setRotation(rotation);
-    arrow->setPosition(at);
-    arrow->setVisible(true);
-    if (fadeIn) FadeIn(arrow, m_fStepDelay);
 }
 
 void TeachingFightScene::ShowStrips(bool band) {
@@ -155,9 +139,9 @@ bool TeachingFightScene::RunStep(int step) {
     RemoveBackdrop();
     const float W = m_winSize.width;
     const float H = m_winSize.height;
-    const engine::Size bg = m_pBG ? m_pBG->getContentSize() : engine::Size();
-    const engine::Size mask = m_pBGMask ? m_pBGMask->getContentSize() : engine::Size();
-    const engine::Size arrow = m_pArrow ? m_pArrow->getContentSize() : engine::Size();
+    const engine::Size bg = BgSize();
+    const engine::Size mask = MaskSize();
+    const engine::Size arrow = ArrowSize();
     const Hole wide{0, 0, engine::Vec2(mask.width > 0 ? 2 * bg.width / mask.width : 1, mask.height > 0 ? bg.height / mask.height : 1)};
     ShowMessage(step, m_fStepDelay);
     switch (step) {
@@ -191,8 +175,8 @@ bool TeachingFightScene::RunStep(int step) {
             pauseModel(false);
             break;
         case 5:
-            ShowSpotlight({{bg.width / 2 - mask.width / 3 + 25, mask.height / 2 - bg.height / 1.8f - 15, engine::Vec2(0.8f, 1.1f)}},
-                          false);
+            m_pStepSpotlight = ShowSpotlight(
+                {{bg.width / 2 - mask.width / 3 + 25, mask.height / 2 - bg.height / 1.8f - 15, engine::Vec2(0.8f, 1.1f)}}, false);
             HideContinue();
             ShowStrips(true);
             ShrinkBottomStrip();
@@ -200,9 +184,9 @@ bool TeachingFightScene::RunStep(int step) {
             pauseModel(false);
             break;
         case 6:
-            ShowSpotlight({{mask.width / 3 - bg.width / 2, mask.height / 2 - bg.height / 1.8f,
-                            engine::Vec2(m_pBGMask ? m_pBGMask->getScaleX() : 1, 1.2f)}},
-                          false);
+            m_pStepSpotlight = ShowSpotlight({{mask.width / 3 - bg.width / 2, mask.height / 2 - bg.height / 1.8f,
+                                               engine::Vec2(m_pBGMask ? m_pBGMask->getScaleX() : 1, 1.2f)}},
+                                             false);
             HideContinue();
             ShowStrips(true);
             // Shrunk as for the skill, but from the right: the soldier buttons' end stays free.
@@ -223,9 +207,9 @@ bool TeachingFightScene::RunStep(int step) {
 void TeachingFightScene::ShowStep7() {
     ResetUIAsDefault();
     RemoveBackdrop();
-    const engine::Size bg = m_pBG ? m_pBG->getContentSize() : engine::Size();
-    const engine::Size mask = m_pBGMask ? m_pBGMask->getContentSize() : engine::Size();
-    ShowSpotlight({{mask.width / 3 - bg.width / 2, mask.height / 2 - bg.height / 1.8f, std::nullopt}}, false);
+    const engine::Size bg = BgSize();
+    const engine::Size mask = MaskSize();
+    m_pStepSpotlight = ShowSpotlight({{mask.width / 3 - bg.width / 2, mask.height / 2 - bg.height / 1.8f, std::nullopt}}, false);
     if (engine::Sprite* hint = m_pTapHint.get()) hint->setVisible(true);
     ShowMessage(7, m_fStepDelay);
 }
@@ -338,6 +322,12 @@ void TeachingFightScene::OnPlayerPracticeFighting(int waves) {
                 }
                 m_iPhase = 0;
             }
+            // Nothing but the lit button releases the frozen wave and the paused battle.
+            if (m_iPhase == 1 && !done && !LitButtonCanAct(step)) {
+                engine::Log::info("Teaching: the button of lesson %d cannot act; the lesson lets go", step);
+                if (step == 5) OnNotifyPlayerPracticeSkill();
+                else OnNotifyPlayerPracticeSoldier();
+            }
             break;
         }
         case 7:
@@ -360,6 +350,15 @@ void TeachingFightScene::FinishLesson(int message) {
     if (engine::Node* spotlight = m_pStepSpotlight.get()) spotlight->runAction(engine::FadeOut::create(m_fStepDelay));
     if (engine::Sprite* arrow = m_pArrow.get()) arrow->setVisible(false);
     FadeOutMessage(message);
+}
+
+bool TeachingFightScene::LitButtonCanAct(int step) const {
+    const engine::Node* screen = m_pScreenLayer.get();
+    if (!screen) return false;
+    for (const auto& child : screen->getChildren())
+        if (const auto* hud = dynamic_cast<const FightUILayer*>(child.get()))
+            return step == 5 ? hud->CanFireFirstSkill() : hud->CanCallFirstUnit();
+    return false;
 }
 
 void TeachingFightScene::OnNotifyPlayerPracticeSkill() {

@@ -1,7 +1,8 @@
 // The lessons of the first battle: tap on (1), walk the hero (2), tap on (3), fight the first
 // wave (4), fire a skill at the frozen second wave (5), call a soldier at the frozen third (6),
 // tap after the fourth (7), then win (8). It pauses the battle model and freezes units while it
-// explains, and brings the hero down when a lesson's action is missing.
+// explains, and brings the hero down when a lesson's action is missing. A lesson whose lit button
+// cannot act lets go of the wave as if it had acted, so the battle never stands still for good.
 #pragma once
 
 #include "view/Teaching/CBaseTeachingLayer.h"
@@ -33,8 +34,6 @@ public:
 private:
     void EndStep();
     void ShowStep7();
-    void ShowSpotlight(std::initializer_list<Hole> holes, bool fadeIn);
-    void ShowArrow(float rotation, const engine::Vec2& at, bool fadeIn);
     void ShowStrips(bool band);
     void HideContinue();
     // The bottom strip at 0.88 of its width (saved first), leaving one end of the HUD's button
@@ -48,6 +47,9 @@ private:
     void KillHero(int line);
     // The lesson action: release the units, put away the buttons, fade the spotlight and message.
     void FinishLesson(int message);
+    // Whether the HUD button that the lesson of `step` (5 or 6) lights can act, now or once its
+    // cooldown has run; false without a HUD on the screen.
+    bool LitButtonCanAct(int step) const;
 
     int m_iPhase = 0;
     bool m_bWalkDone = false;
@@ -59,7 +61,6 @@ private:
     bool m_bDropNoted = false;
     float m_fSavedStripScale = 0;
     engine::WeakRef<engine::Node> m_pStepSpotlight;
-    engine::RefPtr<engine::Sprite> m_pPreparedBG;
     engine::WeakRef<engine::Sprite> m_pLeftArrow;
     engine::WeakRef<engine::Sprite> m_pRightArrow;
     engine::WeakRef<engine::Sprite> m_pWarning;

@@ -50,31 +50,7 @@ bool TeachingTownScene::TriggerTutorial(engine::Node* node) {
     return true;
 }
 
-void TeachingTownScene::ResetUIAsDefault() {
-    if (engine::Sprite* hint = m_pTapHint.get()) hint->setVisible(false);
-    if (engine::MenuItem* next = m_pContinueBtn.get()) next->setVisible(true);
-    if (engine::MenuItem* extra = m_pExtraBtn.get()) extra->setVisible(false);
-    if (engine::MenuItem* frame = m_pFrameBtn.get()) frame->setVisible(false);
-    if (engine::Menu* menu = m_pMenu.get()) menu->setVisible(true);
-    if (engine::Sprite* arrow = m_pArrow.get()) arrow->setVisible(false);
-    if (m_iLastFinishedStep > 0) HideMessages();
-}
-
-engine::Size TeachingTownScene::MaskSize() const { return m_pBGMask ? m_pBGMask->getContentSize() : engine::Size(); }
-engine::Size TeachingTownScene::BgSize() const { return m_pBG ? m_pBG->getContentSize() : engine::Size(); }
-engine::Size TeachingTownScene::ArrowSize() const { return m_pArrow ? m_pArrow->getContentSize() : engine::Size(); }
-
-void TeachingTownScene::ShowSpotlight(std::initializer_list<Hole> holes, bool fadeIn) {
-    ShowBackdrop(CutHoles(PrepareBackdrop(), holes), fadeIn);
-}
-
-void TeachingTownScene::ShowArrow(float rotation, const engine::Vec2& at) {
-    engine::Sprite* arrow = m_pArrow.get();
-    if (!arrow) return;
-    arrow->setRotation(rotation);
-    arrow->setPosition(at);
-    arrow->setVisible(true);
-}
+void TeachingTownScene::ResetUIAsDefault() { ResetSharedPictures(); }
 
 void TeachingTownScene::ShowFrameButton(const engine::Vec2& at) {
     if (engine::MenuItem* frame = m_pFrameBtn.get()) {
@@ -133,8 +109,7 @@ bool TeachingTownScene::RunStep(int step) {
                     },
                     kFirstLevelPoint);
             }
-            ShowArrow(-130, m_pArrow ? m_pArrow->getPosition() : engine::Vec2());
-            FadeIn(m_pArrow.get(), m_fStepDelay);
+            ShowArrow(-130, m_pArrow ? m_pArrow->getPosition() : engine::Vec2(), true);
             break;
         case 5:
             ShowSpotlight({{mask.width / 2 - bg.width / 1.9f, bg.height / 2 - mask.height / 3.5f, std::nullopt}}, false);

@@ -29,13 +29,8 @@ public:
 private:
     // Plays the click, records the step as finished and moves the track on.
     void EndStep();
-    void ShowSpotlight(std::initializer_list<Hole> holes, bool fadeIn);
-    void ShowArrow(float rotation, const engine::Vec2& at);
     void ShowFrameButton(const engine::Vec2& at);
     void ShowExtraInsteadOfContinue();
-    engine::Size MaskSize() const;
-    engine::Size BgSize() const;
-    engine::Size ArrowSize() const;
     void StopObservingFirstLevel();
 
     float m_fSavedScaleX = 0;

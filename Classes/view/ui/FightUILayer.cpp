@@ -68,6 +68,15 @@ Icon* iconOf(engine::Ref* item) {
 engine::MenuItemSprite* wrap(engine::Node* image, engine::MenuItem::Callback callback) {
     return engine::MenuItemSprite::create(image, image, std::move(callback));
 }
+
+bool pointsPayFor(const FightSoldierIcon& icon) {
+    return GameModel::GetInstance()->m_iFightPoint >= icon.getIconVO()->callCost;
+}
+
+// A hero's button calls only while he is off the field; it has no cooldown.
+bool heroOnField(const FightSoldierIcon& icon) {
+    return icon.isHero() && GameModel::GetInstance()->heroIsAlive(icon.getIconVO()->id);
+}
 }  // namespace
 
 FightUILayer* FightUILayer::create() { return engine::createAutoreleased<FightUILayer>(); }
@@ -196,6 +205,7 @@ void FightUILayer::buildCallButtons() {
             item->setScale(r);
             item->setPosition(win.width - kSkillRightEdge - kSkillStep * static_cast<float>(i), kButtonY);
             menu->addChild(item);
+            if (i == 0) m_pFirstSkillIcon = icon;
         }
     }
 }
@@ -403,11 +413,11 @@ void FightUILayer::soilderClickCallBack(engine::Ref* item) {
     if (!icon) return;
     GameModel* model = GameModel::GetInstance();
     const SoldierIconVO* entry = icon->getIconVO();
-    if (model->m_iFightPoint < entry->callCost) {
+    if (!pointsPayFor(*icon)) {
         engine::Log::info("战争点数不够");
         return;
     }
-    if (icon->isHero() ? model->heroIsAlive(entry->id) : !icon->m_bReady) return;
+    if (icon->isHero() ? heroOnField(*icon) : !icon->m_bReady) return;
     CSingleton<CTeachingMgr>::instance()->OnNotifyPlayerPracticeSoldier();
     const int unitId = entry->id;
     model->useFightPoint(entry->callCost);
@@ -432,6 +442,12 @@ void FightUILayer::useSkillHanler(engine::Ref* item) {
     event->eventName = FightSceneEvent::USE_SKILL;
     event->skillId = icon->getIconVO()->id;
     engine::NotificationCenter::getInstance().postNotification(FightSceneEvent::USE_SKILL, event);
+}
+
+bool FightUILayer::CanCallFirstUnit() const {
+    const engine::Array* icons = m_pSoldierIcons.get();
+    const auto* icon = icons && icons->count() > 0 ? dynamic_cast<const FightSoldierIcon*>(icons->at(0)) : nullptr;
+    return icon && pointsPayFor(*icon) && !heroOnField(*icon);
 }
 
 void FightUILayer::ChongDianClick(engine::Ref*) {

@@ -65,6 +65,15 @@ public:
     // Debug: every enemy takes damage equal to its health. No control calls it.
     void onKillAllClick();
 
+    // ---- What the tutorial's skill and unit lessons ask ------------------------------------
+    // Whether a press of the first skill button (the right-most one) fires, now or once its
+    // running cooldown has ended; false without one.
+    bool CanFireFirstSkill() const { return m_pFirstSkillIcon.get() != nullptr; }
+    // Whether a press of the first unit button (the left-most one) calls, now or once its
+    // running cooldown has ended: the battle points pay for the call and it is no hero who
+    // stands on the field. False without one.
+    bool CanCallFirstUnit() const;
+
     // ---- Pause menu and settings (FightUILayerPause.cpp) --------------------------------------
     void paseCallBack(engine::Ref* = nullptr);
     void onAppPauseGame(engine::Ref* = nullptr) { paseCallBack(); }
@@ -129,6 +138,7 @@ private:
     engine::WeakRef<TimeLineBar> m_pTimeLine;
     float m_fHpFillWidth = 0;
     engine::RefPtr<engine::Array> m_pSoldierIcons;
+    engine::WeakRef<FightSkillIcon> m_pFirstSkillIcon;
     engine::WeakRef<engine::Sprite> m_pHpWarning;
     engine::WeakRef<engine::Sprite> m_pHpPercent;
     engine::WeakRef<engine::Sprite> m_pBossNotice;

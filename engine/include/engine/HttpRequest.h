@@ -38,6 +38,10 @@ public:
     double connectTimeout() const { return m_transfer.connectTimeout; }
     void setTransferTimeout(double seconds) { m_transfer.transferTimeout = seconds; }
     double transferTimeout() const { return m_transfer.transferTimeout; }
+    // Bytes; 0 (the default) takes a body of any size. A longer one fails the transfer as soon as
+    // it passes the limit, and no more of it is kept.
+    void setMaxBodyBytes(std::uint64_t bytes) { m_transfer.maxBodyBytes = bytes; }
+    std::uint64_t maxBodyBytes() const { return m_transfer.maxBodyBytes; }
 
     // The target is held weakly: once it is released the reply is dropped. A null target means
     // the callback does not depend on any object's life and is always called.

@@ -19,6 +19,7 @@ struct HttpTransfer {
     std::vector<std::string> headers;   // "Name: value" lines
     double connectTimeout = 30.0;       // seconds
     double transferTimeout = 60.0;      // seconds, the whole transfer
+    std::uint64_t maxBodyBytes = 0;     // 0: any size; a longer body fails the transfer unread
 };
 
 struct HttpResult {

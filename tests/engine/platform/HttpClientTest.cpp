@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <thread>
 
@@ -184,6 +185,49 @@ TEST_F(HttpClientTest, LargeBodyArrivesWholeAndIsCounted) {
     EXPECT_TRUE(requester->replies[0].succeed);
     EXPECT_EQ(requester->replies[0].body.size(), big.size());
     EXPECT_EQ(requester->replies[0].body, big);
+}
+
+TEST_F(HttpClientTest, ABodyPastItsLimitFailsTheTransferAndIsNotKept) {
+    const std::string big(1024 * 1024, 'k');
+    constexpr std::size_t kPiece = 64 * 1024;
+    LoopbackServer server([&](httplib::Server& s) {
+        s.Get("/sized", [&](const httplib::Request&, httplib::Response& res) { res.set_content(big, "application/octet-stream"); });
+        s.Get("/chunked", [&](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/octet-stream", [&](std::size_t offset, httplib::DataSink& sink) {
+                if (offset >= big.size()) {
+                    sink.done();
+                    return true;
+                }
+                return sink.write(big.data() + offset, std::min(kPiece, big.size() - offset));
+            });
+        });
+    });
+    struct Case {
+        const char* path;
+        std::uint64_t limit;
+        bool taken;
+    } cases[] = {
+        {"/sized", 4096, false},
+        {"/chunked", 4096, false},
+        {"/chunked", big.size(), true},
+    };
+    HttpClient client(std::make_shared<CurlHttpTransport>());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.path << " " << c.limit);
+        requester->replies.clear();
+        RefPtr<HttpRequest> request = requester->request(server.url(c.path), c.path);
+        request->setMaxBodyBytes(c.limit);
+        client.send(request.get());
+        ASSERT_TRUE(client.waitForReplies(1, kBound));
+        MainThread::drain();
+        ASSERT_EQ(requester->replies.size(), 1u);
+        EXPECT_EQ(requester->replies[0].succeed, c.taken);
+        EXPECT_LE(client.bytesReceived(), c.limit);
+        EXPECT_EQ(requester->replies[0].body.size(), c.taken ? big.size() : 0u);
+        if (!c.taken) {
+            EXPECT_NE(requester->replies[0].error.find("larger than"), std::string::npos) << requester->replies[0].error;
+        }
+    }
 }
 
 TEST_F(HttpClientTest, PostCarriesBodyAndHeadersAndTheLogKeepsThemOut) {

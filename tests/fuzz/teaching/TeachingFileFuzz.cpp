@@ -2,7 +2,8 @@
 // steps the player then takes on each track and whether the rest is the file as it stands or
 // cut or padded with zeros to the record's size (so that most inputs reach the record). Whatever the file holds, the
 // tutorial loads it or starts afresh, every current step stays in 0..24, every pass counter is
-// readable, and what it saves loads back the same.
+// readable, and what it saves loads back the same when its steps are ones the tracks use (else it
+// loads as damaged, afresh).
 #include "app/CSingleton.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -54,6 +55,14 @@ std::array<int, CTeachingData::kRecordInts> snapshot() {
     return values;
 }
 
+bool stepsTheTracksUse() {
+    const int town = record()->GetCurTownSceneStep();
+    const int prewar = record()->GetCurPrewarSceneStep();
+    const int fight = record()->GetCurFightingSceneStep();
+    return town >= 1 && town <= CTeachingData::kLastTownStep + 1 && prewar >= 1 &&
+           prewar <= CTeachingData::kLastPrewarStep + 1 && fight >= 1 && fight <= CTeachingData::kLastFightStep + 1;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -76,6 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CTeachingMgr* tutorial = CSingleton<CTeachingMgr>::instance();
     tutorial->Fini();
     tutorial->Init();
+    // A damaged file is kept aside; one copy of it is enough here.
+    std::filesystem::remove(CTeachingData::FilePath() + ".damaged");
     checkRecord();
     (void)tutorial->IsTownSceneTutorialProgress();
     (void)tutorial->IsPrewarSceneTutorialProgress();
@@ -92,8 +103,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     record()->GotoTownSceneStep(moves % CTeachingData::kTotalSteps);
     checkRecord();
     const auto saved = snapshot();
+    const bool loadsBack = stepsTheTracksUse();
     if (!record()->Save()) std::abort();
     tutorial->Fini();
-    if (!tutorial->Init() || snapshot() != saved) std::abort();
+    if (tutorial->Init() != loadsBack) std::abort();
+    if (loadsBack ? snapshot() != saved : !stepsTheTracksUse()) std::abort();
+    std::filesystem::remove(CTeachingData::FilePath() + ".damaged");
     return 0;
 }

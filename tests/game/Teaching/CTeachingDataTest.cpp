@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -34,10 +35,11 @@ protected:
         return values;
     }
     void WriteFile(const std::string& bytes) const { app.writable().write(CTeachingData::kFileName, bytes); }
-    std::string ReadFile() const {
-        std::ifstream in(CTeachingData::FilePath(), std::ios::binary);
+    static std::string ReadFileAt(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
+    static std::string ReadFile() { return ReadFileAt(CTeachingData::FilePath()); }
 
     testsupport::HeadlessApp app;
 };
@@ -176,6 +178,10 @@ TEST_F(TeachingRecord, OnlyAWholeFileWithStepsInRangeIsTaken) {
     tooFar[52] = 25;
     std::vector<int32_t> negativePasses = good;
     negativePasses[27 + 3] = -1936946036;  // a pass counter of an edited file
+    std::vector<int32_t> townPastItsEnd = good;
+    townPastItsEnd[0] = 12;
+    std::vector<int32_t> battleAtZero = good;
+    battleAtZero[52] = 0;
     const std::string whole = FileOf(good);
     struct Case {
         const char* name;
@@ -191,13 +197,22 @@ TEST_F(TeachingRecord, OnlyAWholeFileWithStepsInRangeIsTaken) {
         {"a negative step", FileOf(negative), false, 1},
         {"a step past the last", FileOf(tooFar), false, 1},
         {"a negative pass counter", FileOf(negativePasses), false, 1},
+        {"all zeros (a save never flushed)", std::string(CTeachingData::kFileBytes, '\0'), false, 1},
+        {"a town step past its finished one", FileOf(townPastItsEnd), false, 1},
+        {"a battle step of 0, which no track enters", FileOf(battleAtZero), false, 1},
     };
+    const std::string kept = CTeachingData::FilePath() + ".damaged";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        std::filesystem::remove(kept);
         data()->Reset();
         data()->GotoTownSceneStep(7);  // what was in memory must not survive a damaged file
         WriteFile(c.bytes);
         EXPECT_EQ(data()->Load(), c.loaded);
+        EXPECT_EQ(std::filesystem::exists(kept), !c.loaded) << "a damaged file is kept aside, as the profile's are";
+        if (!c.loaded) {
+            EXPECT_EQ(ReadFileAt(kept), c.bytes);
+        }
         EXPECT_EQ(data()->GetCurTownSceneStep(), c.town);
         EXPECT_EQ(data()->GetCurPrewarSceneStep(), c.loaded ? 3 : 1);
         EXPECT_EQ(data()->GetCurFightingSceneStep(), c.loaded ? 9 : 1);
@@ -232,6 +247,18 @@ TEST_F(TeachingRecord, AFolderInTheWayFailsTheSaveWithTheAssertBox) {
     app.writable().write("Teaching/inside", "x");  // "Teaching" is now a folder
     EXPECT_FALSE(data()->Save());
     EXPECT_EQ(data()->GetCurTownSceneStep(), 1);
+    ASSERT_EQ(app.messageBoxes().size(), 1u);
+    EXPECT_EQ(app.messageBoxes().back().title, "Assert error");
+}
+
+TEST_F(TeachingRecord, AFileThatCannotBeReadIsNeverSavedOver) {
+    app.writable().write("Teaching/inside", "x");
+    EXPECT_FALSE(data()->Load());
+    EXPECT_EQ(data()->GetCurTownSceneStep(), 1) << "the tutorial runs from its start";
+    data()->GotoTownSceneStep(5);
+    EXPECT_FALSE(data()->Save());
+    EXPECT_TRUE(std::filesystem::is_directory(CTeachingData::FilePath()));
+    EXPECT_FALSE(std::filesystem::exists(CTeachingData::FilePath() + ".damaged")) << "nor is it moved";
 }
 
 }  // namespace

@@ -14,6 +14,10 @@
 #include "view/map/BattleContext.h"
 #include "view/map/CBaseCharacter.h"
 #include "view/map/CBaseEntity.h"
+#include "view/ui/FightUILayer.h"
+#include "vo/SelectionEntries.h"
+#include "vo/SkillIconVO.h"
+#include "vo/SoldierIconVO.h"
 
 #include <vector>
 
@@ -222,11 +226,26 @@ protected:
         layer->addChild(hero.get());
         CBaseEntity::AddMilitary(hero.get());
         GameModel::GetInstance()->SetPause(false);
+        AddHud();
     }
     void TearDown() override {
         CBaseEntity::DestroyAllSet();
         hero = nullptr;
+        GameModel::GetInstance()->ClearSoliderAndSkillSelItem();
         TeachingTracks::TearDown();
+    }
+    // The battle HUD whose first skill and first unit button the lessons light, with the points
+    // to call that unit.
+    void AddHud() {
+        GameModel* model = GameModel::GetInstance();
+        model->ClearSoliderAndSkillSelItem();
+        SoldierIconVO* soldier = NewSoldierEntry(1001, 1);
+        SkillIconVO* skill = NewSkillEntry(10001, 1);
+        ASSERT_TRUE(soldier && skill);
+        model->addSoliderSelItem(soldier);
+        model->addSkillSelItem(skill);
+        model->m_iFightPoint = 1000;
+        layer->addChild(FightUILayer::create());
     }
     TeachingFightScene* fight() const { return router()->GetFightOverlay(); }
     CBaseCharacter* addEnemy() {

@@ -97,6 +97,19 @@ TEST_F(CSoundTest, UnmutingResumesThePausedTrack) {
     EXPECT_TRUE(sound->IsPlayingBackMusic());
 }
 
+TEST_F(CSoundTest, MutingPausesThePlayingTrackAndUnmutingResumesIt) {
+    sound->PlayMusic("Music/TownSceneBg001.mp3");
+    sound->SetMuteMusic(true);
+    EXPECT_FALSE(sound->IsPlayingBackMusic());
+    EXPECT_EQ(count("pauseMusic"), 1);
+    sound->SetMuteMusic(true);
+    EXPECT_EQ(count("pauseMusic"), 1) << "muted already";
+    sound->SetMuteMusic(false);
+    EXPECT_TRUE(sound->IsPlayingBackMusic());
+    EXPECT_EQ(count("resumeMusic"), 1);
+    EXPECT_EQ(count("startMusicLooping"), 1) << "the same track goes on";
+}
+
 TEST_F(CSoundTest, AStopWhileMutedKeepsTheTrackFromStartingOnUnmute) {
     sound->SetMuteMusic(true);
     sound->PlayMusic("Music/TownSceneBg001.mp3");
@@ -134,8 +147,8 @@ TEST_F(CSoundTest, EffectsByIdGoThroughTheSoundTable) {
     EXPECT_NE(lastPath("startEffect").find("sound/click.wav"), std::string::npos);
 }
 
-TEST_F(CSoundTest, AFolderInTheWritablePlaceIsNoCopy) {
-    std::filesystem::create_directories(app.writable().path() + "Music/TownSceneBg001.mp3");
+TEST_F(CSoundTest, AFolderInThePatchPlaceIsNoCopy) {
+    std::filesystem::create_directories(app.writable().path() + "patch/Music/TownSceneBg001.mp3");
     sound->PlayMusic("Music/TownSceneBg001.mp3");
     EXPECT_EQ(lastPath("loadMusic").rfind(app.resources().path(), 0), 0u) << lastPath("loadMusic");
 
@@ -150,8 +163,11 @@ TEST_F(CSoundTest, AFolderInTheWritablePlaceIsNoCopy) {
     for (const Case& c : cases) EXPECT_EQ(CMyUtils::isFileExist(c.path), c.exists) << c.path;
 }
 
-TEST_F(CSoundTest, WritableCopyIsPreferred) {
-    const std::string copy = app.writable().write("Music/TownSceneBg001.mp3", "RIFF");
+TEST_F(CSoundTest, APatchedCopyIsPreferred) {
+    app.writable().write("Music/FightSceneBg001.mp3", "RIFF");  // beside the saves: no patch put it there
+    sound->PlayMusic("Music/FightSceneBg001.mp3");
+    EXPECT_EQ(lastPath("loadMusic").rfind(app.resources().path(), 0), 0u) << lastPath("loadMusic");
+    const std::string copy = app.writable().write("patch/Music/TownSceneBg001.mp3", "RIFF");
     sound->PlayMusic("Music/TownSceneBg001.mp3");
     EXPECT_EQ(lastPath("loadMusic"), copy);
     sound->PlaySound("sound/click.wav");
@@ -180,9 +196,10 @@ TEST_F(CSoundTest, ApplicationPauseAndResumeRespectTheMutes) {
     EXPECT_EQ(count("resumeEffect"), 1);
 
     sound->SetMuteMusic(true);
+    const int pausesWhenMuted = count("pauseMusic");
     sound->ApplicationPause(true);
     sound->ApplicationResume();
-    EXPECT_EQ(count("pauseMusic"), 1);
+    EXPECT_EQ(count("pauseMusic"), pausesWhenMuted);
     EXPECT_EQ(count("resumeMusic"), 1);
 }
 

@@ -29,6 +29,7 @@ protected:
         ASSERT_GT(server->start(), 0);
         useTransport(std::make_shared<engine::CurlHttpTransport>());
         writable = engine::FileUtils::getInstance().writablePath();
+        patch = writable + "patch/";
     }
     void TearDown() override {
         PatchFixture::TearDown();
@@ -62,6 +63,7 @@ protected:
     testsupport::TempDir patchFolder;
     std::unique_ptr<korvath::server::GameServer> server;
     std::string writable;
+    std::string patch;  // where the patches go
 };
 
 }  // namespace
@@ -71,8 +73,8 @@ TEST_F(PatchServerTest, ListThenArchiveIsFetchedCheckedUnpackedAndRecorded) {
                                                 {"data/table.KRD", "KRD"}});
     patchFolder.write("patch.lst", line + "\r\nold.zip,1,00000000000000000000000000000000\r\n");
     EXPECT_EQ(runPatchStep(), myHttpRequest::RESULT_UNZIPPED);
-    EXPECT_EQ(krpatchtest::ReadAll(writable + "Music/theme.mp3"), std::string(70000, 'm'));
-    EXPECT_EQ(krpatchtest::ReadAll(writable + "data/table.KRD"), "KRD");
+    EXPECT_EQ(krpatchtest::ReadAll(patch + "Music/theme.mp3"), std::string(70000, 'm'));
+    EXPECT_EQ(krpatchtest::ReadAll(patch + "data/table.KRD"), "KRD");
     EXPECT_EQ(krpatchtest::ReadAll(writable + "patch.info"), line);
     EXPECT_EQ(needPatchFiles(writable + "patch.lst", 1), std::vector<std::string>{"old.zip,1,00000000000000000000000000000000"});
     EXPECT_EQ(GetResponseDataSize(), static_cast<int>(krpatchtest::ReadAll(patchFolder.path() + "p3.zip").size()))
@@ -84,8 +86,8 @@ TEST_F(PatchServerTest, AListedMd5OffByOneDigitKeepsTheArchiveButUnpacksNothing)
     line.back() = line.back() == '0' ? '1' : '0';
     patchFolder.write("patch.lst", line + "\n");
     EXPECT_EQ(runPatchStep(), myHttpRequest::RESULT_CHECK_FAILED);
-    EXPECT_TRUE(fs::exists(writable + "p4.zip"));
-    EXPECT_FALSE(fs::exists(writable + "a.txt"));
+    EXPECT_TRUE(fs::exists(patch + "p4.zip"));
+    EXPECT_FALSE(fs::exists(patch + "a.txt"));
     EXPECT_FALSE(fs::exists(writable + "patch.info"));
 }
 
@@ -94,7 +96,31 @@ TEST_F(PatchServerTest, AHostileArchiveFailsToUnpackAndNothingLeavesTheFolder) {
     patchFolder.write("patch.lst", line);
     EXPECT_EQ(runPatchStep(), myHttpRequest::RESULT_UNZIP_FAILED);
     EXPECT_FALSE(fs::exists(fs::path(writable).parent_path().parent_path() / "outside.txt"));
-    EXPECT_FALSE(fs::exists(writable + "ok.txt")) << "names are checked before anything is written";
+    EXPECT_FALSE(fs::exists(patch + "ok.txt")) << "names are checked before anything is written";
+}
+
+TEST_F(PatchServerTest, AnArchiveReachesNothingBesideThePatchFolder) {
+    // Named as the files the game keeps in the writable folder, archive and entries alike.
+    const std::string save = CMyUtils::md5hashfile("qlt47");
+    const std::vector<std::string> kept = {"UserDefault.xml", "Teaching", save};
+    for (const std::string& name : kept) std::ofstream(writable + name) << "the player's";
+    const std::string line = publish("UserDefault.xml", {{"Teaching", "patched"}, {save, "patched"}});
+    patchFolder.write("patch.lst", line);
+    EXPECT_EQ(runPatchStep(), myHttpRequest::RESULT_UNZIPPED);
+    for (const std::string& name : kept) EXPECT_EQ(krpatchtest::ReadAll(writable + name), "the player's") << name;
+    EXPECT_TRUE(fs::exists(patch + "UserDefault.xml")) << "the archive";
+    EXPECT_EQ(krpatchtest::ReadAll(patch + "Teaching"), "patched");
+    EXPECT_EQ(krpatchtest::ReadAll(patch + save), "patched");
+}
+
+TEST_F(PatchServerTest, ADownloadStopsAtItsListedSize) {
+    std::string line = publish("p6.zip", {{"Music/theme.mp3", std::string(200000, 'm'), 0, 200000}});
+    const std::size_t listed = 4096;
+    line = "p6.zip," + std::to_string(listed) + line.substr(line.rfind(','));
+    patchFolder.write("patch.lst", line);
+    EXPECT_EQ(runPatchStep(), myHttpRequest::RESULT_NO_RESPONSE) << "a longer reply fails the transfer";
+    EXPECT_LE(GetResponseDataSize(), static_cast<int>(listed)) << "no more than the listed size is taken in";
+    EXPECT_FALSE(fs::exists(patch + "p6.zip"));
 }
 
 TEST_F(PatchServerTest, MissingFilesAndListsWithUnsafeNamesFail) {

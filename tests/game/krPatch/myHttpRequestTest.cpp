@@ -77,20 +77,32 @@ TEST_F(myHttpRequestTest, ArchiveResults) {
         {"MD5 in capitals", 200, archive, size, "ABC", -2, true},
         {"not an archive", 200, "not a zip", 9, CMyUtils::md5hashfile("not a zip"), -3, true},
         {"server status 404", 404, archive, size, md5, -1, false},
-        {"server status 500", 500, "", 0, CMyUtils::md5hashfile(""), -1, false},
+        {"server status 500", 500, "", 1, CMyUtils::md5hashfile(""), -1, false},
+        {"an empty reply", 200, "", 1, md5, -2, true},
     };
+    const std::string patch = writable + "patch/";
     for (const Case& c : cases) {
-        fs::remove_all(writable + "res");
-        fs::remove(writable + "p1.zip");
+        fs::remove_all(patch);
         Download download;
         download.request->getFileAndUnzip("http://patch.example/Patch/", "p1.zip", writable, c.size, c.md5);
         fake->respond(c.status, c.body);
         EXPECT_EQ(finish(download), c.result) << c.what;
         EXPECT_EQ(download.probe->codes.size(), 1u) << c.what;
-        EXPECT_EQ(fs::exists(writable + "p1.zip"), c.archiveKept) << c.what;
-        EXPECT_EQ(fs::exists(writable + "res/new.txt"), c.result == 0) << c.what;
+        EXPECT_EQ(fake->transfers().back().maxBodyBytes, static_cast<uint64_t>(c.size)) << c.what;
+        EXPECT_EQ(fs::exists(patch + "p1.zip"), c.archiveKept) << c.what;
+        EXPECT_EQ(fs::exists(patch + "res/new.txt"), c.result == 0) << c.what;
     }
-    EXPECT_EQ(krpatchtest::ReadAll(writable + "p1.zip"), "") << "the last download saved its empty body";
+    EXPECT_EQ(krpatchtest::ReadAll(patch + "p1.zip"), "") << "the last download saved its empty body";
+}
+
+TEST_F(myHttpRequestTest, AListedSizeBelowOneIsNoArchiveAndNothingIsFetched) {
+    for (int size : {0, -1}) {
+        Download download;
+        download.request->getFileAndUnzip("http://patch.example/Patch/", "p1.zip", writable, size, "x");
+        EXPECT_EQ(download.probe->codes, std::vector<int>{myHttpRequest::RESULT_CHECK_FAILED}) << size;
+    }
+    app.step(2);
+    EXPECT_TRUE(fake->transfers().empty());
 }
 
 TEST_F(myHttpRequestTest, TransportFailureIsNoResponse) {

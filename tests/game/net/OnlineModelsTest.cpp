@@ -17,25 +17,29 @@
 #include "net/TalkingDataModel.h"
 #include "net/TimeLayer.h"
 #include "support/HeadlessApp.h"
+#include "support/HeadlessServices.h"
 #include "view/ui/LoadingLayer.h"
 #include "vo/ExchangeVO.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 using nettest::LocalServer;
 using nettest::NetFixture;
 
 namespace {
-// Sets the virtual wall clock to hh:mm on 2026-01-02 in the players' zone (UTC+8).
-void setLocalTime(int hour, int minute) {
+// Sets the virtual wall clock to hh:mm on 2026-01-`day` in the players' zone (UTC+8).
+void setLocalDate(int day, int hour, int minute) {
     engine::Clock& clock = engine::Clock::getInstance();
     clock.setUtcOffsetMinutes(8 * 60);
-    clock.useVirtualWallClock((1767225600LL + 86400 + (hour - 8) * 3600 + minute * 60) * 1000);
+    clock.useVirtualWallClock((1767225600LL + 86400LL * (day - 1) + (hour - 8) * 3600 + minute * 60) * 1000);
 }
+void setLocalTime(int hour, int minute) { setLocalDate(2, hour, minute); }
 }  // namespace
 
 TEST_F(NetFixture, OnlineTimeCountsEverySeventhTickAndAsksForOneDrawFromTwenty) {
@@ -65,24 +69,33 @@ TEST_F(NetFixture, OnlineTimeCountsEverySeventhTickAndAsksForOneDrawFromTwenty) 
     MsgReqRes::GetInstance()->Hooks().dialChanceAdded = nullptr;
 }
 
-TEST_F(NetFixture, ACountedTickAtMidnightStartsTheDayAgain) {
+TEST_F(NetFixture, ACountedTickOnAnotherDayStartsTheCountAgain) {
     // Once the server has answered, the run's model never counts again (an earlier test saw to
     // that): this one counts with a model of its own, in a fresh process.
+    const auto countOverDays = [] {
+        GameTimeModel* model = GameTimeModel::GetInstance();
+        engine::UserDefault* store = engine::UserDefault::getInstance();
+        store->setIntegerForKey("todayonlinetime", 15);  // kept by a version that stored no date
+        struct Tick {
+            int day, hour, minute;
+        } ticks[] = {
+            {2, 23, 59},  // a count without its date is today's
+            {3, 0, 0},    // midnight
+            {3, 0, 1},
+            {5, 12, 0},   // days later, at noon
+            {5, 12, 2},
+        };
+        std::string counts;
+        for (const Tick& t : ticks) {
+            setLocalDate(t.day, t.hour, t.minute);
+            for (int i = 0; i < GameTimeModel::kTicksPerCount; ++i) model->onUpdate();
+            counts += " " + std::to_string(store->getIntegerForKey("todayonlinetime"));
+        }
+        std::fprintf(stderr, "counts%s\n", counts.c_str());
+        std::exit(0);
+    };
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            GameTimeModel* model = GameTimeModel::GetInstance();
-            engine::UserDefault* store = engine::UserDefault::getInstance();
-            store->setIntegerForKey("todayonlinetime", 15);
-            setLocalTime(0, 0);
-            for (int i = 0; i < GameTimeModel::kTicksPerCount; ++i) model->onUpdate();
-            const int atMidnight = store->getIntegerForKey("todayonlinetime");
-            setLocalTime(0, 1);
-            for (int i = 0; i < GameTimeModel::kTicksPerCount; ++i) model->onUpdate();
-            std::fprintf(stderr, "counts %d %d\n", atMidnight, store->getIntegerForKey("todayonlinetime"));
-            std::exit(0);
-        },
-        testing::ExitedWithCode(0), "counts 1 2\n");
+    EXPECT_EXIT(countOverDays(), testing::ExitedWithCode(0), "counts 16 1 2 1 2\n");
 }
 
 TEST_F(NetFixture, ARefusedDrawRequestStillStopsTheCount) {
@@ -208,6 +221,40 @@ TEST(JLoader, ParsesTheListsByTheirNames) {
     EXPECT_TRUE(JLoader::GetInstance()->parseXml(GameConfig::ACTIVITY_CACHE, R"(<root><open info="c">1</open></root>)"));
     EXPECT_TRUE(GameModel::GetInstance()->getActivityIsOpen());
     EXPECT_FALSE(JLoader::GetInstance()->parseXml("other", "<root/>"));
+}
+
+TEST(JLoader, TakesOnlyAListWhoseTransferCompleted) {
+    testsupport::HeadlessApp app;
+    testsupport::HeadlessServices services(app);
+    const std::string list = R"(<root><item type="3" left="1" right="20" discount="1"/></root>)";
+    struct Case {
+        const char* name;
+        bool transportOk;
+        long code;
+        bool taken;
+    } cases[] = {
+        {"whole", true, 200, true},
+        {"cut off after its 200 status", false, 200, false},
+        {"not found", true, 404, false},
+    };
+    std::size_t sent = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameModel::GetInstance()->setExchangeList(nullptr);
+        JLoader::GetInstance()->setWorking(true);
+        JLoader::GetInstance()->startLoad("http://127.0.0.1:9/exchange_andriod.xml", GameConfig::EXCHANGE_XML_ON_LOAD);
+        ASSERT_TRUE(services.http().waitForTransfers(++sent, std::chrono::seconds(5)));
+        engine::HttpResult reply;
+        reply.transportOk = c.transportOk;
+        reply.code = c.code;
+        reply.body.assign(list.begin(), list.end());
+        if (!c.transportOk) reply.error = "connection closed before the end of the body";
+        services.http().respond(std::move(reply));
+        ASSERT_TRUE(engine::HttpClient::getInstance().waitForReplies(1, std::chrono::seconds(5)));
+        app.step();
+        EXPECT_EQ(GameModel::GetInstance()->GetExchangeList() != nullptr, c.taken);
+    }
+    JLoader::GetInstance()->setWorking(false);
 }
 
 TEST(StringTool, MakesTheDisplayAndTokenStrings) {

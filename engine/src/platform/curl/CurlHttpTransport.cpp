@@ -22,11 +22,18 @@ struct SlistDeleter {
 struct Sink {
     HttpResult* result;
     HttpTransferControl* control;
+    std::uint64_t maxBodyBytes;
+    bool overLimit = false;
 };
 
 std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* sink = static_cast<Sink*>(user);
     const std::size_t bytes = size * count;
+    // Taking less than was handed over makes libcurl abort the transfer.
+    if (sink->maxBodyBytes > 0 && sink->result->body.size() + bytes > sink->maxBodyBytes) {
+        sink->overLimit = true;
+        return 0;
+    }
     sink->result->body.insert(sink->result->body.end(), data, data + bytes);
     sink->control->addReceived(bytes);
     return bytes;
@@ -63,7 +70,7 @@ HttpResult CurlHttpTransport::perform(const HttpTransfer& transfer, HttpTransfer
     }
     CURL* handle = easy.get();
     char errorBuffer[CURL_ERROR_SIZE] = {};
-    Sink sink{&result, &control};
+    Sink sink{&result, &control, transfer.maxBodyBytes};
 
     std::unique_ptr<curl_slist, SlistDeleter> headers;
     for (const auto& line : transfer.headers) {
@@ -103,6 +110,9 @@ HttpResult CurlHttpTransport::perform(const HttpTransfer& transfer, HttpTransfer
     if (curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status > 0) result.code = status;
     if (code == CURLE_OK) {
         result.transportOk = true;
+    } else if (sink.overLimit) {
+        result.body.clear();
+        result.error = "reply body larger than " + std::to_string(transfer.maxBodyBytes) + " bytes";
     } else {
         result.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
     }
