@@ -236,7 +236,7 @@ engine::MenuItem* TownScene::addCurrencyBar(engine::Menu* menu) {
     if (start) {
         start->setScale(u());
         start->setAnchorPoint({1, 0});
-        start->setPosition({w.width, 15});
+        start->setPosition({w.width - 10 * k(), 15});
         menu->addChild(start);
     }
     if (auto* plus = engine::MenuItemImage::create("townUI/shopplus", "townUI/shoppluscur",
@@ -312,7 +312,9 @@ void TownScene::addRightButtons(engine::Menu* menu, engine::MenuItem* start) {
         const float activityLeft = activity ? activity->getPositionX() - scaledSize(activity).width : backLeft;
         if (engine::MenuItem* first = button("townUI/shouChongBtn", {1, 1}, {activityLeft, top}, [this] { onShouCHongClick(); })) {
             if (BaseEffect* sparkle = SceneEffects::loop("e031_ui", SceneEffects::sheetName("effect/e%.3d_ui", 31), 13)) {
-                sparkle->setPosition({-15, 130});
+                // On the button, inside the window: the button sits against the top edge.
+                const engine::Size size = first->getContentSize();
+                sparkle->setPosition({size.width / 2, size.height / 2});
                 first->addChild(sparkle);
             }
             m_pShouChongBtn = first;
