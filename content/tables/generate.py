@@ -715,9 +715,10 @@ def entry_story():
         node("singleword", "", "一九三八年秋，八里庄。\\n敌军的炮声打破了村庄的宁静。", 3500),
         node("left_head", "role_zhanlang", "乡亲们快撤！我来挡住他们！", 3000),
         node("right_head", "role_wangai", "战狼，敌人太多了，\\n我们得守住村口的城墙。", 3500),
-        node("left_word_change", "role_zhanlang", "民兵们已经集合，\\n只要城墙不倒，村子就在！", 3500),
-        node("right_word_change", "role_wangai", "我去后方组织乡亲撤离，\\n你一定要活着回来。", 3500),
-        node("left_word_change", "role_zhanlang", "放心吧。弟兄们，准备迎战！", 3000),
+        # A word change names the half of the box it writes to: the left speaker talks in the right half.
+        node("right_word_change", "role_zhanlang", "民兵们已经集合，\\n只要城墙不倒，村子就在！", 3500),
+        node("left_word_change", "role_wangai", "我去后方组织乡亲撤离，\\n你一定要活着回来。", 3500),
+        node("right_word_change", "role_zhanlang", "放心吧。弟兄们，准备迎战！", 3000),
         node("left_head_remove", "role_zhanlang", "", 2500),
         node("right_head_remove", "role_wangai", "", 2500),
         node("singleword", "", "从这一天起，战狼带领民兵，\\n踏上了保家卫国的征程。", 4000),

@@ -62,8 +62,9 @@ TEST(TitleTownScreenshot, TownOfAnAdvancedPlayer) {
     Shot town;
     ASSERT_TRUE(town.load(shot));
     EXPECT_TRUE(near(town.at(513, 384), kGrass)) << "the town map: " << text(town.at(513, 384));
-    EXPECT_TRUE(near(town.at(569, 88), {119, 68, 187})) << "the endless button: " << text(town.at(569, 88));
-    EXPECT_TRUE(near(town.at(715, 80), {221, 153, 136})) << "the rush button: " << text(town.at(715, 80));
+    // The row of buttons ends 10 points inside the window's right edge.
+    EXPECT_TRUE(near(town.at(559, 88), {119, 68, 187})) << "the endless button: " << text(town.at(559, 88));
+    EXPECT_TRUE(near(town.at(705, 80), {221, 153, 136})) << "the rush button: " << text(town.at(705, 80));
 }
 
 TEST(TitleTownScreenshot, ANewPlayerRegistersByMouseAndReachesTheTown) {

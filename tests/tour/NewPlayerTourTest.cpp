@@ -1,6 +1,6 @@
 // The tour's first leg, a new player's: the boot screen under the logo splash, the title with its
 // nickname panel, the name typed and registered by mouse and keyboard, the town's opening story
-// (a dialogue) and the town tutorial's first spotlight.
+// (its narration, then both speakers) and the town tutorial's first spotlight.
 #include "FindNode.h"
 #include "Tour.h"
 
@@ -45,6 +45,12 @@ TEST(ScreenshotTour, ANewPlayerFromTheBootToTheFirstLesson) {
     ASSERT_TRUE(tour.until([] { return find<EntryStory>() != nullptr; }));
     tour.seconds(3);
     ASSERT_NO_FATAL_FAILURE(tour.shoot("03-opening-story", {"msgbox1"}));
+    // Two taps: the narration's black lifts and both speakers have said their first lines.
+    for (int line = 0; line < 2; ++line) {
+        tour.tapAt(512, 384);
+        tour.seconds(0.5);
+    }
+    ASSERT_NO_FATAL_FAILURE(tour.shoot("38-opening-story-speakers", {"msgbox1", "warselect/role_zhanlang", "warselect/role_wangai"}));
 
     // Taps lead through the story's lines to the town and its first lesson.
     for (int line = 0; line < 60 && find<EntryStory>(); ++line) {
@@ -55,4 +61,8 @@ TEST(ScreenshotTour, ANewPlayerFromTheBootToTheFirstLesson) {
     ASSERT_TRUE(tour.until([] { return find<TeachingTownScene>() != nullptr; }));
     tour.seconds(1.5);
     ASSERT_NO_FATAL_FAILURE(tour.shoot("04-town-lesson", {"black", "LoginUI/ClickBtn", "townUI/start"}));
+    // A tap goes on to the lesson that lights the Start button.
+    tour.tapAt(512, 384);
+    tour.seconds(1.5);
+    ASSERT_NO_FATAL_FAILURE(tour.shoot("40-town-lesson-start", {"black", "townUI/start"}));
 }

@@ -1,13 +1,15 @@
 // The tour's online leg, each path from the town of a returning player whose server record has
 // lottery chances, a prize won earlier, three invited friends and the activity open: the sign-in
-// calendar after today's sign, the invitation panel after a tier's claim, the lottery wheel with
-// its rules, a spin's win panel, and the postal form for a prize with the details typed.
+// calendar after today's sign and a prize's claim, the invitation panel after a tier's claim,
+// the lottery wheel with its rules, a spin's win panel, the postal form for a prize with the
+// details typed, and the first-purchase gift of a player who has not paid yet.
 #include "FindNode.h"
 #include "ReturningPlayer.h"
 #include "Tour.h"
 #include "support/ServerDraw.h"
 
 #include "server/ServerState.h"
+#include "view/ui/FirstPayPanel.h"
 #include "view/ui/InviteAwardsPanel.h"
 #include "view/ui/dial/DialAddressPanel.h"
 #include "view/ui/dial/DialCongratePanel.h"
@@ -72,6 +74,12 @@ TEST_F(OnlineTour, TheSignInCalendar) {
     tour.tapAt(512, 268);
     tour.seconds(1);
     ASSERT_NO_FATAL_FAILURE(tour.shoot("15-sign-in", {}));
+    // The first day's prize, claimed: its stamp.
+    tour.tapAt(90, 50);
+    tour.seconds(1.5);
+    tour.tapAt(512, 268);
+    tour.seconds(1);
+    ASSERT_NO_FATAL_FAILURE(tour.shoot("41-sign-in-claimed", {"sign/wasGet"}));
 }
 
 TEST_F(OnlineTour, TheInvitationPanel) {
@@ -86,6 +94,13 @@ TEST_F(OnlineTour, TheInvitationPanel) {
     tour.tapAt(512, 268);
     tour.seconds(1);
     ASSERT_NO_FATAL_FAILURE(tour.shoot("17-invitation", {"CommonUI/closenew"}));
+}
+
+TEST_F(OnlineTour, TheFirstPurchaseGift) {
+    ASSERT_NO_FATAL_FAILURE(tour.tapPicture("townUI/shouChongBtn"));
+    ASSERT_TRUE(tour.until([] { return find<FirstPayPanel>() != nullptr; }, 10));
+    tour.seconds(1);
+    ASSERT_NO_FATAL_FAILURE(tour.shoot("39-first-purchase", {}));
 }
 
 TEST_F(OnlineTour, TheLotteryWheelAndAWin) {

@@ -19,7 +19,8 @@ namespace tour {
 uint32_t SaveReturningPlayer(Tour& tour, const ReturningPlayer& player) {
     uint32_t uid = 0;
     tour.server().editState([&uid](korvath::server::ServerState& state) {
-        const std::pair<const char*, unsigned> rivals[] = {{"阿尔法", 900}, {"贝塔", 500}};
+        // One rival's name is as long as a name may be.
+        const std::pair<const char*, unsigned> rivals[] = {{"阿尔法", 900}, {"abcdefghijkl", 700}, {"贝塔", 500}};
         for (const auto& [name, score] : rivals) {
             const uint32_t id = state.addPlayer(name, "00:11:22:33:44:55", 0);
             state.root()["players"][std::to_string(id)]["bestScore"] = score;
@@ -45,7 +46,7 @@ uint32_t SaveReturningPlayer(Tour& tour, const ReturningPlayer& player) {
     profile->SetGold(player.gold);
     profile->SetSilver(player.silver);
     profile->setFirstPayGot(player.firstPurchaseTaken);
-    profile->setSupplyCrate(3);
+    profile->setSupplyCrate(player.supplyCrates);
     while (profile->GetCurChapterOpen() < player.openLevels) profile->AddCurChapterOpen();
     EXPECT_TRUE(profile->SaveConfig());
     EXPECT_TRUE(testsupport::SaveFinishedTutorial()) << "a returning player";

@@ -15,6 +15,7 @@ struct ReturningPlayer {
     uint32_t silver = 30000;
     uint32_t honour = 500;
     bool firstPurchaseTaken = true;
+    int supplyCrates = 3;
 };
 
 // The player's uid on the server; rivals with better and worse scores come first for the ranking.

@@ -1,6 +1,7 @@
 #include "Tour.h"
 
 #include "FindNode.h"
+#include "LayoutCheck.h"
 
 #include "HostActivity.h"
 #include "HostOptions.h"
@@ -12,6 +13,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 
+#include "view/Teaching/CBaseTeachingLayer.h"
 #include "view/scene/TownScene.h"
 
 #include "support/HeadlessApp.h"
@@ -82,9 +84,17 @@ bool Tour::open() {
 }
 
 void Tour::openToTown() {
+    ASSERT_NO_FATAL_FAILURE(openToTitle());
+    ASSERT_NO_FATAL_FAILURE(titleToTown());
+}
+
+void Tour::openToTitle() {
     ASSERT_TRUE(open());
     ASSERT_TRUE(until([] { return shown("LoginUI/startclick") != nullptr; })) << "the title's tap prompt";
     seconds(0.5);
+}
+
+void Tour::titleToTown() {
     tapAt(kWidth / 2.0f, 560);
     ASSERT_TRUE(until([] { return testsupport::runningLayer<TownScene>() != nullptr && settled(); }));
     seconds(1);
@@ -174,6 +184,12 @@ void Tour::shoot(const std::string& name, std::initializer_list<const char*> pic
     if (look == Look::Picture) EXPECT_GT(shot.colourCount(), 24u) << "a blank screen";
     else EXPECT_EQ(shot.at(0, 0), (testsupport::ShotPicture<3>::Colour{0, 0, 0})) << "a dark screen";
     for (const char* picture : pictures) EXPECT_NE(shown(picture), nullptr) << picture << " is not shown";
+    LayoutScreen screen{engine::Director::getInstance()->getRunningScene(), {float(kWidth), float(kHeight)}, {}};
+    if (const CBaseTeachingLayer* lesson = find<CBaseTeachingLayer>(); lesson && lesson->GetBackdrop()) {
+        screen.spotlight = lesson->GetSpotlightHoles();
+        screen.lessonPanel = lesson->GetPanelBox();
+    }
+    for (const std::string& finding : CheckLayout(screen)) ADD_FAILURE() << name << ": " << finding;
 }
 
 }  // namespace tour

@@ -36,6 +36,9 @@ public:
     bool open();
     // Opens the game of a returning player and taps the title's prompt: the town, settled.
     void openToTown();
+    // The two halves of openToTown: the title with its prompt, then the tap to the town.
+    void openToTitle();
+    void titleToTown();
     // Frames of 1/60 s.
     void frames(int count);
     void seconds(double time) { frames(int(time * 60 + 0.5)); }

@@ -70,9 +70,21 @@ TEST_P(MessageBoxScreenshot, TextAndButtonsSitInsideTheBox) {
         EXPECT_TRUE(near(boxAt(450, 65), background.at(450, 65))) << "no cancel button";
     }
 
-    // The payment choice above OK: "支付宝" at (70, 129) and, for a 30-yuan pack, "话费支付" at (230, 129).
+    // The payment choice above OK: "支付宝" at (70, 129) and, for a 30-yuan pack, "话费支付" 160
+    // further; kind 6 leads the row with its caption "支付方式:" and the boxes follow it.
     if (kind != 3 && kind != 6) return;
-    for (int x : {70, 230}) {
+    int first = 70;
+    if (kind == 6) {
+        // A box, not a stroke of the caption: ten columns of its inside in a row.
+        auto boxFrom = [&](int x) {
+            for (int dx = 0; dx < 10; ++dx)
+                if (!near(boxAt(x + 20 + dx, 129 + 20), checkBox.at(20 + dx, 20))) return false;
+            return true;
+        };
+        while (first < 400 && !boxFrom(first)) ++first;
+        EXPECT_GT(first, 150) << "the caption comes first on the row";
+    }
+    for (int x : {first, first + 160}) {
         const RGBA seen = boxAt(x + 20, 129 + 20);
         EXPECT_TRUE(near(seen, checkBox.at(20, 20))) << "check box at " << x << ": " << describe(seen);
     }

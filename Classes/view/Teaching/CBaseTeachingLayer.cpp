@@ -115,7 +115,8 @@ engine::Label* CBaseTeachingLayer::AddMessageToArray(const std::string& text, co
                                                  engine::TextHAlignment::Left, engine::TextVAlignment::Top);
     if (!label) return nullptr;
     m_vMessages.emplace_back(label);
-    label->setPosition(m_winSize.width / 2, height / 2.5f);
+    m_fMessageY = height / 2.5f;
+    label->setPosition(m_winSize.width / 2, m_fMessageY);
     return label;
 }
 
@@ -142,6 +143,8 @@ engine::Label* CBaseTeachingLayer::GetMessage(int i) const {
 void CBaseTeachingLayer::ShowMessage(int i, float fadeSeconds) {
     engine::Label* label = GetMessage(i);
     if (!label) return;
+    const std::optional<engine::Rect> panel = GetPanelBox();
+    label->setPositionY(m_fMessageY + (m_ePanelPlace == PanelPlace::Top && panel ? panel->minY() : 0));
     label->setVisible(true);
     FadeIn(label, fadeSeconds);
 }
@@ -160,7 +163,17 @@ engine::Sprite* CBaseTeachingLayer::PrepareBackdrop() const {
     if (!bg || !box) return bg;
     const float bgH = bg->getContentSize().height;
     const float boxH = box->getContentSize().height;
-    return CMaskSprite::maskSpriteBlending(bg, box, 0, boxH / 2 - bgH / 2);
+    const float fromCentre = bgH / 2 - boxH / 2;
+    return CMaskSprite::maskSpriteBlending(bg, box, 0, m_ePanelPlace == PanelPlace::Top ? fromCentre : -fromCentre);
+}
+
+std::optional<engine::Rect> CBaseTeachingLayer::GetPanelBox() const {
+    const engine::Sprite* bg = m_pBG.get();
+    const engine::Sprite* box = m_pMsgBox.get();
+    if (!bg || !box || bg->getContentSize().height <= 0) return std::nullopt;
+    // The backdrop, and the box drawn onto it, are stretched over the window.
+    const float height = box->getContentSize().height * m_winSize.height / bg->getContentSize().height;
+    return engine::Rect(0, m_ePanelPlace == PanelPlace::Top ? m_winSize.height - height : 0, m_winSize.width, height);
 }
 
 engine::Sprite* CBaseTeachingLayer::ShowSpotlight(std::initializer_list<Hole> holes, bool fadeIn) {

@@ -78,6 +78,11 @@ public:
     // Where the backdrop shown now lets the screen through, in window points: the boxes of its
     // spotlight holes (none for a plain backdrop or none shown).
     const std::vector<engine::Rect>& GetSpotlightHoles() const { return m_vShownHoles; }
+    // Where a step's message box goes: along the window's bottom, or along its top when the
+    // control the step lights is at the bottom.
+    enum class PanelPlace { Bottom, Top };
+    // The window box of the message box drawn onto the backdrops (none before its pictures load).
+    std::optional<engine::Rect> GetPanelBox() const;
 
 protected:
     // Stores the screen layer, adds the overlay to it and takes the window size and scale; false
@@ -115,6 +120,8 @@ protected:
     engine::Size BgSize() const;
     engine::Size MaskSize() const;
     engine::Size ArrowSize() const;
+    // The place of the message box (and of its message) for the backdrops prepared from now on.
+    void SetPanelPlace(PanelPlace place) { m_ePanelPlace = place; }
     // `base` with the holes cut; the mask's scale is put back afterwards unless `keepMaskScale`.
     // The holes' boxes, for the picture stretched over the window, are kept with the picture.
     engine::Sprite* CutHoles(engine::Sprite* base, std::initializer_list<Hole> holes, bool keepMaskScale = false);
@@ -136,6 +143,8 @@ protected:
     engine::Size m_winSize;
     float m_fRootScale = 1;
     uint8_t m_cButtonOpacity = 0;
+    PanelPlace m_ePanelPlace = PanelPlace::Bottom;
+    float m_fMessageY = 0;  // a message's height in a box along the bottom
     float m_fStepDelay = 0.6f;
     int m_iLastFinishedStep = 0;
     engine::WeakRef<engine::Node> m_pScreenLayer;

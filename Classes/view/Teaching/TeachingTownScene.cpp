@@ -74,6 +74,8 @@ bool TeachingTownScene::RunStep(int step) {
     const engine::Size bg = BgSize();
     const engine::Size mask = MaskSize();
     const engine::Size arrow = ArrowSize();
+    // The Start button of step 2 is at the bottom: that step's message goes along the top.
+    SetPanelPlace(step == 2 ? PanelPlace::Top : PanelPlace::Bottom);
     ShowMessage(step, m_fStepDelay);
     switch (step) {
         case 1:

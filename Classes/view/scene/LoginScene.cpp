@@ -21,6 +21,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/ScaleTo.h"
 #include "engine/Sequence.h"
+#include "engine/Utf8.h"
 #include "net/CMyUtils.h"
 #include "net/DeviceInfoDelegate.h"
 #include "net/MsgReqRes.h"
@@ -52,11 +53,11 @@ constexpr const char* kRefusedWithoutText = "注册失败，请稍后再试";
 
 // The contact box's values, fixed for the build.
 constexpr const char* kContactText = "官方玩家群：188650321\n客服电话：400-820-8650";
+constexpr float kContactTextFromTop = 100;
 
 // Layout in design units (origin bottom left); r is the root-node scale.
 constexpr float kPanelOffscreen = 500;
 constexpr engine::Size kEditBoxSize{300, 50};
-constexpr std::size_t kEditBoxMaxChars = 24;
 constexpr float kEditBoxRaise = 35;
 constexpr engine::Vec2 kNameOk{250, 90};
 constexpr std::array<engine::Vec2, 10> kStarPoints{{{800, 250}, {700, 200}, {530, 160}, {450, 160}, {300, 50},
@@ -237,7 +238,7 @@ engine::EditBox* LoginScene::addEditBox(bool visible) {
     engine::Scale9Sprite* frame = engine::Scale9Sprite::create("CommonUI/Editbg.png");
     engine::EditBox* box = frame ? engine::EditBox::create(kEditBoxSize, frame) : nullptr;
     if (!box) return nullptr;
-    box->setMaxLength(kEditBoxMaxChars);
+    box->setMaxLength(NicknameRules::kMaxBytes);
     box->setDelegate(this);
     box->setText("");
     box->setPosition({window().width / 2, window().height / 2 + kEditBoxRaise});
@@ -245,6 +246,13 @@ engine::EditBox* LoginScene::addEditBox(bool visible) {
     addChild(box, 9999, kEditBoxTag);
     if (m_pCurDialog) m_pCurDialog->setEditBox(box);
     return box;
+}
+
+void LoginScene::editBoxTextChanged(engine::EditBox* box, const std::string& text) {
+    if (text.size() <= NicknameRules::kMaxBytes) return;
+    std::size_t characters = engine::utf8::length(text);
+    while (characters > 0 && engine::utf8::prefix(text, characters).size() > NicknameRules::kMaxBytes) --characters;
+    box->setText(engine::utf8::prefix(text, characters));
 }
 
 void LoginScene::dropEditBox() {
@@ -495,7 +503,9 @@ void LoginScene::ContectBox() {
     m_pContectBox = box;
     const engine::Size size = box->getContentSize();
     engine::Label* text = engine::Label::create(kContactText, "Arial", 40);
-    text->setPosition({size.width / 2, 280});
+    // Under the box's title, where a message box starts its text.
+    text->setAnchorPoint({0.5f, 1});
+    text->setPosition({size.width / 2, size.height - kContactTextFromTop});
     box->addChild(text);
     if (auto* ok = engine::MenuItemImage::create("LoginUI/SureBtn", "LoginUI/SureBtnCur",
                                                  [this](engine::Ref*) { closeContectBox(); }, true)) {

@@ -39,6 +39,8 @@ public:
     void onEnter() override;
     void keyBackClicked() override;
     void editBoxReturn(engine::EditBox*) override {}
+    // The box keeps no more than a name may hold: whole characters within the byte limit.
+    void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
 
     // Title animation.
     void GameLogoShow();

@@ -83,6 +83,8 @@ constexpr std::array<Plate, 4> kPlates{{
 
 // Map effect tags, released in this order.
 constexpr std::array<int, 9> kEffectReleaseOrder{34, 33, 31, 32, 30, 29, 28, 27, 26};
+// The first-purchase button's sparkle, over the picture of the button's upper part.
+constexpr float kSparkleHeight = 0.66f, kSparkleScale = 0.6f;
 
 engine::Size window() { return engine::Director::getInstance()->getWinSize(); }
 float u() { return CGameScale::ms_fScaleRatioUI; }
@@ -233,7 +235,7 @@ engine::MenuItem* TownScene::addCurrencyBar(engine::Menu* menu) {
     if (start) {
         start->setScale(u());
         start->setAnchorPoint({1, 0});
-        start->setPosition({w.width, 15});
+        start->setPosition({w.width - 10 * k(), 15});
         menu->addChild(start);
     }
     if (auto* plus = engine::MenuItemImage::create("townUI/shopplus", "townUI/shoppluscur",
@@ -309,7 +311,11 @@ void TownScene::addRightButtons(engine::Menu* menu, engine::MenuItem* start) {
         const float activityLeft = activity ? activity->getPositionX() - scaledSize(activity).width : backLeft;
         if (engine::MenuItem* first = button("townUI/shouChongBtn", {1, 1}, {activityLeft, top}, [this] { onShouCHongClick(); })) {
             if (BaseEffect* sparkle = SceneEffects::loop("e031_ui", SceneEffects::sheetName("effect/e%.3d_ui", 31), 13)) {
-                sparkle->setPosition({-15, 130});
+                // On the button's picture, above its caption and inside the window: the button
+                // sits against the top edge.
+                const engine::Size size = first->getContentSize();
+                sparkle->setPosition({size.width / 2, size.height * kSparkleHeight});
+                sparkle->setScale(kSparkleScale);
                 first->addChild(sparkle);
             }
             m_pShouChongBtn = first;

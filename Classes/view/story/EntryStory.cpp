@@ -32,7 +32,7 @@ void EntryStory::onEnter() {
 
     engine::Layer* narration = engine::Layer::create();
     addChild(narration, 8);
-    m_dialogue.Build(this, narration, 0, {150, true, false, false, 0, 1, 2, 5, 6, 7});
+    m_dialogue.Build(this, narration, 0, {true, false, false, 0, 1, 2, 5, 6, 7});
     m_iNodeIndex = 0;
     if (m_vNodes.empty()) {
         // Nothing to tell: the town goes on at the next tick, not inside its own build.

@@ -54,7 +54,7 @@ void LevelStory::setStoryID(int storyId, bool beforeBattle) {
     m_pRolesLayer = roles;
     engine::Layer* dialogueLayer = engine::Layer::create();
     addChild(dialogueLayer, 2);
-    m_dialogue.Build(dialogueLayer, dialogueLayer, 1, {100, !isFail(), isFail(), true, 0, 1, 1, 1, 1, 0});
+    m_dialogue.Build(dialogueLayer, dialogueLayer, 1, {!isFail(), isFail(), true, 0, 1, 1, 1, 1, 0});
     if (engine::Label* narration = m_dialogue.GetNarration()) narration->setString("");
 
     m_iNodeIndex = 0;

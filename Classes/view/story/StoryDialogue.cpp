@@ -9,6 +9,7 @@
 namespace {
 constexpr const char* kFont = "STHeitiTC-Medium";
 const engine::Color3B kYellow{255, 255, 0};
+constexpr float kLineMargin = 20;
 
 bool is(const StoryNodeData& node, engine::String* const key) { return key && node.m_strNodeType == key->getString(); }
 }  // namespace
@@ -26,16 +27,19 @@ void StoryDialogue::Build(engine::Node* host, engine::Node* narrationParent, int
         host->addChild(box, layout.boxZ);
     }
     const float hb = m_fBoxHeight;
+    // Each side's line wraps inside its own half of the box, so both lines can show at once.
+    const engine::Size lineBox{win.width / 2 - 2 * kLineMargin, 0};
     auto text = [&](float x, float y, const engine::Vec2& anchor, int z) {
-        engine::Label* label = engine::Label::create(" ", kFont, 36 * s);
+        engine::Label* label = engine::Label::create(" ", kFont, 36 * s, lineBox, engine::TextHAlignment::Left);
         label->setAnchorPoint(anchor);
         label->setPosition(x, y);
         host->addChild(label, z);
         return label;
     };
-    m_pLeftText = text(win.width / 2 - layout.textOffset, hb / 2 - 20, {0.5f, 0.5f}, layout.leftTextZ);
-    m_pRightText = layout.rightTextHangs ? text(win.width / 2 + layout.textOffset, hb - 8 - 20, {0.5f, 1}, layout.rightTextZ)
-                                         : text(win.width / 2 + layout.textOffset, hb / 2 - 20, {0.5f, 0.5f}, layout.rightTextZ);
+    const float leftX = win.width / 4, rightX = win.width * 3 / 4;
+    m_pLeftText = text(leftX, hb / 2 - 20, {0.5f, 0.5f}, layout.leftTextZ);
+    m_pRightText = layout.rightTextHangs ? text(rightX, hb - 8 - 20, {0.5f, 1}, layout.rightTextZ)
+                                         : text(rightX, hb / 2 - 20, {0.5f, 0.5f}, layout.rightTextZ);
     auto name = [&](int z) {
         StrokeLabel* label = StrokeLabel::create(" ", 36 * s, kYellow, {0, 0}, kFont, kYellow);
         if (label) host->addChild(label, z);
@@ -60,6 +64,8 @@ void StoryDialogue::Build(engine::Node* host, engine::Node* narrationParent, int
 
 void StoryDialogue::HideBackdrop() {
     if (engine::Sprite* black = m_pBlack.get()) black->setVisible(false);
+    // The narration belongs to the black screen: it does not stay over the scene.
+    if (engine::Label* narration = m_pNarration.get()) narration->setString(" ");
 }
 
 void StoryDialogue::SetName(StrokeLabel* name, const std::string& text) {

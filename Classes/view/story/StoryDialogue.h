@@ -14,7 +14,6 @@ class StoryNodeData;
 class StoryDialogue {
 public:
     struct Layout {
-        float textOffset;       // the text labels' distance from the window centre
         bool rightNameLabel;    // false in the fail dialogue
         bool rightTextHangs;    // the fail dialogue's right text hangs from near the box top
         bool reportMissingPortrait;

@@ -17,7 +17,16 @@
 #include "vo/ConfigData.h"
 #include "vo/ExchangeVO.h"
 
+#include <cmath>
+
 namespace {
+// The offers' rows, whatever the height of the separator picture each is drawn on.
+constexpr float kRowSpacing = 80;
+// What the sale tag takes of a row's right end.
+constexpr float kTagRoom = 90;
+// An offer stands on its separator line, level with its sale tag.
+constexpr float kTextRaise = 20;
+
 ExchangeType listKind(BujiXiangType kind) { return kind == BUJI_CHARGING_BOX ? EXCHANGE_CHARGING_BOX : EXCHANGE_SUPPLY_CRATE; }
 ChangeGoldType goldKind(BujiXiangType kind) { return kind == BUJI_CHARGING_BOX ? BUY_CHARGING_BOX : BUY_SUPPLY_CRATE; }
 }  // namespace
@@ -78,10 +87,8 @@ void BuySupplyCratePanel::onExchangeLoad() {
     const int unit = UnitPrice();
     const ExchangeVO* first = storeindex::firstOfType(listKind(m_eKind));
     const bool discount = first && first->isDisCount();
-    engine::Sprite* middle = engine::Sprite::create("LevelRushUI/FrameLine", true);
-    const float rowHeight = middle ? middle->getContentSize().height : 0;
     const float middleY = w.height / 2 - 20;
-    const float ys[3] = {middleY + rowHeight + 5, middleY, middleY - rowHeight - 5};
+    const float ys[3] = {middleY + kRowSpacing, middleY, middleY - kRowSpacing};
     for (int row = 0; row < 3; ++row) {
         engine::Sprite* line = uiparts::picture("LevelRushUI/FrameLine", this, {w.width / 2 + 10, ys[row]});
         m_pRows[static_cast<std::size_t>(row)] = line;
@@ -92,7 +99,7 @@ void BuySupplyCratePanel::onExchangeLoad() {
         if (StrokeLabel* text = uiparts::label(
                 tools::formatString(charging ? "花费%d金条购买%d个充电箱" : "花费%d金条购买%d个物资补给", unit * count, count), 30,
                 {255, 255, 255}, {0.5f, 0.5f})) {
-            text->setPosition({size.width / 2, size.height / 2});
+            text->setPosition({(size.width - kTagRoom) / 2, size.height / 2 + kTextRaise});
             line->addChild(text);
         }
     }
@@ -110,7 +117,10 @@ void BuySupplyCratePanel::ccTouchEnded(engine::Touch* touch) {
         return;
     }
     for (int row = 0; row < 3; ++row) {
-        if (!uiparts::hitCentred(m_pRows[static_cast<std::size_t>(row)].get(), p)) continue;
+        const engine::Sprite* line = m_pRows[static_cast<std::size_t>(row)].get();
+        if (!line || std::abs(p.x - line->getPositionX()) > line->getContentSize().width / 2 ||
+            std::abs(p.y - line->getPositionY() - kTextRaise) > kRowSpacing / 2)
+            continue;
         CSound::GetInstance()->PlaySound(1000001);
         onBuy(row);
         return;

@@ -261,20 +261,20 @@ void CommonDialog::RankCallBack() {
     ConfigData* profile = ConfigData::GetInstance();
     if (StrokeLabel* self = uiparts::label(tools::formatString("%d: %s", profile->GetSelfRankId(), profile->GetName().c_str()),
                                            40, kRankColour, {0, 0.5f})) {
-        self->setPosition({25, 40});
+        self->setPosition({kRankNameX, kRankRowY});
         line->addChild(self);
     }
     if (StrokeLabel* total = uiparts::label("总积分:", 40, kRankColour, {0, 0.5f})) {
-        total->setPosition({260, 40});
+        total->setPosition({kRankTotalX, kRankRowY});
         line->addChild(total);
     }
     if (NumberSprite* best = uiparts::number(std::to_string(static_cast<uint32_t>(profile->getEndlessBestScore())),
                                              NUMBER_TYPE_NORMAL, false)) {
         best->setAnchorPoint({0, 0.5f});
-        best->setPosition({540, 40});
+        best->setPosition({kRankScoreX, kRankRowY});
         line->addChild(best);
     }
-    uiparts::picture("TownDialog/Badge", line, {760, 40});
+    uiparts::picture("TownDialog/Badge", line, {kRankBadgeX, kRankRowY});
 }
 
 void CommonDialog::shopScrollView() {

@@ -76,6 +76,9 @@ public:
         kBackNumberTextTag = 116,
     };
     static constexpr int kCloseSound = 1000009;
+    // A ranking row: "N: name" from the left, then the caption of the score (clear of a name of
+    // twelve letters) and the score.
+    static constexpr float kRankNameX = 25, kRankTotalX = 380, kRankScoreX = 540, kRankBadgeX = 760, kRankRowY = 40;
 
     // The open dialog, or null.
     static CommonDialog* GetInstance();

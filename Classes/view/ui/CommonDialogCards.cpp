@@ -30,6 +30,9 @@ constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr engine::Color3B kBlack{0, 0, 0};
 constexpr engine::Color3B kNameColour{250, 180, 60};
 constexpr engine::Color3B kRankColour{238, 220, 16};
+// The lock of a locked card: beside the unit's picture, above its level.
+constexpr engine::Vec2 kLockShare{0.84f, 0.77f};
+constexpr float kLockScale = 0.7f;
 constexpr const char* kDefaultSoldierText = "攻击力高,血量一\\n般,速度中等。";
 
 std::string lineFed(const std::string& source) {
@@ -298,7 +301,11 @@ void CommonDialog::LockCell(engine::Sprite* front, bool unlocked, int /*id*/) {
     engine::ScopedPixelFormat fullColour(engine::PixelFormat::RGBA8888);
     engine::Sprite* mask =
         uiparts::file("TownDialog/lockmask.png", front, {143, front->getContentSize().height / 2}, 10, kLockTag);
-    if (mask) uiparts::file("TownDialog/lockl.png", mask, {mask->getContentSize().width / 2, 70});
+    // Clear of the figures and the cost, which stay to read.
+    if (!mask) return;
+    const engine::Size size = mask->getContentSize();
+    const engine::Vec2 at{size.width * kLockShare.x, size.height * kLockShare.y};
+    if (engine::Sprite* lock = uiparts::file("TownDialog/lockl.png", mask, at)) lock->setScale(kLockScale);
 }
 
 void CommonDialog::CurCellShop(engine::TableViewCell* cell, unsigned index) {
@@ -333,15 +340,15 @@ void CommonDialog::CurCellRank(engine::TableViewCell* cell, unsigned index) {
     // A rank position the server did not send leaves its row empty.
     if (key <= 0 || found == ranks.end()) return;
     const RankInfo& info = found->second;
-    labelAt(cell, tools::formatString("%d: %s", key, info.nickname.c_str()), 40, kRankColour, {0, 0.5f}, {25, 40});
-    labelAt(cell, "总积分:", 40, kRankColour, {0, 0.5f}, {260, 40});
+    labelAt(cell, tools::formatString("%d: %s", key, info.nickname.c_str()), 40, kRankColour, {0, 0.5f}, {kRankNameX, kRankRowY});
+    labelAt(cell, "总积分:", 40, kRankColour, {0, 0.5f}, {kRankTotalX, kRankRowY});
     const bool full = ranks.size() >= 10;
     if (NumberSprite* score = uiparts::number(info.endlessScore, NUMBER_TYPE_NORMAL, full)) {
         if (!full) score->setAnchorPoint({0, 0.5f});
-        score->setPosition({540, 40});
+        score->setPosition({kRankScoreX, kRankRowY});
         cell->addChild(score);
     }
-    uiparts::picture("TownDialog/Badge", cell, {760, 40});
+    uiparts::picture("TownDialog/Badge", cell, {kRankBadgeX, kRankRowY});
 }
 
 void CommonDialog::CurCellFriendsRank(engine::TableViewCell* cell) {

@@ -188,7 +188,11 @@ void FightUILayer::restartCallBack(engine::Ref*) {
 }
 
 void FightUILayer::SystemSet(engine::Ref*) {
-    if (MyMenu* menu = m_pPauseMenu.get()) menu->setEnabled(false);
+    // The menu goes while the panel is open: its captions would show through the panel.
+    if (MyMenu* menu = m_pPauseMenu.get()) {
+        menu->setEnabled(false);
+        menu->setVisible(false);
+    }
     engine::Sprite* panel = engine::Sprite::create("LoginUI/setbg", true);
     if (!panel) return;
     const engine::Size win = engine::Director::getInstance()->getWinSize();
@@ -234,7 +238,7 @@ void FightUILayer::CloseSysSet(engine::Ref*) {
     CSound::GetInstance()->PlaySound(kCloseSound);
     ConfigData::GetInstance()->SaveConfig();
     CloseSysSetDelay();
-    if (MyMenu* menu = m_pPauseMenu.get()) menu->setEnabled(true);
+    SysSetclose();
 }
 
 void FightUILayer::CloseSysSetDelay() {
@@ -246,7 +250,10 @@ void FightUILayer::CloseSysSetDelay() {
 }
 
 void FightUILayer::SysSetclose() {
-    if (MyMenu* menu = m_pPauseMenu.get()) menu->setEnabled(true);
+    if (MyMenu* menu = m_pPauseMenu.get()) {
+        menu->setEnabled(true);
+        menu->setVisible(true);
+    }
 }
 
 void FightUILayer::valueChanged(engine::ControlSwitch* control) {

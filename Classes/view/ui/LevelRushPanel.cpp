@@ -45,7 +45,7 @@ bool LevelRushPanel::init() {
         title->setAnchorPoint({0.5f, 1});
         title->setScale(0.8f * s);
     }
-    engine::Sprite* back = uiparts::picture("warselect/backTownBtn", this, {w.width, 0});
+    engine::Sprite* back = uiparts::picture("warselect/backTownBtn", this, {w.width - uiparts::kEdgeMargin, uiparts::kEdgeMargin});
     if (back) {
         back->setAnchorPoint({1, 0});
         back->setScale(s);

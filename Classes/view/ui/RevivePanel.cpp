@@ -23,6 +23,8 @@ constexpr float kTextSize = 35;
 const engine::Color3B kTextColour{253, 185, 44};
 constexpr float kButtonGap = 30, kButtonRaise = 20, kTitleDrop = 10;
 constexpr float kTextX = 30, kGoldIconX = 300, kNumberInsetX = 200;
+// The free offer's lines start under the title, where a message box starts its text.
+constexpr float kFreeTextFromTop = 100;
 
 struct PriceStep {
     int upToPaid;
@@ -99,7 +101,7 @@ bool RevivePanel::init() {
         m_iMode = MODE_FREE;
         if (engine::Label* text = panelText(
                 tools::formatString("共3次免费复活机会\n当前还有%d次\n是否立即复活？", profile->getReviveFreeCount()),
-                {0.5f, 0}, {size.width / 2, size.height / 2}))
+                {0.5f, 1}, {size.width / 2, size.height - kFreeTextFromTop}))
             bg->addChild(text);
         return true;
     }

@@ -24,6 +24,7 @@
 #include "view/scene/LoadingScene.h"
 #include "view/scene/SceneFade.h"
 #include "view/scene/TownScene.h"
+#include "view/ui/UiParts.h"
 #include "view/widget/JDragLayer.h"
 #include "view/widget/KRMessageBox.h"
 #include "view/widget/MyMenu1.h"
@@ -266,7 +267,7 @@ void SelectWarBoard::ShowPanel(float t) {
     if (auto* back = imageItem("warselect/backTownBtn", "warselect/backTownBtn",
                                [this](engine::Ref* sender) { BackToTownCallBack(sender); })) {
         back->setAnchorPoint({1, 0});
-        back->setPosition({win.width / 2, -win.height / 2});
+        back->setPosition({win.width / 2 - uiparts::kEdgeMargin, uiparts::kEdgeMargin - win.height / 2});
         back->setScale(m_fCardScale);
         menu->addChild(back);
     }

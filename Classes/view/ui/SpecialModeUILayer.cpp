@@ -81,7 +81,7 @@ void SpecialModeUILayer::InitUILayer() {
         if (button) menu->addChild(button);
     }
     engine::MenuItem* back = item("warselect/backTownBtn", "warselect/backTownBtn", [this] { RemoveLayer(); }, {1, 0},
-                                  {w.width / 2, -w.height / 2});
+                                  {w.width / 2 - uiparts::kEdgeMargin, uiparts::kEdgeMargin - w.height / 2});
     const float backLeft = back ? w.width / 2 - back->getContentSize().width * s - 20 : w.width / 2;
     engine::MenuItem* boxes =
         item("EndlessUI/chongdian", "EndlessUI/chongdian", [this] { BuyBujiXiang(); }, {1, 0}, {backLeft, -w.height / 2});

@@ -16,6 +16,9 @@ class StrokeLabel;
 
 namespace uiparts {
 
+// A button's frame keeps this far from the window's edges, which would seem to cut it.
+constexpr float kEdgeMargin = 10;
+
 engine::Size window();
 // A picture (".png" appended) added to `parent` when there is one; null when it is missing.
 engine::Sprite* picture(const std::string& name, engine::Node* parent, engine::Vec2 at, int z = 0, int tag = -1);

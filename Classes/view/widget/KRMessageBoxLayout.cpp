@@ -22,7 +22,7 @@ constexpr engine::Vec2 kTextOrigin{60, 100};  // x, and y below the top
 constexpr engine::Size kTextBox{520, 250};
 constexpr float kTextSize = 40;
 constexpr float kBuyGoldTextSize = 28;
-constexpr float kMethodLabelRaise = 60;
+constexpr float kMethodGap = 10;
 constexpr float kMethodTextSize = 35;
 constexpr float kMethodCaptionSize = 30;
 constexpr int kPhoneBillPriceCap = 30;  // yuan: the phone-bill payment takes no dearer pack
@@ -135,13 +135,15 @@ void KRMessageBox::addPaymentChoice() {
     const float y0 = static_cast<float>(int(m_okPosition.y + m_okSize.height));
     const bool ownChannel = onChannel({GameConfig::APP_CHANLE_SELF_RUN, GameConfig::APP_CHANLE_SHIZIMAO,
                                        GameConfig::APP_CHANLE_PaoJiaoWang, GameConfig::APP_CHANLE_AnZhiWang});
+    float x = x0;
+    // The caption leads the row of methods, clear of the text above them.
     if (m_kind == MSG_TYPE_SHOP_GOLD || !ownChannel) {
         engine::Label* caption = engine::Label::create("支付方式:", "Arial", kMethodCaptionSize);
         caption->setAnchorPoint({0, 0});
-        caption->setPosition(x0, y0 + kMethodLabelRaise);
+        caption->setPosition(x0, y0);
         m_background->addChild(caption);
+        x = x0 + caption->getContentSize().width + kMethodGap;
     }
-    float x = x0;
     addPaymentMethod(ownChannel ? 8892 : 8888, "支付宝", {x, y0}, x);
     const std::optional<int> price = currentPackPrice();
     if (price && *price <= kPhoneBillPriceCap) addPaymentMethod(ownChannel ? 8891 : 8889, "话费支付", {x, y0}, x);

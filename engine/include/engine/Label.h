@@ -30,6 +30,7 @@ public:
     Size getDimensions() const { return m_definition.dimensions; }
     void setHorizontalAlignment(TextHAlignment alignment);
     void setVerticalAlignment(TextVAlignment alignment);
+    const FontDefinition& getDefinition() const { return m_definition; }
 
     Texture2D* getTexture() const { return m_texture.get(); }
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;

@@ -165,3 +165,20 @@ TEST_F(LoginSceneTest, TheStarsTwinkleSixteenTimesThenGo) {
         EXPECT_EQ(title->getChildByTag(1) != nullptr, c.present);
     }
 }
+
+TEST_F(LoginSceneTest, TheNicknameBoxTakesNoMoreThanANameMayHold) {
+    struct Case {
+        const char* typed;
+        const char* kept;
+    } cases[] = {{"abcdefghijklmnopqrstuvwxyz", "abcdefghijkl"}, {"战狼王爱青木", "战狼王爱"}, {"ab战狼王爱", "ab战狼王"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        run(LoginScene::scene());
+        app.advance(2.9);
+        auto* box = dynamic_cast<engine::EditBox*>(app.findByTagPath("20/3"));
+        ASSERT_NE(box, nullptr);
+        tapOn(box);
+        app.typeText(c.typed);
+        EXPECT_EQ(box->getText(), c.kept);
+    }
+}

@@ -6,9 +6,12 @@
 #include "engine/NotificationCenter.h"
 #include "krDataInfo/CAllInfoData.h"
 #include "krDataInfo/KrStoryData.h"
+#include "krDataInfo/KrStoryInfo.h"
 #include "view/story/EntryStory.h"
 #include "view/story/LevelStory.h"
 #include "vo/EndlessData.h"
+
+#include <map>
 
 using teachingtest::TeachingFixture;
 
@@ -57,6 +60,44 @@ TEST_F(StoryTest, TheOpeningStoryPlaysEveryRowAndEndsOnceOnTaps) {
     tapAt({512, 400});
     app.advance(1);
     EXPECT_EQ(posts(EntryStory::STORY_PLAY_COMPLETE), 1) << "nothing after the end";
+}
+
+// Each speaker's line stays in its own half under its own name; the narration leaves with the black.
+TEST_F(StoryTest, TheOpeningStoryKeepsEachLineApartUnderItsSpeakersName) {
+    CAllInfoData* tables = CSingleton<CAllInfoData>::instance();
+    const std::size_t rows = tables->GetStoryData()->Count();
+    EntryStory* story = startEntryStory();
+    const StoryDialogue& dialogue = story->dialogue();
+    auto box = [](const engine::Node* node) {
+        const engine::Vec2 low = node->convertToWorldSpace({0, 0});
+        const engine::Vec2 high = node->convertToWorldSpace({node->getContentSize().width, node->getContentSize().height});
+        return engine::Rect(low, {high.x - low.x, high.y - low.y});
+    };
+    auto shown = [](const engine::Label* label) { return label->getString().find_first_not_of(' ') != std::string::npos; };
+    std::map<std::string, std::string> names;  // a role's name plate, from its head row
+    for (std::size_t row = 1; row <= rows; ++row) {
+        const KrStoryInfo* node = tables->GetStoryDataInfo(int(row));
+        SCOPED_TRACE(node->m_strType + " " + node->m_strWords);
+        if (!dialogue.GetBlack()->isVisible()) {
+            EXPECT_FALSE(shown(dialogue.GetNarration())) << "no narration over the town";
+        }
+        const engine::Label* texts[] = {dialogue.GetLeftText(), dialogue.GetRightText()};
+        const engine::Label* plates[] = {dialogue.GetLeftName()->getLabel(), dialogue.GetRightName()->getLabel()};
+        for (int side = 0; side < 2; ++side) {
+            if (!shown(texts[side])) continue;
+            for (const engine::Label* other : {texts[1 - side], plates[1 - side]}) {
+                if (shown(other)) {
+                    EXPECT_FALSE(box(texts[side]).intersects(box(other))) << "side " << side << " meets " << other->getString();
+                }
+            }
+        }
+        const bool left = node->m_strType.starts_with("left_"), right = node->m_strType.starts_with("right_");
+        if (node->m_strType.ends_with("_head")) names[node->m_strRole] = plates[left ? 1 : 0]->getString();
+        if (node->m_strType.ends_with("_word_change") && (left || right)) {
+            EXPECT_EQ(plates[left ? 0 : 1]->getString(), names[node->m_strRole]) << "the line is under its speaker";
+        }
+        if (row < rows) tapAt({512, 400});
+    }
 }
 
 TEST_F(StoryTest, TheOpeningStoryMovesOnByItsFiftyMillisecondTicks) {

@@ -165,6 +165,7 @@ TEST_F(HudBattle, TheSettingsSwitchesChangeTheProfileAndCloseBackToThePauseMenu)
     engine::Sprite* panel = ui->getSettingsPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(ui->getPauseMenu()->isEnabled());
+    EXPECT_FALSE(ui->getPauseMenu()->isVisible()) << "no pause caption shows through the panel";
     ConfigData* profile = ConfigData::GetInstance();
     const bool bloodBefore = profile->getSystemState(3);
     tapNode(panel->getChildByTag(FightUILayer::kMusicSwitchTag));
@@ -182,6 +183,7 @@ TEST_F(HudBattle, TheSettingsSwitchesChangeTheProfileAndCloseBackToThePauseMenu)
     m_app.step();
     EXPECT_EQ(ui->getSettingsPanel(), nullptr);
     EXPECT_TRUE(ui->getPauseMenu()->isEnabled());
+    EXPECT_TRUE(ui->getPauseMenu()->isVisible());
 }
 
 TEST_F(HudBattle, ANewPlayerRevivesForFreeAndKeepsGoldAndPaidCount) {

@@ -72,6 +72,16 @@ protected:
         return nullptr;
     }
 
+    // The right end of the payment caption on the methods' row, 0 without one.
+    float captionRight() const {
+        for (const auto& child : box()->getBackground()->getChildren())
+            if (auto* label = dynamic_cast<Label*>(child.get()); label && label->getString() == "支付方式:") {
+                EXPECT_EQ(label->getPositionY(), 129);
+                return label->getPositionX() + label->getContentSize().width;
+            }
+        return 0;
+    }
+
     ObserverTarget observer;
     testsupport::HostCalls host;
 };
@@ -199,10 +209,12 @@ TEST_F(KRMessageBoxTest, PhoneBillPaymentIsOfferedUpToThirtyYuan) {
             ASSERT_TRUE(box());
             EXPECT_TRUE(checkBox(8892)) << kind;
             EXPECT_EQ(checkBox(8891) != nullptr, c.phoneBill) << kind << " index " << c.index;
+            // Kind 6's caption leads the row of methods, clear of the text above it.
+            const float first = kind == 6 ? captionRight() + 10 : 70;
             if (c.phoneBill) {
-                EXPECT_EQ(checkBox(8891)->getPosition(), Vec2(230, 129));
+                EXPECT_EQ(checkBox(8891)->getPosition(), Vec2(first + 160, 129));
             }
-            EXPECT_EQ(checkBox(8892)->getPosition(), Vec2(70, 129));
+            EXPECT_EQ(checkBox(8892)->getPosition(), Vec2(first, 129));
             KRMessageBox::CloseMessageBox();
         }
     }

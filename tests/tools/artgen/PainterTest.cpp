@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace artgen {
 namespace {
@@ -95,6 +96,34 @@ TEST(PainterTest, WarMapsCarryNoTitleUnderTheirLevelPointsAndCards) {
                 if (c.r > 200 && c.g > 200 && c.b > 200) ++light;
             }
         EXPECT_EQ(light, 0) << name << ": title ink";
+    }
+}
+
+TEST(PainterTest, PortraitsCarryNoNameForTheStoryMirrorsThem) {
+    TextPainter text;
+    int portraits = 0;
+    for (const Picture& p : test::repositoryManifest().pictures) {
+        if (p.look != "portrait") continue;
+        ++portraits;
+        EXPECT_NO_THROW(paintPicture(p, text)) << p.name << ": the story's name plate shows the name";
+        Picture named = p;
+        named.text = "战狼";
+        EXPECT_THROW(paintPicture(named, text), std::invalid_argument) << p.name;
+    }
+    EXPECT_GT(portraits, 0);
+}
+
+TEST(PainterTest, FramesLeaveTheirOpenMiddleClearToTheCorners) {
+    TextPainter text;
+    for (const char* name : {"warselect/selectbg", "townUI/Townbg_Fram"}) {
+        const Picture* p = test::repositoryManifest().findPicture(name);
+        ASSERT_NE(p, nullptr) << name;
+        const Canvas frame = paintPicture(*p, text);
+        const int inset = int(std::min(frame.width(), frame.height()) * 0.04f * 2.5f);
+        for (const auto& [x, y] : {std::pair{inset, inset}, std::pair{frame.width() - 1 - inset, inset},
+                                   std::pair{inset, frame.height() - 1 - inset},
+                                   std::pair{frame.width() - 1 - inset, frame.height() - 1 - inset}})
+            EXPECT_EQ(frame.pixel(x, y).a, 0) << name << " at " << x << "," << y;
     }
 }
 

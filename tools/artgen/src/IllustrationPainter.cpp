@@ -39,15 +39,15 @@ void bust(Canvas& c, float cx, float bottom, float size, Colour cloth, float fac
     }
 }
 
-Canvas portrait(const Picture& p, TextPainter& text) {
+Canvas portrait(const Picture& p) {
     Canvas c(p.width, p.height);
     const float w = p.width, h = p.height;
     const float facing = p.facing == "right" ? 1.0f : p.facing == "left" ? -1.0f : 0.0f;
     if (p.facing != "right" && p.facing != "left" && p.facing != "front")
         throw std::invalid_argument("portrait " + p.name + " needs facing left, right or front");
+    // The story mirrors a portrait to face the other side; the speaker's name is its own label.
+    if (!p.text.empty()) throw std::invalid_argument("portrait " + p.name + " carries no name: the story writes it");
     bust(c, w / 2, h * 0.88f, std::min(w * 0.95f, h * 0.95f), p.colour, facing);
-    c.fillRoundRect(w * 0.15f, h * 0.86f, w * 0.7f, h * 0.12f, h * 0.03f, Colour{30, 30, 40, 220});
-    text.drawCentred(c, p.text, w / 2, h * 0.92f, h * 0.08f, w * 0.65f, kWhite);
     return c;
 }
 
@@ -122,7 +122,7 @@ Canvas comic(const Picture& p, TextPainter& text) {
 }  // namespace
 
 Canvas paintIllustration(const Picture& p, TextPainter& text) {
-    if (p.look == "portrait") return portrait(p, text);
+    if (p.look == "portrait") return portrait(p);
     if (p.look == "building") return building(p, text);
     if (p.look == "comic") return comic(p, text);
     throw std::invalid_argument("unknown look \"" + p.look + "\" for " + p.name);

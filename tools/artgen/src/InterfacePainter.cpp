@@ -51,9 +51,8 @@ Canvas frame(const Picture& p, TextPainter&) {
     Canvas c(p.width, p.height);
     const float w = p.width, h = p.height, t = std::min(w, h) * 0.04f;
     c.strokeRect(0, 0, w, h, t, p.colour);
+    // The open middle stays clear to its corners: what shows through it (a war's map) is whole.
     c.strokeRect(t, t, w - 2 * t, h - 2 * t, t * 0.3f, p.colour.shade(0.4f));
-    for (const Point corner : {Point{0, 0}, Point{w - 3 * t, 0}, Point{0, h - 3 * t}, Point{w - 3 * t, h - 3 * t}})
-        c.fillRect(corner.x, corner.y, 3 * t, 3 * t, p.colour.shade(-0.3f));
     return c;
 }
 

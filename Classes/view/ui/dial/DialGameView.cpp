@@ -5,6 +5,7 @@
 #include "engine/Menu.h"
 #include "engine/MenuItemImage.h"
 #include "engine/NotificationCenter.h"
+#include "view/ui/UiParts.h"
 #include "view/ui/dial/Dial.h"
 #include "view/ui/dial/DialAddressPanel.h"
 #include "view/ui/dial/DialCongratePanel.h"
@@ -81,7 +82,7 @@ bool DialGameView::init() {
     }
     if (rules) {
         rules->setAnchorPoint({0, 1});
-        rules->setPosition(0, H);
+        rules->setPosition(uiparts::kEdgeMargin, H - uiparts::kEdgeMargin);
         menu->addChild(rules);
     }
     engine::Sprite* badge = dialparts::picture(GameConfig::dial_s_prizeCount);

@@ -5,7 +5,8 @@
 
 namespace {
 constexpr float kIconScale = 0.7f;
-constexpr engine::Vec2 kStampPos{15, 50};
+// On the prize's picture, below the caption painted at its head.
+constexpr float kStampY = 45, kStampScale = 0.4f;
 constexpr float kDaysSize = 22;
 constexpr engine::Color3B kDaysColour{255, 241, 135};
 
@@ -15,10 +16,11 @@ engine::Sprite* picture(const std::string& name) {
 }
 }  // namespace
 
-engine::Sprite* PrizeItemView::addBase(float y) {
+engine::Sprite* PrizeItemView::addBase() {
     engine::Sprite* base = picture(GameConfig::s_itemBottom);
-    base->setAnchorPoint({0.5f, 0.5f});
-    base->setPosition(m_iWidth / 2.0f, y);
+    // Standing on the strip's foot, inside the window.
+    base->setAnchorPoint({0.5f, 0});
+    base->setPosition(m_iWidth / 2.0f, 0);
     const float width = base->getContentSize().width;
     if (width > 0) base->setScale(m_iWidth / width);
     addChild(base);
@@ -29,7 +31,7 @@ engine::Sprite* PrizeItemView::addBase(float y) {
 void PrizeItemView::initData(const engine::Size& size) {
     m_iWidth = static_cast<int>(size.width);
     m_iHeight = static_cast<int>(size.height);
-    addBase(25);
+    addBase();
 }
 
 void PrizeItemView::setData(PrizeItemVO* record) {
@@ -41,7 +43,7 @@ void PrizeItemView::updateView() {
     removeAllChildren();
     m_pShade.reset();
     m_pStamp.reset();
-    engine::Sprite* base = addBase(28);
+    engine::Sprite* base = addBase();
     const engine::Size baseSize = base->getContentSize();
     const engine::Vec2 iconAt{baseSize.width / 2, baseSize.height / 2 - 10};
     engine::Sprite* icon = picture(tools::formatString("sign/%d", m_pData->no));
@@ -72,8 +74,8 @@ void PrizeItemView::addStamp() {
     engine::Sprite* base = m_pBottom.get();
     if (!base) return;
     engine::Sprite* stamp = picture(GameConfig::s_wasGet);
-    stamp->setAnchorPoint({0, 0});
-    stamp->setPosition(kStampPos);
+    stamp->setPosition(base->getContentSize().width / 2, kStampY);
+    stamp->setScale(kStampScale);
     base->addChild(stamp);
     m_pStamp = stamp;
 }

@@ -24,7 +24,7 @@ public:
     engine::Label* getDaysLabel() const { return m_pDaysLabel.get(); }
 
 private:
-    engine::Sprite* addBase(float y);
+    engine::Sprite* addBase();
     void addStamp();
 
     engine::RefPtr<PrizeItemVO> m_pData;

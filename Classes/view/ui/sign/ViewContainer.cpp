@@ -7,6 +7,7 @@
 #include "net/MsgReqRes.h"
 #include "net/StringTool.h"
 #include "tools/FormatString.h"
+#include "view/ui/UiParts.h"
 #include "view/ui/sign/PrizeView.h"
 #include "view/ui/sign/SuperCalendar.h"
 #include "view/widget/KRMessageBox.h"
@@ -125,13 +126,15 @@ bool ViewContainer::init() {
     if (!sign || !back) return true;
     sign->setAnchorPoint({0.5f, 0});
     const float signWidth = sign->getContentSize().width;
-    if (signWidth > R && signWidth > 0) sign->setScale(R / signWidth);
+    // The column's buttons keep clear of the window's edges.
+    const float columnWidth = R - 2 * uiparts::kEdgeMargin;
+    if (signWidth > columnWidth && signWidth > 0) sign->setScale(columnWidth / signWidth);
     back->setAnchorPoint({0.5f, 0});
     const float backWidth = back->getContentSize().width;
     if (backWidth > 0) back->setScale(signWidth * sign->getScale() / backWidth);
     const float columnX = calendarSize.width * s + R / 2;
-    sign->setPosition(columnX, back->getContentSize().height * back->getScale() + 3);
-    back->setPosition(columnX, 0);
+    sign->setPosition(columnX, uiparts::kEdgeMargin + back->getContentSize().height * back->getScale() + 3);
+    back->setPosition(columnX, uiparts::kEdgeMargin);
     menu->addChild(sign);
     menu->addChild(back);
     m_pSignItem = sign;
