@@ -27,7 +27,7 @@ struct HostOptions {
     std::string screenshotFile;      // write the last frame here and exit
     int frames = 0;                  // frames to render before the screenshot
     std::string dataDir;             // writable folder; "" = $XDG_DATA_HOME/korvath/
-    std::string resourceDir;         // "" = the engine's default resource root
+    std::string resourceDir;         // --resources; "" = the engine's default resource root
     std::vector<ScriptedEvent> script; // synthetic input for tests
     std::optional<PayAnswer> pay;    // how payment orders are answered, when --pay says
     bool showcase = false;           // the engine showcase instead of the game
