@@ -1,10 +1,12 @@
 #include "HostActivity.h"
 
+#include "HostBox.h"
 #include "HostShares.h"
 #include "HostWebView.h"
 
 #include "net/HostEntry.h"
 #include "net/Platform.h"
+#include "vo/ConfigData.h"
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -48,6 +50,25 @@ engine::WeakRef<engine::Sprite> showSplashPicture() {
     return logo;
 }
 
+void quit() {
+    engine::Log::info("HostActivity: exit");
+    // Settings the game keeps in the profile until a panel closes are saved as that close would.
+    ConfigData::GetInstance()->SaveConfig();
+    engine::Director::getInstance()->end();
+}
+
+// Back asks for the exit confirmation; Back again, with a host box open, answers that box as its
+// second button does, as a dialog on the phone takes Back.
+void confirmExit() {
+    if (HostBox::dismiss()) return;
+    engine::Log::info("HostActivity: exit confirmation");
+    const bool shown = HostBox::ask({"Korvath", "Quit the game?", "Quit", "Stay"}, [](bool leave) {
+        if (leave) quit();
+        else engine::Log::info("HostActivity: stays");
+    });
+    if (!shown) quit();
+}
+
 }  // namespace
 
 std::string HostActivity::deviceId(const std::string& writableFolder) {
@@ -76,8 +97,7 @@ void HostActivity::install(const Settings& settings) {
         return engine::jni::Value{};
     });
     engine::jni::registerStaticMethod(KJNIPackageName, "showCloseDialog", "()V", [](const engine::jni::Object&, auto) {
-        engine::Log::info("HostActivity: exit");
-        engine::Director::getInstance()->end();
+        confirmExit();
         return engine::jni::Value{};
     });
     installPayment(settings.pay, settings.askPlayer);

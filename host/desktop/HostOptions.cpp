@@ -66,11 +66,12 @@ const char* HostOptions::usage() {
            "  --screenshot FILE    render the frames, write the last one as PNG and exit\n"
            "  --frames N           frames to render before the screenshot (default 60)\n"
            "  --data DIR           writable folder (default $XDG_DATA_HOME/korvath/)\n"
-           "  --resources DIR      resource folder (default: Resources beside the program)\n"
+           "  --resources DIR      the content pack (default: $KORVATH_RESOURCES, Resources beside the\n"
+           "                       program, or the Resources folder of the build it was built in)\n"
            "  --input EVENT        feed an event at a frame: FRAME:down|move|up:X,Y (window pixels),\n"
            "                       FRAME:back, FRAME:f8 or FRAME:text:TEXT (typed); may repeat\n"
-           "  --pay ok|cancel|ask  answer payment orders: pay, cancel, or ask in a box (default ask;\n"
-           "                       with --screenshot or --input, ask pays)\n"
+           "  --pay ok|cancel|ask  answer payment orders: pay, cancel, or ask in a box in the window\n"
+           "                       (default ask; with --screenshot or --input, ok)\n"
            "  --showcase           run the engine showcase instead of the game\n"
            "  --help               this text\n"
            "with --screenshot the exit status is 3 when a resource was missing\n"
@@ -129,8 +130,9 @@ std::string HostOptions::writableFolder() const {
 }
 
 PayAnswer HostOptions::payAnswer() const {
+    if (pay) return *pay;
     const bool scripted = !screenshotFile.empty() || !script.empty();
-    return pay == PayAnswer::Ask && scripted ? PayAnswer::Ok : pay;
+    return scripted ? PayAnswer::Ok : PayAnswer::Ask;
 }
 
 }  // namespace desktop

@@ -27,9 +27,9 @@ struct HostOptions {
     std::string screenshotFile;      // write the last frame here and exit
     int frames = 0;                  // frames to render before the screenshot
     std::string dataDir;             // writable folder; "" = $XDG_DATA_HOME/korvath/
-    std::string resourceDir;         // "" = the engine's default resource root
+    std::string resourceDir;         // --resources; "" = the engine's default resource root
     std::vector<ScriptedEvent> script; // synthetic input for tests
-    PayAnswer pay = PayAnswer::Ask;  // how payment orders are answered
+    std::optional<PayAnswer> pay;    // how payment orders are answered, when --pay says
     bool showcase = false;           // the engine showcase instead of the game
     bool stepped = false;            // fixed frames without vsync, for programs that drive the host
     bool help = false;
@@ -41,7 +41,7 @@ struct HostOptions {
     std::string writableFolder() const;
     // Fixed 1/60 s frames as fast as they draw (screenshot runs and driven hosts), else real time.
     bool fixedSteps() const { return stepped || !screenshotFile.empty(); }
-    // Scripted runs (--screenshot, --input) have nobody to ask: Ask pays there.
+    // --pay, else Ask; scripted runs (--screenshot, --input) pay unless --pay says otherwise.
     PayAnswer payAnswer() const;
 };
 

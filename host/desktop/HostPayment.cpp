@@ -43,24 +43,26 @@ const std::string& textArg(Args args, std::size_t index) {
     return text ? *text : kNone;
 }
 
-bool decide(const Kit& kit, const PayRequest& request) {
-    switch (kit.answer) {
-    case PayAnswer::Ok: return true;
-    case PayAnswer::Cancel: return false;
-    case PayAnswer::Ask: return kit.ask && kit.ask(request);
+void report(const PayRequest& request, bool paid) {
+    if (paid) {
+        engine::Log::info("HostActivity: paid");
+        HostEntry::paySuccess(request.gold);
+    } else {
+        engine::Log::info("HostActivity: payment cancelled");
+        HostEntry::payFailed();
     }
-    return false;
 }
 
-// On the next frame, as a kit answers once its own screen closes.
+// On the next frame, as a kit opens its own screen after the game's call has returned.
 void answerLater(const std::shared_ptr<Kit>& kit, const PayRequest& request) {
     engine::MainThread::post([kit, request] {
-        if (decide(*kit, request)) {
-            engine::Log::info("HostActivity: paid");
-            HostEntry::paySuccess(request.gold);
-        } else {
-            engine::Log::info("HostActivity: payment cancelled");
-            HostEntry::payFailed();
+        switch (kit->answer) {
+        case PayAnswer::Ok: report(request, true); return;
+        case PayAnswer::Cancel: report(request, false); return;
+        case PayAnswer::Ask:
+            if (!kit->ask) return report(request, false);
+            kit->ask(request, [request](bool paid) { report(request, paid); });
+            return;
         }
     });
 }

@@ -1,5 +1,5 @@
-// The payment kits' stand-in: "requestCreateOrder" asks for a pay-or-cancel answer and reports
-// it to the game on the next frame. Tenpay first asks the game for a server order
+// The payment kits' stand-in: "requestCreateOrder" asks for a pay-or-cancel answer on the next
+// frame and reports it to the game as it comes. Tenpay first asks the game for a server order
 // (requestSendOrder) and pays once the game hands it over ("sendBuyOrder"); the local server
 // plays no Tenpay backend, so a Tenpay payment credits no gold there.
 #pragma once
@@ -20,8 +20,8 @@ struct PayRequest {
 // Ok and Cancel answer every order at once; Ask puts the question to the player.
 enum class PayAnswer { Ok, Cancel, Ask };
 
-// True when the player pays.
-using PayQuestion = std::function<bool(const PayRequest& request)>;
+// Puts the order to the player, who answers later (or at once) through `answer`: true pays.
+using PayQuestion = std::function<void(const PayRequest& request, std::function<void(bool paid)> answer)>;
 
 // Registers "requestCreateOrder" and the activity object's "sendBuyOrder". With Ask and no
 // question, orders are cancelled.

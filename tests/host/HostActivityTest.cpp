@@ -84,9 +84,9 @@ TEST_F(HostActivityTest, AStorePurchaseIsPaidOrCancelledInTheHost) {
         std::vector<PayRequest> asked;
         desktop::PayQuestion question;
         if (c.player) {
-            question = [&asked, choice = *c.player](const PayRequest& request) {
+            question = [&asked, choice = *c.player](const PayRequest& request, auto answer) {
                 asked.push_back(request);
-                return choice;
+                answer(choice);
             };
         }
         install(c.answer, question);
@@ -125,10 +125,10 @@ TEST_F(HostActivityTest, TenpayPaysTheOrderTheGameServerMade) {
     for (const bool pays : {true, false}) {
         SCOPED_TRACE(pays ? "pays" : "cancels");
         std::vector<std::size_t> ordersWhenAsked;
-        install(PayAnswer::Ask, [&](const PayRequest& request) {
+        install(PayAnswer::Ask, [&](const PayRequest& request, auto answer) {
             EXPECT_EQ(request.paymentName, GameConfig::PAYMENT_TENPAY);
             ordersWhenAsked.push_back(local->player(uid)["orders"].size());
-            return pays;
+            answer(pays);
         });
         const std::size_t ordersBefore = local->player(uid)["orders"].size();
         received();
@@ -145,7 +145,7 @@ TEST_F(HostActivityTest, TenpayPaysTheOrderTheGameServerMade) {
     }
     // A hand-over nobody waits for pays nothing.
     int asked = 0;
-    install(PayAnswer::Ask, [&asked](const PayRequest&) { return ++asked > 0; });
+    install(PayAnswer::Ask, [&asked](const PayRequest&, auto answer) { answer(++asked > 0); });
     received();
     StorePayModel::GetInstance()->receiveOrderToken("id", "token_id=id");
     LocalServer::settle();
@@ -162,7 +162,7 @@ TEST_F(HostActivityTest, TenpayPaysTheOrderTheGameServerMade) {
 
 TEST_F(HostActivityTest, AnOrderWithoutGoldIsRefusedUnasked) {
     int asked = 0;
-    install(PayAnswer::Ask, [&asked](const PayRequest&) { return ++asked > 0; });
+    install(PayAnswer::Ask, [&asked](const PayRequest&, auto answer) { answer(++asked > 0); });
     received();
     for (const char* gold : {"", "abc", "0", "-60", "60x"}) {
         SCOPED_TRACE(gold);
@@ -255,6 +255,7 @@ TEST(HostOptions, PayAnswers) {
         {{"--pay", "ask"}, PayAnswer::Ask},
         {{"--screenshot", "a.png"}, PayAnswer::Ok},
         {{"--input", "5:back"}, PayAnswer::Ok},
+        {{"--input", "5:back", "--pay", "ask"}, PayAnswer::Ask},
         {{"--screenshot", "a.png", "--pay", "cancel"}, PayAnswer::Cancel},
         {{"--pay", "maybe"}, std::nullopt},
         {{"--pay"}, std::nullopt},

@@ -87,6 +87,22 @@ private:
     int m_port = 0;
 };
 
+// Points the game's base URLs at the local server on `port` while it lives.
+class ServerUrls {
+public:
+    explicit ServerUrls(int port) {
+        const std::string base = "http://127.0.0.1:" + std::to_string(port);
+        setenv("KORVATH_GAME_SERVER_URL", (base + "/game.php?").c_str(), 1);
+        setenv("KORVATH_LIST_SERVER_URL", (base + "/korvath/").c_str(), 1);
+    }
+    ~ServerUrls() {
+        unsetenv("KORVATH_GAME_SERVER_URL");
+        unsetenv("KORVATH_LIST_SERVER_URL");
+    }
+    ServerUrls(const ServerUrls&) = delete;
+    ServerUrls& operator=(const ServerUrls&) = delete;
+};
+
 // A registered player's profile files in the data folder.
 inline void writeProfile(const std::string& data, int openLevels, bool firstPurchaseTaken, uint32_t gold, uint32_t silver) {
     engine::FileUtils::getInstance().setWritablePath(data);

@@ -47,13 +47,10 @@ protected:
                                                      "<root><open info=\"\">1</open></root>";
         server = std::make_unique<ServerProcess>(dir, lists);
         ASSERT_GT(server->port(), 0) << "the local server did not start";
-        const std::string base = "http://127.0.0.1:" + std::to_string(server->port());
-        setenv("KORVATH_GAME_SERVER_URL", (base + "/game.php?").c_str(), 1);
-        setenv("KORVATH_LIST_SERVER_URL", (base + "/korvath/").c_str(), 1);
+        urls = std::make_unique<ServerUrls>(server->port());
     }
     void TearDown() override {
-        unsetenv("KORVATH_GAME_SERVER_URL");
-        unsetenv("KORVATH_LIST_SERVER_URL");
+        urls.reset();
         server->stop();
     }
     // Runs the game to the town, then the taps, and loads the shot.
@@ -74,6 +71,7 @@ protected:
 
     testsupport::TempDir dir;
     std::unique_ptr<ServerProcess> server;
+    std::unique_ptr<ServerUrls> urls;
 };
 
 }  // namespace
@@ -126,4 +124,28 @@ TEST_F(ServiceScreenshot, TheOwnPrizesLeadToThePostalFormWhichSendsTheTypedDetai
     EXPECT_EQ(draw["address"]["phone"].asString(), "13800001111");
     EXPECT_EQ(draw["address"]["addr"].asString(), "上海_上海__人民路1号");
     EXPECT_TRUE(near(form.at(512, 384), {52, 73, 94}, 40)) << "the form's board: " << text(form.at(512, 384));
+}
+
+TEST_F(ServiceScreenshot, TheFirstPurchaseGiftShowsWhatItHoldsBeforeAndAfterPaying) {
+    // True when some pixel of the box around a point (design points) shows the colour.
+    const auto shows = [](const Shot& shot, RGB colour, int x, int y) {
+        for (int dy = -20; dy <= 20; dy += 2)
+            for (int dx = -40; dx <= 40; dx += 2)
+                if (near(shot.at(x + dx, y + dy), colour, 16)) return true;
+        return false;
+    };
+    // The town's first-purchase button opens the gift: its crate in the middle of the three prizes.
+    const std::string open = tap(350, 744, 70);
+    Shot gift = run("gift.png", 420, open);
+    EXPECT_TRUE(shows(gift, {160, 120, 64}, 512, 484)) << "the gift's supply crate";
+    // Its claim button: the server says not paid yet, and the box names the gift under its buttons.
+    Shot notPaid = run("gift-not-paid.png", 480, open + tap(420, 662, 484));
+    EXPECT_TRUE(shows(notPaid, {255, 230, 150}, 512, 344)) << "the not-yet box's line on the gift";
+    // A purchase in the store first (its first card, the payment method box's first method and
+    // OK; scripted runs pay), the store closed, then the gift claimed: the granted box shows it.
+    const std::string purchase = tap(350, 75, 703) + tap(430, 150, 400) + tap(470, 302, 414) + tap(490, 362, 498) +
+                                 tap(560, 963, 84);
+    Shot granted = run("gift-granted.png", 720, purchase + tap(620, 744, 70) + tap(690, 662, 484));
+    EXPECT_TRUE(shows(granted, {64, 192, 64}, 662, 444)) << "the granted box's charging boxes";
+    EXPECT_TRUE(serverPlayer()["firstPayClaimed"].asBool()) << "the gift was claimed";
 }

@@ -6,6 +6,8 @@
 
 #include <json/json.h>
 
+#include <optional>
+
 namespace {
 
 using namespace gamerun;
@@ -71,9 +73,7 @@ TEST(TitleTownScreenshot, ANewPlayerRegistersByMouseAndReachesTheTown) {
     testsupport::TempDir dir;
     ServerProcess server(dir);
     ASSERT_GT(server.port(), 0) << "the local server did not start";
-    const std::string base = "http://127.0.0.1:" + std::to_string(server.port());
-    setenv("KORVATH_GAME_SERVER_URL", (base + "/game.php?").c_str(), 1);
-    setenv("KORVATH_LIST_SERVER_URL", (base + "/korvath/").c_str(), 1);
+    std::optional<ServerUrls> urls(std::in_place, server.port());
     // The edit box at (512, 419) and the OK button at (512, 324) in design points; then a tap on
     // free space once the name plate shows.
     const std::string script =
@@ -81,8 +81,7 @@ TEST(TitleTownScreenshot, ANewPlayerRegistersByMouseAndReachesTheTown) {
         "--input 280:down:512,444 --input 281:up:512,444 --input 340:down:512,200 --input 341:up:512,200";
     const std::string shot = shotPath(dir, "registered-town.png");
     ASSERT_EQ(runGame(dir.path() + "data/", 440, script, shot), 0);
-    unsetenv("KORVATH_GAME_SERVER_URL");
-    unsetenv("KORVATH_LIST_SERVER_URL");
+    urls.reset();
     server.stop();
 
     Shot town;

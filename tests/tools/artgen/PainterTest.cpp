@@ -29,6 +29,12 @@ TEST(PainterTest, UnknownLooksShapesAndSymbolsAreRefused) {
         p.symbol = c.symbol;
         EXPECT_THROW(paintPicture(p, text), std::invalid_argument) << c.look << c.shape << c.symbol;
     }
+    Picture board;
+    board.name = "x";
+    board.width = board.height = 16;
+    board.look = "panel";
+    board.contents.push_back(Content{.symbol = "unicorn", .x = 8, .y = 8, .size = 8});
+    EXPECT_THROW(paintPicture(board, text), std::invalid_argument);
 }
 
 TEST(PainterTest, UnknownMotionsBodiesWeaponsAndEffectsAreRefused) {

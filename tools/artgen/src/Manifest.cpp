@@ -64,6 +64,31 @@ Colour colour(const Json::Value& v, const std::string& where) {
     }
 }
 
+float anchorOf(const std::string& align, const std::string& where) {
+    if (align == "left") return 0;
+    if (align.empty() || align == "centre") return 0.5f;
+    if (align == "right") return 1;
+    fail(where, "\"align\" is not left, centre or right");
+}
+
+Content readContent(const Json::Value& v, const Picture& p) {
+    const std::string where = p.name + " contents";
+    Content c;
+    c.text = text(v, "text", where);
+    c.symbol = text(v, "symbol", where);
+    if (c.text.empty() == c.symbol.empty()) fail(where, "needs exactly one of \"text\" and \"symbol\"");
+    const Json::Value& at = require(v, "at", where);
+    if (!at.isArray() || at.size() != 2 || !at[0].isNumeric() || !at[1].isNumeric()) fail(where, "\"at\" is not a pair of numbers");
+    c.x = at[0].asFloat();
+    c.y = at[1].asFloat();
+    if (c.x < 0 || c.y < 0 || c.x > float(p.width) || c.y > float(p.height)) fail(where, "\"at\" lies outside the picture");
+    c.size = number(v, "size", where);
+    if (c.size <= 0) fail(where, "\"size\" must be positive");
+    c.anchorX = anchorOf(text(v, "align", where), where);
+    c.colour = v.isMember("colour") ? colour(v, where) : kWhite;
+    return c;
+}
+
 Picture readPicture(const Json::Value& v) {
     Picture p;
     p.name = text(v, "name", "picture", true);
@@ -83,6 +108,7 @@ Picture readPicture(const Json::Value& v) {
     p.stage = integer(v, "stage", where);
     p.night = v.get("night", false).asBool();
     for (const auto& s : v["sectors"]) p.sectors.push_back(s.asString());
+    for (const auto& c : v["contents"]) p.contents.push_back(readContent(c, p));
     p.purpose = text(v, "purpose", where);
     return p;
 }

@@ -10,6 +10,17 @@
 
 namespace artgen {
 
+// A word or a symbol painted where the picture's screen leaves room for it: captions beside the
+// places the game writes its figures, the contents of a board the game writes nothing on.
+struct Content {
+    std::string text;      // one line, or empty for a symbol
+    std::string symbol;    // an icon symbol (see Symbols.h), centred on the point
+    float x = 0, y = 0;    // picture pixels from the bottom left, as the game places its children
+    float size = 0;        // the text's pixel size, or the symbol's side
+    float anchorX = 0.5f;  // text: 0 starts at the point, 0.5 is centred on it, 1 ends at it
+    Colour colour = kWhite;
+};
+
 struct Picture {
     std::string name;  // as the code names it: without extension, or whole ("alphaBg.png", "weixin1.jpg")
     int width = 0, height = 0;
@@ -25,6 +36,7 @@ struct Picture {
     int scene = 0, tile = 0, stage = 0;
     bool night = false;
     std::vector<std::string> sectors;  // prize wheel labels, clockwise from 0°
+    std::vector<Content> contents;     // painted over the look
     std::string purpose;
 
     // The file below the resource root: the name, plus ".png" unless it carries an extension.

@@ -94,8 +94,8 @@ void TextPainter::drawRun(Canvas& canvas, std::u32string_view text, int pixelSiz
     }
 }
 
-void TextPainter::drawCentred(Canvas& canvas, std::string_view utf8, float cx, float cy, float pixelSize, float maxWidth,
-                              Colour colour, bool outline) {
+void TextPainter::draw(Canvas& canvas, std::string_view utf8, float x, float cy, float anchorX, float pixelSize,
+                       float maxWidth, Colour colour, bool outline) {
     const std::u32string text = decodeUtf8(utf8);
     if (text.empty()) return;
     std::lock_guard lock(m_mutex);
@@ -108,7 +108,7 @@ void TextPainter::drawCentred(Canvas& canvas, std::string_view utf8, float cx, f
     }
     const float ascender = m_face->face->size->metrics.ascender / 64.0f;
     const float descender = m_face->face->size->metrics.descender / 64.0f;
-    const float left = cx - width / 2;
+    const float left = x - width * anchorX;
     const float baseline = cy + (ascender + descender) / 2;
     if (outline) {
         const Colour dark = colour.luma() > 110 ? Colour{20, 20, 20, colour.a} : Colour{240, 240, 240, colour.a};

@@ -24,7 +24,12 @@ public:
     // Draws one line centred on (cx, cy), shrunk until it fits maxWidth, with a dark outline
     // so light captions stay legible on any fill. Thread-safe.
     void drawCentred(Canvas& canvas, std::string_view utf8, float cx, float cy, float pixelSize, float maxWidth,
-                     Colour colour, bool outline = true);
+                     Colour colour, bool outline = true) {
+        draw(canvas, utf8, cx, cy, 0.5f, pixelSize, maxWidth, colour, outline);
+    }
+    // The same line placed by its anchor on x: 0 starts at x, 0.5 is centred on it, 1 ends at it.
+    void draw(Canvas& canvas, std::string_view utf8, float x, float cy, float anchorX, float pixelSize, float maxWidth,
+              Colour colour, bool outline = true);
 
 private:
     struct Face;
