@@ -60,6 +60,8 @@ constexpr std::array<WheelPrize, 8> kWheel = {{{1, 1, true, 0},
 constexpr std::size_t kMaxText = 200;
 constexpr int kMaxWinList = 50;
 constexpr std::array<int, 4> kWarAwards = {5, 10, 15, 20};
+// The gold of each invitation tier, as the client's invitation panel grants it.
+constexpr std::array<int, 5> kInviteTierGold = {10, 15, 25, 40, 60};
 
 bool startsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -108,41 +110,58 @@ GameApi::GameApi(ApiConfig config, ServerState& state)
     if (!m_config.now) m_config.now = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
 }
 
-ApiReply GameApi::handle(const std::string& module, const std::string& action, const Form& form) {
-    static const std::map<std::pair<std::string, std::string>, Handler> kRoutes = {
-        {{"Base", "getTimeStamp"}, &GameApi::serverTime},
-        {{"User", "newgame"}, &GameApi::registerPlayer},
-        {{"Honour", "AlterSampleData"}, &GameApi::honour},
-        {{"Money", "index"}, &GameApi::changeGold},
-        {{"User", "startGame"}, &GameApi::startGame},
-        {{"Rank", "GetRank"}, &GameApi::rank},
-        {{"Battle", "BattleSelect"}, &GameApi::battleSelect},
-        {{"PayFirst", ""}, &GameApi::firstPayStatus},
-        {{"PayFirst", "getPrize"}, &GameApi::firstPayPrize},
-        {{"Invite", "checkRate"}, &GameApi::inviteRate},
-        {{"Invite", "invited"}, &GameApi::invited},
-        {{"Invite", "prize"}, &GameApi::invitePrize},
-        {{"Tencent", "createOrder"}, &GameApi::createOrder},
-        {{"Tencent", "addGold"}, &GameApi::orderAddGold},
-        {{"Round", "addRound"}, &GameApi::addRound},
-        {{"Sign", "signRecord"}, &GameApi::signRecord},
-        {{"Sign", "sign"}, &GameApi::signToday},
-        {{"Sign", "patch"}, &GameApi::signPatch},
-        {{"Sign", "receive"}, &GameApi::signReceive},
-        {{"Round", "chance"}, &GameApi::roundChance},
-        {{"Round", "round"}, &GameApi::roundDraw},
-        {{"Round", "winList"}, &GameApi::winList},
-        {{"Round", "checkPrize"}, &GameApi::checkPrize},
-        {{"Round", "postInfo"}, &GameApi::postInfo},
+const GameApi::Route* GameApi::route(const std::string& module, const std::string& action) {
+    static const std::map<std::pair<std::string, std::string>, Route> kRoutes = {
+        {{"Base", "getTimeStamp"}, {&GameApi::serverTime, false}},
+        {{"User", "newgame"}, {&GameApi::registerPlayer, false}},
+        {{"Honour", "AlterSampleData"}, {&GameApi::honour, false}},
+        {{"Money", "index"}, {&GameApi::changeGold, true}},
+        {{"User", "startGame"}, {&GameApi::startGame, false}},
+        {{"Rank", "GetRank"}, {&GameApi::rank, false}},
+        {{"Battle", "BattleSelect"}, {&GameApi::battleSelect, false}},
+        {{"PayFirst", ""}, {&GameApi::firstPayStatus, false}},
+        {{"PayFirst", "getPrize"}, {&GameApi::firstPayPrize, true}},
+        {{"Invite", "checkRate"}, {&GameApi::inviteRate, false}},
+        {{"Invite", "invited"}, {&GameApi::invited, true}},
+        {{"Invite", "prize"}, {&GameApi::invitePrize, true}},
+        {{"Tencent", "createOrder"}, {&GameApi::createOrder, true}},
+        {{"Tencent", "addGold"}, {&GameApi::orderAddGold, true}},
+        {{"Round", "addRound"}, {&GameApi::addRound, true}},
+        {{"Sign", "signRecord"}, {&GameApi::signRecord, false}},
+        {{"Sign", "sign"}, {&GameApi::signToday, true}},
+        {{"Sign", "patch"}, {&GameApi::signPatch, true}},
+        {{"Sign", "receive"}, {&GameApi::signReceive, true}},
+        {{"Round", "chance"}, {&GameApi::roundChance, false}},
+        {{"Round", "round"}, {&GameApi::roundDraw, true}},
+        {{"Round", "winList"}, {&GameApi::winList, false}},
+        {{"Round", "checkPrize"}, {&GameApi::checkPrize, false}},
+        {{"Round", "postInfo"}, {&GameApi::postInfo, true}},
     };
-    const auto route = kRoutes.find({module, action});
-    if (route == kRoutes.end()) {
+    const auto it = kRoutes.find({module, action});
+    return it == kRoutes.end() ? nullptr : &it->second;
+}
+
+ApiReply GameApi::handle(const std::string& module, const std::string& action, const Form& form) {
+    const Route* found = route(module, action);
+    if (!found) {
         ApiReply reply = failure("unknown request");
         reply.status = 404;
         return reply;
     }
+    if (found->appliesOnce) {
+        if (auto first = m_replies.find(ReplyMemory::keyOf(module, action, form), m_config.now())) return {200, *first};
+    }
     Call call{form, m_config, m_state};
-    return (this->*route->second)(call);
+    return (this->*found->handler)(call);
+}
+
+void GameApi::confirmed(const std::string& module, const std::string& action, const Form& form, const ApiReply& reply) {
+    const Route* found = route(module, action);
+    if (!found || !found->appliesOnce || reply.status != 200 || reply.body["status"].asInt() != 1) return;
+    const auto time = form.find("time");
+    const auto signedTime = time == form.end() ? std::nullopt : parseSigned(time->second);
+    if (!signedTime) return;
+    m_replies.remember(ReplyMemory::keyOf(module, action, form), *signedTime, reply.body, m_config.now());
 }
 
 GameApi::LocalDate GameApi::today() const {
@@ -327,9 +346,17 @@ ApiReply GameApi::firstPayPrize(Call& call) {
     const auto time = call.freshTime();
     if (!player || !time) return failure("参数错误");
     if (!(*player)["paid"].asBool()) return failure("尚未充值");
-    if ((*player)["firstPayClaimed"].asBool()) return failure("礼包已领取");
-    (*player)["firstPayClaimed"] = true;
-    m_state.save();
+    if ((*player)["firstPayClaimed"].asBool()) {
+        // The gift is handed out by the client on this answer; one that was lost leaves the claim
+        // recorded and nothing granted. The claimer asking again while its first claim's time is
+        // still inside the window gets the prize answer again; later, the gift counts as taken.
+        const Json::Value& claimedAt = (*player)["firstPayClaimTime"];
+        if (!claimedAt.isInt64() || m_config.now() - claimedAt.asInt64() > kTimeWindow) return failure("礼包已领取");
+    } else {
+        (*player)["firstPayClaimed"] = true;
+        (*player)["firstPayClaimTime"] = static_cast<Json::Int64>(m_config.now());
+        m_state.save();
+    }
     Json::Value body(Json::objectValue);
     body["token"] = token(call.field("uid") + std::to_string(*time), m_config.serverSalt);
     return success(body);
@@ -365,6 +392,12 @@ ApiReply GameApi::invitePrize(Call& call) {
     if (!player || !tier || !call.freshTime() || *tier < 1 || *tier > 5) return failure("参数错误");
     if ((*player)["inviteCount"].asInt() < *tier) return failure("邀请人数不足");
     if (containsInt((*player)["inviteClaimed"], *tier)) return failure("奖励已领取");
+    // The client adds the tier's gold as it grants the tier; the server holds the balance the
+    // next profile upload returns, so it must hold that gold too.
+    const std::int64_t balance =
+        static_cast<std::int64_t>((*player)["gold"].asUInt()) + kInviteTierGold[static_cast<std::size_t>(*tier - 1)];
+    if (balance > INT32_MAX) return failure("参数错误");
+    (*player)["gold"] = static_cast<std::uint32_t>(balance);
     (*player)["inviteClaimed"].append(*tier);
     m_state.save();
     return success();

@@ -3,9 +3,11 @@
 // it reads text), signing money proofs with the server salt. Gold is decided here: a change
 // that would take a balance below 0 is refused, lottery gold is paid only against a won and
 // unclaimed draw of that amount, each war's award once. A registration sent again by the device
-// that made it gets the same account.
+// that made it gets the same account. A request that changes state, sent again with the same
+// signature inside the time window, gets its first answer and changes nothing more.
 #pragma once
 
+#include "server/ReplyMemory.h"
 #include "server/ServerState.h"
 #include "server/Wire.h"
 
@@ -38,6 +40,8 @@ class GameApi {
 public:
     GameApi(ApiConfig config, ServerState& state);
     ApiReply handle(const std::string& module, const std::string& action, const Form& form);
+    // Called once the state holding `reply`'s change is saved: from then on a repeat gets it.
+    void confirmed(const std::string& module, const std::string& action, const Form& form, const ApiReply& reply);
 
     // How far a signed time may lie from the server's clock, in seconds.
     static constexpr std::int64_t kTimeWindow = 600;
@@ -45,6 +49,11 @@ public:
 private:
     struct Call;
     using Handler = ApiReply (GameApi::*)(Call&);
+    struct Route {
+        Handler handler;
+        bool appliesOnce;  // a change that a repeat must not make again
+    };
+    static const Route* route(const std::string& module, const std::string& action);
 
     ApiReply serverTime(Call& call);
     ApiReply registerPlayer(Call& call);
@@ -82,6 +91,7 @@ private:
     ApiConfig m_config;
     ServerState& m_state;
     std::mt19937_64 m_random;
+    ReplyMemory m_replies{kTimeWindow};
 };
 
 }  // namespace korvath::server

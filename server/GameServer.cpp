@@ -166,14 +166,20 @@ GameServer::Outcome GameServer::answer(const std::string& module, const std::str
     std::lock_guard lock(m_mutex);
     const Form form = parseForm(body);
     m_requests.push_back({module, action, form});
-    ApiReply reply = m_api.handle(module, action, form);
-
     std::optional<FaultRule> fault;
     for (auto it = m_faults.begin(); it != m_faults.end(); ++it) {
         if (!matches(*it, module, action)) continue;
         fault = *it;
         if (--it->times <= 0) m_faults.erase(it);
         break;
+    }
+    ApiReply reply;
+    if (fault && fault->fault == Fault::Refuse) {
+        reply.body["status"] = 0;
+        reply.body["info"] = "服务器繁忙";
+    } else {
+        reply = m_api.handle(module, action, form);
+        m_api.confirmed(module, action, form, reply);
     }
     const std::string key = module + "/" + action;
     Outcome outcome;
@@ -192,6 +198,7 @@ GameServer::Outcome GameServer::answer(const std::string& module, const std::str
         for (const std::string& name : json.getMemberNames()) json[name] = wrongType(json[name]);
         break;
     case Fault::EmptyArrays: json = emptyObjectsAsArrays(json); break;
+    case Fault::Refuse: break;
     case Fault::StatusZero: json["status"] = 0; break;
     case Fault::StatusTwo: json["status"] = 2; break;
     case Fault::Http500:

@@ -36,7 +36,8 @@ enum class Fault {
     BadToken,     // every "token" member of the reply is spoiled
     WrongTypes,   // every member of the reply changes its JSON type (numbers become texts and back, texts arrays)
     EmptyArrays,  // every empty object of the reply is sent as [] (as PHP writes it)
-    StatusZero,   // "status" 0
+    Refuse,       // the request is not handled: "status" 0 and nothing changes
+    StatusZero,   // "status" 0 (the request was handled)
     StatusTwo,    // "status" 2
     Http500,      // status 500 with an error page
     Delay,        // the reply comes after the fault's delay

@@ -21,8 +21,10 @@ Json::Value parse(const std::string& text) {
 
 TEST_F(ServerFixture, EachFaultSpoilsOneReplyTheWayItSays) {
     const std::uint32_t uid = registerPlayer("faulty");
+    // Each payment signed anew: the very same request sent again would only get its first answer.
+    std::int64_t time = kNow;
     const auto spend = [&] { return post("Money", "index", {{"uid", std::to_string(uid)}, {"type", "1"}, {"change", "5"},
-                                                            {"mac", "00aa"}, {"ps", "pay#0"}, {"time", std::to_string(kNow)}},
+                                                            {"mac", "00aa"}, {"ps", "pay#0"}, {"time", std::to_string(++time)}},
                                          {"uid", "type", "change", "mac", "ps", "time"}); };
     const Json::Value good = parse(spend()->body);
     ASSERT_EQ(good["status"].asInt(), 1);
@@ -86,4 +88,46 @@ TEST_F(ServerFixture, ADelayedReplyComesLateAndStopGivesUpAtOnce) {
     server->stop();
     waiting.join();
     EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(5));
+}
+
+TEST_F(ServerFixture, ARefusalChangesNothingAndTheOtherSpoiledRepliesFollowAChange) {
+    const std::uint32_t uid = registerPlayer("counted");
+    struct Case {
+        Fault fault;
+        std::uint32_t goldAfter;
+    } cases[] = {
+        {Fault::Refuse, 0},  {Fault::StatusZero, 5}, {Fault::BadToken, 10}, {Fault::Http500, 15},
+        {Fault::Drop, 20},   {Fault::Replay, 25},
+    };
+    std::int64_t time = kNow;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.fault));
+        server->injectFault({c.fault, "Money", "index"});
+        post("Money", "index", {{"uid", std::to_string(uid)}, {"type", "1"}, {"change", "5"}, {"mac", "00aa"},
+                                {"ps", "pay#0"}, {"time", std::to_string(++time)}},
+             {"uid", "type", "change", "mac", "ps", "time"});
+        EXPECT_EQ(server->stateSnapshot()["players"][std::to_string(uid)]["gold"].asUInt(), c.goldAfter);
+    }
+    server->injectFault({Fault::Refuse, "Money", "index"});
+    const Json::Value refused = changeGold(uid, 5, "pay#0", ++time);
+    EXPECT_EQ(refused["status"].asInt(), 0);
+    EXPECT_TRUE(refused["info"].isString());
+}
+
+TEST_F(ServerFixture, ADelayedReplyHoldsUpNoOtherRequestAndItsChangeIsMadeAtOnce) {
+    const std::uint32_t uid = registerPlayer("slow");
+    server->injectFault({Fault::Delay, "Money", "index", 1, std::chrono::milliseconds(1500)});
+    std::thread waiting([&] {
+        ServerFixture::post("Money", "index",
+                            {{"uid", std::to_string(uid)}, {"type", "1"}, {"change", "60"}, {"mac", "00aa"},
+                             {"ps", "pay#0"}, {"time", std::to_string(kNow)}},
+                            {"uid", "type", "change", "mac", "ps", "time"});
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    httplib::Client other("127.0.0.1", server->port());
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_TRUE(other.Post("/game.php?m=Base&a=getTimeStamp", "", "application/x-www-form-urlencoded"));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1000));
+    EXPECT_EQ(server->stateSnapshot()["players"][std::to_string(uid)]["gold"].asUInt(), 60u);
+    waiting.join();
 }
