@@ -3,8 +3,8 @@
 // it reads text), signing money proofs with the server salt. Gold is decided here: a change
 // that would take a balance below 0 is refused, lottery gold is paid only against a won and
 // unclaimed draw of that amount, each war's award once. A registration sent again by the device
-// that made it gets the same account. A request that changes state, sent again with the same
-// signature inside the time window, gets its first answer and changes nothing more.
+// that made it gets the same account. A gold change sent again with the same signature inside the
+// time window gets its first answer and changes nothing more.
 #pragma once
 
 #include "server/ReplyMemory.h"
@@ -51,7 +51,7 @@ private:
     using Handler = ApiReply (GameApi::*)(Call&);
     struct Route {
         Handler handler;
-        bool appliesOnce;  // a change that a repeat must not make again
+        bool appliesOnce;  // a gold change that a repeat must not make again
     };
     static const Route* route(const std::string& module, const std::string& action);
 
