@@ -70,7 +70,12 @@ TEST_F(NetFixture, FirstPurchaseIsClaimedOnceAfterAPaymentWithTheServersProof) {
 
     send("PayFirst", "PayFirst/", "uid=" + id, id);
     send("PayFirst_getPrize", "PayFirst/getPrize/", "uid=" + id + "&time=" + kTime, id + kTime);
-    EXPECT_EQ(seen.take(), std::vector<std::string>{"PayFirst=1"}) << "a second claim is refused";
+    // Soon after, a claim whose answer may have been lost gets the prize answer again.
+    EXPECT_EQ(seen.take(), (std::vector<std::string>{"PayFirst=1", claimed[0]}));
+    local->setNow(LocalServer::kStartTime + korvath::server::GameApi::kTimeWindow + 1);
+    const std::string late = std::to_string(LocalServer::kStartTime + korvath::server::GameApi::kTimeWindow + 1);
+    send("PayFirst_getPrize", "PayFirst/getPrize/", "uid=" + id + "&time=" + late, id + late);
+    EXPECT_EQ(seen.take(), std::vector<std::string>{}) << "a claim long after is refused";
 }
 
 TEST_F(NetFixture, AnInvitationCountsForTheInviterWhoClaimsEachTierOnce) {
@@ -159,6 +164,7 @@ TEST_F(NetFixture, ALotteryDrawPaysGoldOnlyOnceAndPostsOnlyForPhysicalPrizes) {
     MsgReqRes::GetInstance()->ReqChangeGold(goldPrize, DIAL_PRIZE_GOLD, 0, 0);
     LocalServer::settle();
     EXPECT_EQ(profile->getGold(), 100u + static_cast<unsigned>(goldPrize));
+    local->setNow(LocalServer::kStartTime + 1);  // a second claim, not the first one sent again
     MsgReqRes::GetInstance()->ReqChangeGold(goldPrize, DIAL_PRIZE_GOLD, 0, 0);
     LocalServer::settle();
     EXPECT_EQ(profile->getGold(), 100u + static_cast<unsigned>(goldPrize)) << "a claimed draw pays once";
