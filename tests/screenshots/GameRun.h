@@ -16,6 +16,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
@@ -44,6 +45,15 @@ inline int runGame(const std::string& data, int frames, const std::string& scrip
     return testsupport::runShotProgram(
         {.program = KORVATH_DESKTOP_HOST, .frames = frames, .screenshot = shot, .dataFolder = data, .input = script,
          .log = "/dev/null"});
+}
+
+// Gives the desktop host a known device id in `data` (it keeps its id in "device-id" there) and
+// returns it: a server record of the player's made with it accepts that host's gold changes.
+inline std::string pinDeviceId(const std::string& data) {
+    const std::string id(40, 'a');
+    std::filesystem::create_directories(data);
+    std::ofstream(data + "device-id") << id << '\n';
+    return id;
 }
 
 // The local game server as its own process on a free loopback port, stopped at the end.

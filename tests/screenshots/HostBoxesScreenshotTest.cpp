@@ -93,14 +93,15 @@ TEST_F(HostBoxesScreenshot, AStorePurchaseUnderPayAskIsAnsweredInTheWindow) {
     state["players"][std::to_string(kUid)]["uid"] = kUid;
     state["players"][std::to_string(kUid)]["nickname"] = "tester";
     state["players"][std::to_string(kUid)]["gold"] = 100;
-    std::ofstream(dir.path() + "state.json") << state;
+    state["players"][std::to_string(kUid)]["mac"] = pinDeviceId(data);
+    std::ofstream(dir.path() + "server-state.json") << state;
     ServerProcess server(dir);
     ASSERT_GT(server.port(), 0) << "the local server did not start";
     std::optional<ServerUrls> urls(std::in_place, server.port());
     // The town, its store, the first gold card (60 gold), then the game's payment-method box:
     // its first method ticked and its OK.
     const std::string toPayment =
-        " --pay ask" + tap(262, 512, 200) + tap(340, 75, 703) + tap(430, 150, 400) + tap(470, 302, 414) + tap(490, 362, 498);
+        " --pay ask" + tap(262, 512, 200) + tap(340, 75, 703) + tap(430, 150, 400) + tap(470, 442, 414) + tap(490, 362, 498);
     struct Case {
         const char* name;
         std::string answer;
@@ -120,7 +121,6 @@ TEST_F(HostBoxesScreenshot, AStorePurchaseUnderPayAskIsAnsweredInTheWindow) {
     }
     urls.reset();
     server.stop();
-    std::ifstream in(server.stateFile());
-    in >> state;
+    state = server.state();
     EXPECT_EQ(state["players"][std::to_string(kUid)]["gold"].asInt(), 160) << "one purchase of 60 gold was paid";
 }

@@ -27,6 +27,7 @@ protected:
         player["uid"] = kUid;
         player["nickname"] = "tester";
         player["gold"] = 100;
+        player["mac"] = pinDeviceId(dir.path() + "data/");
         player["chances"] = 3;
         player["inviteCount"] = 3;
         player["inviteClaimed"].append(1);
@@ -140,7 +141,7 @@ TEST_F(ServiceScreenshot, TheFirstPurchaseGiftShowsWhatItHoldsBeforeAndAfterPayi
     EXPECT_TRUE(shows(notPaid, {255, 230, 150}, 512, 344)) << "the not-yet box's line on the gift";
     // A purchase in the store first (its first card, the payment method box's first method and
     // OK; scripted runs pay), the store closed, then the gift claimed: the granted box shows it.
-    const std::string purchase = tap(350, 75, 703) + tap(430, 150, 400) + tap(470, 302, 414) + tap(490, 362, 498) +
+    const std::string purchase = tap(350, 75, 703) + tap(430, 150, 400) + tap(470, 442, 414) + tap(490, 362, 498) +
                                  tap(560, 963, 84);
     Shot granted = run("gift-granted.png", 720, purchase + tap(620, 744, 70) + tap(690, 662, 484));
     EXPECT_TRUE(shows(granted, {64, 192, 64}, 662, 444)) << "the granted box's charging boxes";
