@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "net/DeviceInfoDelegate.h"
+#include "net/PendingPayments.h"
 #include "net/ServerRequest.h"
 #include "net/StringTool.h"
 #include "tools/FormatString.h"
@@ -146,6 +147,12 @@ void MsgReqRes::SendReqTime(ReqTimeType type) {
 }
 
 void MsgReqRes::ReqGameInfo() {
+    // Sent first, so the upload's answer already holds their gold.
+    PendingPayments::sendAll();
+    UploadGameInfo();
+}
+
+void MsgReqRes::UploadGameInfo() {
     ServerRequestSpec spec;
     spec.tag = "startGame";
     spec.path = "User/startGame/";

@@ -40,6 +40,10 @@ struct GoldChangeWatch {
     std::function<void()> onConfirmed;
     // Refused, lost or never sent: whatever the asker holds pending for it is released.
     std::function<void()> onFailed;
+    // Besides onFailed, when the server answered with a refusal (so it applied nothing).
+    std::function<void()> onRefused;
+    // The server time the change is signed with, as soon as it is signed (before it leaves).
+    std::function<void(int signedTime)> onSigned;
 };
 
 class MsgReqRes : public engine::Ref {
@@ -61,6 +65,11 @@ public:
     void SendReqTime(ReqTimeType type);
     // Every change is a request of its own: several may be in flight, none replaces another.
     void ReqChangeGold(int change, ChangeGoldType goldType, int value, int amount, GoldChangeWatch watch = {});
+    // A payment's gold (PAY_GOLD): signed with `signedTime` when it was signed before (the very
+    // same request again), else with a fresh server time.
+    void ReqPaymentGold(int gold, int signedTime, GoldChangeWatch watch);
+    // Sends the payments still waiting for the server, then uploads the profile and takes the
+    // server's gold.
     void ReqGameInfo();
     void ReqRank(engine::Node* node);
     void SendHonor();
@@ -99,6 +108,10 @@ private:
     struct SignedGoldChange;
 
     void OnTransferFailed(const std::string& tag, const engine::HttpResponse& response);
+    void UploadGameInfo();
+    // signedTime 0: signed with a fresh server time.
+    void AskGoldChange(int change, ChangeGoldType goldType, int value, int amount, GoldChangeWatch watch,
+                       int signedTime);
     static std::string GoldChangeBody(SignedGoldChange& change, int serverTime);
     static bool GoldProofHolds(const Json::Value& reply, const SignedGoldChange& change);
     void OnChangeGoldReply(const Json::Value& reply, const SignedGoldChange& change);

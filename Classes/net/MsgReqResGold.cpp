@@ -75,6 +75,15 @@ std::string MsgReqRes::GoldChangePurpose(ChangeGoldType goldType, int value, int
 }
 
 void MsgReqRes::ReqChangeGold(int change, ChangeGoldType goldType, int value, int amount, GoldChangeWatch watch) {
+    AskGoldChange(change, goldType, value, amount, std::move(watch), 0);
+}
+
+void MsgReqRes::ReqPaymentGold(int gold, int signedTime, GoldChangeWatch watch) {
+    AskGoldChange(gold, PAY_GOLD, 0, 1, std::move(watch), signedTime);
+}
+
+void MsgReqRes::AskGoldChange(int change, ChangeGoldType goldType, int value, int amount, GoldChangeWatch watch,
+                              int signedTime) {
     m_iChangeGold = change;
     m_eGoldType = goldType;
     m_iValue = value;
@@ -86,11 +95,12 @@ void MsgReqRes::ReqChangeGold(int change, ChangeGoldType goldType, int value, in
     signedChange->amount = amount;
     signedChange->owner.reset(watch.owner);
     signedChange->watch = std::move(watch);
+    signedChange->time = signedTime;
 
     ServerRequestSpec spec;
     spec.tag = "ChangeGold";
     spec.path = "Money/index/";
-    spec.needsServerTime = true;
+    spec.needsServerTime = signedTime == 0;
     spec.body = [signedChange](int serverTime) { return GoldChangeBody(*signedChange, serverTime); };
     spec.resendsWhenLost = 1;
     // A refusal answers the change; a success answers it only with the server's proof of it.
@@ -107,18 +117,20 @@ void MsgReqRes::ReqChangeGold(int change, ChangeGoldType goldType, int value, in
 
 std::string MsgReqRes::GoldChangeBody(SignedGoldChange& change, int serverTime) {
     // The server answers a repeat of a signed change with its first answer: two changes signed in
-    // one second would read as one, so each is signed with a second no earlier change used.
+    // one second would read as one, so each new one is signed with a second no earlier one used.
     static int s_lastSignedTime = 0;
-    change.time = serverTime > s_lastSignedTime ? serverTime : s_lastSignedTime + 1;
-    s_lastSignedTime = change.time;
-    serverTime = change.time;
+    if (change.time == 0) {
+        change.time = serverTime > s_lastSignedTime ? serverTime : s_lastSignedTime + 1;
+        s_lastSignedTime = change.time;
+        if (change.heard()) call(change.watch.onSigned, change.time);
+    }
     const uint32_t uid = ConfigData::GetInstance()->getUID();
     change.mac = DeviceInfoDelegate::GetMacAddress();
     const std::string ps = GoldChangePurpose(change.type, change.value, change.amount);
     const std::string token = StringTool::MakeMD5TokenStr(
-        tools::formatText("%u%d%d%s%s%d", uid, kType, change.change, change.mac.c_str(), ps.c_str(), serverTime));
+        tools::formatText("%u%d%d%s%s%d", uid, kType, change.change, change.mac.c_str(), ps.c_str(), change.time));
     return tools::formatText("uid=%u&type=%d&change=%d&mac=%s&ps=%s&time=%d&token=%s", uid, kType, change.change,
-                             StringTool::UrlEncode(change.mac).c_str(), ps.c_str(), serverTime, token.c_str());
+                             StringTool::UrlEncode(change.mac).c_str(), ps.c_str(), change.time, token.c_str());
 }
 
 bool MsgReqRes::GoldProofHolds(const Json::Value& reply, const SignedGoldChange& change) {
@@ -145,6 +157,7 @@ void MsgReqRes::OnChangeGoldReply(const Json::Value& reply, const SignedGoldChan
             engine::Log::info("%s", jsonread::Text(reply, "info").c_str());
             box(jsonread::Text(reply, "info"));
         }
+        if (change.heard()) call(change.watch.onRefused);
         // A refusal may still come from a server that applied the change.
         OnChangeGoldLost(change, true);
         return;
@@ -165,7 +178,7 @@ void MsgReqRes::OnChangeGoldReply(const Json::Value& reply, const SignedGoldChan
 void MsgReqRes::OnChangeGoldLost(const SignedGoldChange& change, bool requestSent) {
     ConfigData::GetInstance()->ChangeGoldFailed(change.type);
     // The server may have applied it: its figure is the one that holds.
-    if (requestSent) ReqGameInfo();
+    if (requestSent) UploadGameInfo();
     if (change.heard()) call(change.watch.onFailed);
 }
 

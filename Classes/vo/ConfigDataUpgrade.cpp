@@ -184,6 +184,8 @@ void ConfigData::ChangeGoldFailed(ChangeGoldType failed) {
         if (m_iAddCoin != 0)
             engine::Log::warn("gold change failed: the exchange for %d silver is given up", m_iAddCoin);
         m_iAddCoin = 0;
+    } else if (failed == WAR_AWARD) {
+        m_iAwardSilver = 0;
     } else if (failed == PAY_GOLD) {
         // The exchange that was to follow this payment is given up with it.
         m_bExchangeAfterPay = false;
