@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr const char* kNoResponse = "服务器还没有响应,请连接网络并稍后再试";
-
 // Splits at every delimiter; runs of it count as one and empty pieces are dropped.
 std::vector<std::string> tokens(const std::string& text, char delimiter) {
     std::vector<std::string> pieces;

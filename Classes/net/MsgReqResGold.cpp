@@ -40,7 +40,6 @@ struct MsgReqRes::SignedGoldChange {
 
 namespace {
 
-constexpr const char* kNoResponse = "服务器还没有响应,请连接网络并稍后再试";
 // The server gives "type" no meaning of its own: it is always 1.
 constexpr int kType = 1;
 

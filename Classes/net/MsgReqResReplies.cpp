@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr const char* kNoResponse = "服务器还没有响应,请连接网络并稍后再试";
-
 void post(const char* name, int value) {
     engine::NotificationCenter::getInstance().postNotification(name, engine::Integer::create(value));
 }
@@ -109,17 +107,7 @@ void MsgReqRes::Dispatch(const std::string& tag, const Json::Value& reply) {
     static const Route kRoutes[] = {
         {"Register",
          [](MsgReqRes& self, const Json::Value& r) {
-             auto* target = dynamic_cast<RegisterReplyTarget*>(self.m_pTargetNode.get());
-             const Json::Value& info = jsonread::Object(r, "info");
-             const uint32_t uid = jsonread::UInt(info, "uid");
-             // A success without a usable uid would register an account nobody can use.
-             if (succeeded(r) && uid != 0) {
-                 if (target) target->RegisterSuccess(uid, jsonread::UInt(info, "gold"));
-                 return;
-             }
-             const std::string text = jsonread::Text(r, "info");
-             engine::Log::info("%s", text.c_str());
-             if (target) target->RegisterFaild(text);
+             if (auto* target = dynamic_cast<RegisterReplyTarget*>(self.m_pTargetNode.get())) AnswerRegistration(r, *target);
          }},
         {"WarSelect",
          [](MsgReqRes& self, const Json::Value& r) {
@@ -235,6 +223,19 @@ void MsgReqRes::Dispatch(const std::string& tag, const Json::Value& reply) {
             return;
         }
     }
+}
+
+void MsgReqRes::AnswerRegistration(const Json::Value& reply, RegisterReplyTarget& target) {
+    const Json::Value& info = jsonread::Object(reply, "info");
+    const uint32_t uid = jsonread::UInt(info, "uid");
+    // A success without a usable uid would register an account nobody can use.
+    if (succeeded(reply) && uid != 0) {
+        target.RegisterSuccess(uid, jsonread::UInt(info, "gold"));
+        return;
+    }
+    const std::string text = jsonread::Text(reply, "info");
+    engine::Log::info("%s", text.c_str());
+    target.RegisterFaild(text);
 }
 
 void MsgReqRes::OnTimeReply(const Json::Value& reply) {
