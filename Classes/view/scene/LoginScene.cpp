@@ -29,6 +29,7 @@
 #include "net/MsgReqRes.h"
 #include "net/Platform.h"
 #include "net/ServerRequest.h"
+#include "net/StringTool.h"
 #include "platform/TDCCAccount.h"
 #include "view/map/CAnimationCache.h"
 #include "view/scene/MyDialog.h"
@@ -284,8 +285,8 @@ void LoginScene::NameCallBack() {
     MsgReqRes* link = MsgReqRes::GetInstance();
     const std::string token = CMyUtils::md5hashfile(name + device + kOs + link->GetKey());
     // The device id comes from the host: encoded like the name, so that no "&" in it adds a field.
-    const std::string body = "nickname=" + NicknameRules::percentEncode(name) +
-                             "&mac=" + NicknameRules::percentEncode(device) + "&os=" + kOs + "&token=" + token;
+    const std::string body = "nickname=" + StringTool::UrlEncode(name) +
+                             "&mac=" + StringTool::UrlEncode(device) + "&os=" + kOs + "&token=" + token;
     // The request layer logs the body with the device id and the token left out.
     ServerRequestSpec spec;
     spec.tag = "Register";
