@@ -7,6 +7,8 @@
 
 #include "engine/Ref.h"
 
+class ServerRequest;
+
 class GameTimeModel : public engine::Ref {
 public:
     static constexpr int kTicksPerCount = 7;
@@ -17,8 +19,8 @@ public:
 
     // The 10 s tick of the town, the pre-battle scene and the battle.
     void onUpdate();
+    // Asks for the extra draw (signed with the server's time), unless a request is on its way.
     void requestServerTime();
-    void onRequestServerTime(int time);
     void onReqeustAddChance(int status);
 
     bool isCounting() const { return m_bCounting; }
@@ -30,4 +32,5 @@ private:
     bool m_bCounting = true;
     int m_iTickCount = 0;
     int m_iTodayOnline = 0;
+    engine::WeakRef<ServerRequest> m_pRequest;
 };

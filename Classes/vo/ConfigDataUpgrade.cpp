@@ -184,10 +184,14 @@ void ConfigData::ChangeGoldFailed(ChangeGoldType failed) {
         if (m_iAddCoin != 0)
             engine::Log::warn("gold change failed: the exchange for %d silver is given up", m_iAddCoin);
         m_iAddCoin = 0;
+    } else if (failed == WAR_AWARD) {
+        m_iAwardSilver = 0;
     } else if (failed == PAY_GOLD) {
-        // The exchange that was to follow this payment is given up with it.
+        // The exchange that was to follow this payment is given up with it (the payment itself
+        // stays kept until the server confirms it), and a revive waiting for it may buy again.
         m_bExchangeAfterPay = false;
         m_iSilverPackIndex = kNoPack;
+        if (m_bBuyGoldForRevive) engine::NotificationCenter::getInstance().postNotification("onBuyGoldFailed");
     }
 }
 

@@ -17,8 +17,8 @@
 #include "vo/ExchangeVO.h"
 
 namespace {
-const char* const kReviveSuccess = "useGoldToReviveSuccess";
 const char* const kBuyGoldSuccess = "onBuyGoldSuccess";
+const char* const kBuyGoldFailed = "onBuyGoldFailed";
 constexpr float kTextSize = 35;
 const engine::Color3B kTextColour{253, 185, 44};
 constexpr float kButtonGap = 30, kButtonRaise = 20, kTitleDrop = 10;
@@ -180,8 +180,11 @@ void RevivePanel::onOkBtnClick() {
         }
         return;
     case MODE_PURCHASE:
-        if (m_bSpendPending || m_iBuyIndex < 0) return;
+        if (m_bSpendPending || m_bPurchasePending || m_iBuyIndex < 0) return;
+        m_bPurchasePending = true;
         center.addObserver(this, [this](engine::Ref*) { onBuyGoldSuccess(); }, kBuyGoldSuccess);
+        // The player backed out, or the purchase's gold did not come: OK may buy again.
+        center.addObserver(this, [this](engine::Ref*) { m_bPurchasePending = false; }, kBuyGoldFailed);
         profile->setBuyGoldForRevive(true);
         profile->ShopBuy(m_iBuyIndex);
         return;
@@ -191,8 +194,12 @@ void RevivePanel::onOkBtnClick() {
 
 void RevivePanel::spend() {
     m_bSpendPending = true;
-    engine::NotificationCenter::getInstance().addObserver(this, [this](engine::Ref*) { useGoldToRevive(); }, kReviveSuccess);
-    MsgReqRes::GetInstance()->ReqChangeGold(-m_iGoldCost, REVIVE_GOLD, 0, 0);
+    GoldChangeWatch watch;
+    watch.owner = this;
+    watch.onConfirmed = [this] { useGoldToRevive(); };
+    // Refused or lost: the offer stays, and OK asks again.
+    watch.onFailed = [this] { m_bSpendPending = false; };
+    MsgReqRes::GetInstance()->ReqChangeGold(-m_iGoldCost, REVIVE_GOLD, 0, 0, std::move(watch));
 }
 
 void RevivePanel::onExchangeXmlLoaded() {
@@ -229,6 +236,7 @@ void RevivePanel::figureNeedBuyGold() {
 
 void RevivePanel::onBuyGoldSuccess() {
     engine::NotificationCenter::getInstance().removeObserver(this, kBuyGoldSuccess);
+    m_bPurchasePending = false;
     spend();
 }
 
@@ -240,6 +248,8 @@ void RevivePanel::useGoldToRevive() {
 }
 
 void RevivePanel::onCancenBtnClick() {
+    // The gold may already be taken: the server's answer decides, a confirmation still revives.
+    if (m_bSpendPending) return;
     close();
     if (m_iMode == MODE_GOLD) GameModel::GetInstance()->setReviveCountOfCrtLevel(0);
     engine::NotificationCenter::getInstance().postNotification(GameConfig::CHOOSE_NOT_REVIVE);

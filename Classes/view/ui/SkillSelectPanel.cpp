@@ -22,7 +22,6 @@
 #include "vo/ExchangeVO.h"
 #include "vo/SelectionEntries.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -106,18 +105,10 @@ bool SkillSelectPanel::addCard(int id, int n) {
 }
 
 void SkillSelectPanel::restoreSelection() {
-    engine::Array* list = GameModel::GetInstance()->m_pSkillSelItems.get();
-    std::size_t slot = 0;
-    for (const engine::RefPtr<engine::Ref>& item : list->snapshot()) {
-        auto* entry = static_cast<SkillIconVO*>(item.get());
-        const bool onCard = std::any_of(m_cards.begin(), m_cards.end(),
-                                        [entry](const SkillIcon* card) { return card->getData()->id == entry->id; });
-        const bool repeated = std::any_of(m_slots.begin(), m_slots.begin() + long(slot),
-                                          [entry](const SkillIcon* s) { return s->getData()->id == entry->id; });
-        const bool free = slot < m_slots.size() && !m_slots[slot]->isLocked();
-        if (onCard && !repeated && free) m_slots[slot++]->setData(entry->copy(), SkillIcon::SKILL_ICON_SLOT);
-        else list->remove(entry);
-    }
+    selection::restore<SkillIconVO>(
+        GameModel::GetInstance()->m_pSkillSelItems.get(), m_cards, m_slots,
+        [](const SkillIcon* slot) { return !slot->isLocked(); },
+        [](SkillIcon* slot, SkillIconVO* entry) { slot->setData(entry->copy(), SkillIcon::SKILL_ICON_SLOT); });
 }
 
 SkillIcon* SkillSelectPanel::getSlot(int index) const {
@@ -131,7 +122,6 @@ void SkillSelectPanel::moveShow() {
     centre.addObserver(this, [this](engine::Ref* o) { onThiredIconClick(o); }, kClickLockedSlot);
     centre.addObserver(this, [this](engine::Ref* o) { onMessageBoxOk(o); }, KRMessageBox::ON_OK_EVENT);
     centre.addObserver(this, [this](engine::Ref* o) { onMessageBoxCancel(o); }, KRMessageBox::ON_CANCEL_EVENT);
-    centre.addObserver(this, [this](engine::Ref* o) { buySkillSlotSuccess(o); }, GameConfig::BUY_SKILL_SLOT_SUCCESS);
     setPositionX(-GameConfig::SOLDIER_PANEL_WIDTH);
     runAction(engine::MoveTo::create(GameConfig::PANEL_CHANGE_TIME, {0, getPositionY()}));
 }
@@ -144,8 +134,7 @@ void SkillSelectPanel::hide() {
 void SkillSelectPanel::onExit() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     for (const char* name : {PrewarSceneEvent::TOUCH_SELECT_SKILL, PrewarSceneEvent::REMOVE_CHOOSE_SKILL, kClickLockedSlot,
-                             KRMessageBox::ON_OK_EVENT, KRMessageBox::ON_CANCEL_EVENT,
-                             GameConfig::BUY_SKILL_SLOT_SUCCESS, GameConfig::EXCHANGE_XML_ON_LOAD})
+                             KRMessageBox::ON_OK_EVENT, KRMessageBox::ON_CANCEL_EVENT, GameConfig::EXCHANGE_XML_ON_LOAD})
         centre.removeObserver(this, name);
     stopAllActions();
     engine::Layer::onExit();
@@ -239,7 +228,12 @@ void SkillSelectPanel::onMessageBoxOk(engine::Ref* object) {
             return;
         }
         m_bPurchaseSent = true;
-        MsgReqRes::GetInstance()->ReqChangeGold(-price, BUY_THIRD_SKILL_SLOT, 0, 1);
+        GoldChangeWatch watch;
+        // Heard while the panel is off stage too, so the slot is open when it comes back.
+        watch.owner = this;
+        watch.onConfirmed = [this] { buySkillSlotSuccess(nullptr); };
+        watch.onFailed = [this] { m_bPurchaseSent = false; };
+        MsgReqRes::GetInstance()->ReqChangeGold(-price, BUY_THIRD_SKILL_SLOT, 0, 1, std::move(watch));
         return;
     }
     if (hasTag(object, kBuyGoldTag) && !wo) {

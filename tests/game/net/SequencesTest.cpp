@@ -48,6 +48,8 @@ public:
 };
 
 const std::string kTime = std::to_string(LocalServer::kStartTime);
+// A second later: a request that is not a repeat of one signed at kTime.
+const std::string kLater = std::to_string(LocalServer::kStartTime + 1);
 
 }  // namespace
 
@@ -86,16 +88,16 @@ TEST_F(NetFixture, AnInvitationCountsForTheInviterWhoClaimsEachTierOnce) {
     // The friend names the inviter (the typed nickname is encoded in the body, raw in the token).
     send("Invite", "Invite/invited", "uid=" + friendId + "&nickname=" + StringTool::UrlEncode("player") + "&time=" + kTime,
          friendId + "player" + kTime);
-    send("Invite", "Invite/invited", "uid=" + friendId + "&nickname=player&time=" + kTime, friendId + "player" + kTime);
+    send("Invite", "Invite/invited", "uid=" + friendId + "&nickname=player&time=" + kLater, friendId + "player" + kLater);
     send("CheckRate", "Invite/checkRate", "uid=" + friendId + "&time=" + kTime, friendId + kTime);
     EXPECT_EQ(seen.take(), (std::vector<std::string>{"InvitedRes=1", "InvitedRes=0", "CheckRateRes=0", "SomeOneInvited=1"}));
 
     ConfigData::GetInstance()->setUID(inviter);
     const std::string id = std::to_string(inviter);
     send("CheckRate", "Invite/checkRate", "uid=" + id + "&time=" + kTime, id + kTime);
-    for (int tier : {1, 1, 2}) {
-        send("getAwards", "Invite/prize", tools::formatText("uid=%s&class=%d&time=%s", id.c_str(), tier, kTime.c_str()),
-             id + std::to_string(tier) + kTime);
+    for (const auto& [tier, time] : {std::pair{1, kTime}, std::pair{1, kLater}, std::pair{2, kTime}}) {
+        send("getAwards", "Invite/prize", tools::formatText("uid=%s&class=%d&time=%s", id.c_str(), tier, time.c_str()),
+             id + std::to_string(tier) + time);
     }
     EXPECT_EQ(seen.take(), (std::vector<std::string>{"CheckRateRes=1", "SomeOneInvited=0", "GetAwardsRes=1",
                                                      "GetAwardsRes=0", "GetAwardsRes=0"}));
@@ -114,8 +116,9 @@ TEST_F(NetFixture, SignInMakeUpAndClaimFollowTheServersCalendar) {
     engine::String* monthNumber = StringTool::MakeDoubleNumberStr(1);
     const std::string month = std::string("2026-") + monthNumber->getCString();
     monthNumber->release();
+    const std::string secondLater = std::to_string(LocalServer::kStartTime + 2 * 86400 + 2 * 3600 + 1);
     send("Sign/sign/", "Sign/sign/", "uid=" + id + "&time=" + time, id + time);
-    send("Sign/sign/", "Sign/sign/", "uid=" + id + "&time=" + time, id + time);
+    send("Sign/sign/", "Sign/sign/", "uid=" + id + "&time=" + secondLater, id + secondLater);
     EXPECT_EQ(boxes(), std::vector<std::string>{"今天已经签到过了"});
     send("Sign/patch/", "Sign/patch/", "uid=" + id + "&date=2026-01-01&time=" + time, id + "2026-01-01" + time);
     send("Sign/patch/", "Sign/patch/", "uid=" + id + "&date=2026-01-04&time=" + time, id + "2026-01-04" + time);
@@ -130,7 +133,8 @@ TEST_F(NetFixture, SignInMakeUpAndClaimFollowTheServersCalendar) {
     EXPECT_EQ(last["prize"][2]["status"].asInt(), -1);
 
     send("Sign/receive/", "Sign/receive/", "uid=" + id + "&day=2&month=" + month + "&time=" + time, id + "2" + month + time);
-    send("Sign/receive/", "Sign/receive/", "uid=" + id + "&day=2&month=" + month + "&time=" + time, id + "2" + month + time);
+    send("Sign/receive/", "Sign/receive/", "uid=" + id + "&day=2&month=" + month + "&time=" + secondLater,
+         id + "2" + month + secondLater);
     send("Sign/receive/", "Sign/receive/", "uid=" + id + "&day=3&month=" + month + "&time=" + time, id + "3" + month + time);
     EXPECT_EQ(prizes, 1);
     hooks = ReplyHooks{};

@@ -4,6 +4,7 @@
 #include "HudFixture.h"
 
 #include "support/HostCalls.h"
+#include "support/TempDir.h"
 #include "support/battle/BattleRunner.h"
 #include "support/battle/HudButtons.h"
 #include "game/net/LocalServer.h"
@@ -12,8 +13,10 @@
 #include "engine/Audio.h"
 #include "engine/Containers.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
 #include "model/GameModel.h"
+#include "net/HostEntry.h"
 #include "net/MsgReqRes.h"
 #include "net/Platform.h"
 #include "view/map/CMainPlayer.h"
@@ -35,6 +38,7 @@
 #include "support/ExchangeList.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <chrono>
 
 using namespace hudtest;
@@ -76,6 +80,24 @@ protected:
         ConfigData* profile = ConfigData::GetInstance();
         while (profile->getReviveFreeCount() > 0) profile->useReviveFreeCount();
         profile->SetGold(gold);
+    }
+    // The hero fallen with no gold and no free revive left, the store offering `packs`.
+    RevivePanel* FallWithNoGold(engine::Array* packs) {
+        GivePaidRevivesOnly(0);
+        GameModel::GetInstance()->setExchangeList(packs);
+        Choose({1001}, {});
+        if (!Enter()) return nullptr;
+        FellHero();
+        return revivePanel();
+    }
+    // The hero fallen with 100 gold and no free revive left: the gold offer, or null.
+    RevivePanel* FallWithGoldOnly() {
+        GivePaidRevivesOnly(100);
+        Choose({1001}, {});
+        if (!Enter()) return nullptr;
+        FellHero();
+        RevivePanel* panel = revivePanel();
+        return panel && panel->getMode() == RevivePanel::MODE_GOLD ? panel : nullptr;
     }
 };
 
@@ -205,15 +227,10 @@ TEST_F(HudBattle, ANewPlayerRevivesForFreeAndKeepsGoldAndPaidCount) {
 }
 
 TEST_F(HudBattle, AGoldReviveIsSpentOnceAndAppliedOnlyOnTheServersAnswerThenACancelEndsTheBattle) {
-    GivePaidRevivesOnly(100);
-    Choose({1001}, {});
     nettest::LocalServer local;
     const std::uint32_t uid = local.addPlayer("hero", 100);
-    ASSERT_TRUE(Enter());
-    FellHero();
-    RevivePanel* panel = revivePanel();
+    RevivePanel* panel = FallWithGoldOnly();
     ASSERT_NE(panel, nullptr);
-    ASSERT_EQ(panel->getMode(), RevivePanel::MODE_GOLD);
     EXPECT_EQ(panel->getGoldCost(), 10);
     // The server's answer is held back a second, so what the taps alone do can be seen.
     local.server().injectFault({korvath::server::Fault::Delay, "Money", "index", 1, std::chrono::milliseconds(1000)});
@@ -245,20 +262,47 @@ TEST_F(HudBattle, AGoldReviveIsSpentOnceAndAppliedOnlyOnTheServersAnswerThenACan
     EXPECT_EQ(count(m_app.notifications(), "chooseNoRevive"), 1);
     ASSERT_TRUE(RunUntilResult(2));
     EXPECT_FALSE(resultPanel()->m_bWin);
-    // A late confirmation reaches no panel.
-    MsgReqRes::GetInstance()->ReqChangeGold(-10, REVIVE_GOLD, 0, 0);
+}
+
+TEST_F(HudBattle, ARefusedOrLostReviveSpendLeavesOkWorkingAndCancelWaitsForTheAnswer) {
+    nettest::LocalServer local;
+    const std::uint32_t uid = local.addPlayer("hero", 100);
+    RevivePanel* panel = FallWithGoldOnly();
+    ASSERT_NE(panel, nullptr);
+    // Refused, then its time request lost: the offer stays and OK asks again.
+    const korvath::server::FaultRule faults[] = {{korvath::server::Fault::Refuse, "Money", "index"},
+                                                 {korvath::server::Fault::Http500, "Base", "getTimeStamp"}};
+    for (const korvath::server::FaultRule& fault : faults) {
+        SCOPED_TRACE(fault.module);
+        local.server().injectFault(fault);
+        const std::size_t spends = moneyRequests(local);
+        tapButton(panel->getOkButton());
+        EXPECT_TRUE(panel->isSpendPending());
+        nettest::LocalServer::settle();
+        m_app.step();
+        ASSERT_EQ(revivePanel(), panel);
+        EXPECT_FALSE(panel->isSpendPending());
+        EXPECT_EQ(moneyRequests(local), spends + (fault.module == std::string("Money") ? 1 : 0));
+        EXPECT_EQ(local.player(uid)["gold"].asUInt(), 100u);
+        ASSERT_TRUE(KRMessageBox::isOpen());
+        KRMessageBox::getInstance()->onOkClick(nullptr);
+    }
+    // Cancel while the spend is on its way does not throw the gold away: the answer revives.
+    local.server().injectFault({korvath::server::Fault::Delay, "Money", "index", 1, std::chrono::milliseconds(300)});
+    tapButton(panel->getOkButton());
+    tapButton(panel->getCancelButton());
+    EXPECT_EQ(count(m_app.notifications(), "chooseNoRevive"), 0);
     nettest::LocalServer::settle();
     m_app.step();
+    EXPECT_EQ(revivePanel(), nullptr);
     EXPECT_EQ(count(m_app.notifications(), "chooseRevive"), 1);
+    EXPECT_EQ(local.player(uid)["gold"].asUInt(), 90u);
+    EXPECT_EQ(ConfigData::GetInstance()->getGold(), 90u);
+    EXPECT_FALSE(battlefield()->m_bFightOver);
 }
 
 TEST_F(HudBattle, ShortOfGoldTheOfferIsTheFirstPackLargerThanThePriceAndCancelClearsThePurchase) {
-    GivePaidRevivesOnly(0);
-    GameModel::GetInstance()->setExchangeList(testsupport::ExchangeList({{2, 500, 5}, {1, 10, 1}, {1, 60, 6}, {1, 190, 18}}));
-    Choose({1001}, {});
-    ASSERT_TRUE(Enter());
-    FellHero();
-    RevivePanel* panel = revivePanel();
+    RevivePanel* panel = FallWithNoGold(testsupport::ExchangeList({{2, 500, 5}, {1, 10, 1}, {1, 60, 6}, {1, 190, 18}}));
     ASSERT_NE(panel, nullptr);
     tapButton(panel->getOkButton());
     ASSERT_EQ(panel->getMode(), RevivePanel::MODE_PURCHASE);
@@ -275,13 +319,51 @@ TEST_F(HudBattle, ShortOfGoldTheOfferIsTheFirstPackLargerThanThePriceAndCancelCl
     EXPECT_EQ(count(m_app.notifications(), "chooseNoRevive"), 1);
 }
 
-TEST_F(HudBattle, WithNoPackToBuyTheOfferSaysSoAndOkNeverBuys) {
-    GivePaidRevivesOnly(0);
-    GameModel::GetInstance()->setExchangeList(testsupport::ExchangeList({{1, 10, 0}}));
+TEST_F(HudBattle, AReviveOfferThatCannotBeBuiltEndsTheBattleAsRefused) {
+    GivePaidRevivesOnly(100);
     Choose({1001}, {});
     ASSERT_TRUE(Enter());
+    // The content pack as it is, but for the offer's picture.
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    const std::string pack = files.resourceRoot();
+    testsupport::TempDir mirror;
+    const std::filesystem::path hidden = "CommonUI/MessageBoxBg.png";
+    for (const auto& entry : std::filesystem::directory_iterator(pack)) {
+        const std::filesystem::path name = entry.path().filename();
+        if (name != *hidden.begin()) {
+            std::filesystem::create_directory_symlink(entry.path(), mirror.path() / name);
+            continue;
+        }
+        std::filesystem::create_directory(mirror.path() / name);
+        for (const auto& inner : std::filesystem::directory_iterator(entry.path()))
+            if (inner.path().filename() != hidden.filename())
+                std::filesystem::create_symlink(inner.path(), mirror.path() / name / inner.path().filename());
+    }
+    files.setResourceRoot(mirror.path());
     FellHero();
-    RevivePanel* panel = revivePanel();
+    files.setResourceRoot(pack);
+    EXPECT_EQ(revivePanel(), nullptr);
+    ASSERT_TRUE(RunUntilResult(2)) << "the battle ends as if the revive was refused";
+    EXPECT_FALSE(resultPanel()->m_bWin);
+}
+
+TEST_F(HudBattle, ThePurchaseOfferStartsOnePaymentUntilThatPaymentFails) {
+    RevivePanel* panel = FallWithNoGold(testsupport::ExchangeList({{1, 60, 6}}));
+    ASSERT_NE(panel, nullptr);
+    tapButton(panel->getOkButton());
+    ASSERT_EQ(panel->getMode(), RevivePanel::MODE_PURCHASE);
+    testsupport::HostCalls host;
+    tapButton(panel->getOkButton());
+    tapButton(panel->getOkButton());
+    EXPECT_EQ(host.named("requestCreateOrder").size(), 1u) << "two taps, one payment";
+    // The player backs out of the payment: OK offers it again.
+    HostEntry::payFailed();
+    tapButton(panel->getOkButton());
+    EXPECT_EQ(host.named("requestCreateOrder").size(), 2u);
+}
+
+TEST_F(HudBattle, WithNoPackToBuyTheOfferSaysSoAndOkNeverBuys) {
+    RevivePanel* panel = FallWithNoGold(testsupport::ExchangeList({{1, 10, 0}}));
     ASSERT_NE(panel, nullptr);
     testsupport::HostCalls host;
     tapButton(panel->getOkButton());
