@@ -15,6 +15,9 @@
 #include "view/Teaching/CTeachingData.h"
 #include "view/map/BattleContext.h"
 #include "view/map/CAnimationCache.h"
+#include "view/ui/CommonDialog.h"
+#include "view/ui/dial/DialGameView.h"
+#include "view/ui/sign/ViewContainer.h"
 #include "view/widget/KRMessageBox.h"
 #include "view/widget/ShowTip.h"
 #include "vo/ConfigData.h"
@@ -45,21 +48,17 @@ void resetModes() {
     GameConfig::ENDLESS_PANEL_SHOW = false;
 }
 
-// The battle model's constructor is its own, so its fields are set back one by one.
+// The battle model's constructor is its own, so its battle fields are set back one by one (the
+// store and activity lists it keeps stay with the list loader, which keeps them too).
 void resetBattleModel() {
     GameModel* model = GameModel::GetInstance();
     model->ReleaseFightMap();
     model->ClearSoliderAndSkillSelItem();
     model->m_iFightPoint = model->m_iMaxFightPoint = model->m_iTickCount = 0;
     model->m_bEnemyFrozen = false;
-    model->m_vShopItemIndex.clear();
     model->m_iUniqueID = model->m_iMapEndX = 0;
     model->m_fOnlineTimeAcc = 0;
-    model->m_pExchangeList = nullptr;
-    model->m_bActivityIsOpen = false;
-    model->m_pActivityInfo = nullptr;
     model->m_iReviveCount = 0;
-    model->m_pPayOrderID = nullptr;
     model->m_pFightLayer = nullptr;
     model->m_fFightTime = model->m_fHealTime = model->m_fHpUnchangedTime = model->m_fTimelineTime = 0;
     model->m_iLastHeroHp = model->m_iBattleID = model->m_iLevelIndex = 0;
@@ -87,6 +86,10 @@ void resetEngineCaches() {
 }  // namespace
 
 void ResetGame() {
+    // The town's screens kept by their classes go with the town that showed them.
+    CommonDialog::Close();
+    ViewContainer::DestroyInstance();
+    DialGameView::DestroyInstance();
     resetModes();
     resetBattleModel();
     rebuild(ConfigData::GetInstance());
