@@ -25,13 +25,36 @@ function(korvath_test_suite)
   add_executable(${ARG_NAME} ${sources})
   korvath_defaults(${ARG_NAME})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} testsupport GTest::gtest)
-  # A test property takes one variable only (gtest discovery splits lists), so the source tree is compiled in.
+  # The source tree is compiled in, so a suite run by hand finds it as well.
   target_compile_definitions(${ARG_NAME} PRIVATE KORVATH_SOURCE_TREE="${CMAKE_SOURCE_DIR}")
+  korvath_discover_tests(${ARG_NAME})
+endfunction()
+
+# korvath_discover_tests(<exe> [ENVIRONMENT <NAME=value>...] [LABELS <labels...>])
+# Registers the executable's GoogleTest tests, run in the build folder with the environment the
+# test presets give (the content pack, the source tree, the LeakSanitizer suppressions) and any
+# more variables the suite needs, so plain `ctest` in a build folder runs them as the presets do.
+function(korvath_discover_tests target)
+  cmake_parse_arguments(ARG "" "" "ENVIRONMENT;LABELS" ${ARGN})
+  set(labels)
+  if(ARG_LABELS)
+    set(labels PROPERTIES LABELS ${ARG_LABELS})
+  endif()
   include(GoogleTest)
-  gtest_discover_tests(${ARG_NAME}
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "KORVATH_RESOURCES=${KORVATH_RESOURCES_DIR}"
-    DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${target} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} ${labels} DISCOVERY_TIMEOUT 60)
+  # gtest_discover_tests splits a property's list into separate arguments, so the environment is
+  # set by a script of our own that ctest reads after the discovered test list.
+  set(environment
+    "KORVATH_RESOURCES=${KORVATH_RESOURCES_DIR}"
+    "KORVATH_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+    ${ARG_ENVIRONMENT})
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake)
+  file(WRITE ${script}
+    "if(${target}_TESTS)\n"
+    "  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT [==[${environment}]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
 # Adds every immediate subfolder of the current source folder that has a CMakeLists.txt.

@@ -1,7 +1,5 @@
 # The screenshot suites' programs: a shot program shows part of the game on the desktop host and
 # writes a screenshot; a shot test program runs them, each test on its own virtual display.
-include(GoogleTest)
-
 function(korvath_shot_program name source)
   set(host ${CMAKE_SOURCE_DIR}/host/desktop)
   add_executable(${name} ${source} ${host}/DesktopHost.cpp ${host}/DesktopServices.cpp ${host}/HostOptions.cpp)
@@ -22,10 +20,6 @@ function(korvath_shot_tests name)
   endif()
   set_target_properties(${name} PROPERTIES
     CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/screenshots/on-virtual-display.sh)
-  gtest_discover_tests(${name}
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    # Mesa and fontconfig keep their caches until exit; our own leaks are caught by engine_tests.
-    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
-    LABELS screenshots
-    DISCOVERY_TIMEOUT 60)
+  # Mesa and fontconfig keep their caches until exit; our own leaks are caught by engine_tests.
+  korvath_discover_tests(${name} ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" LABELS screenshots)
 endfunction()

@@ -3,9 +3,13 @@
 // battle minute it prints the process's resident memory, the heap in use and the engine's live
 // counts (nodes of the running scene, running actions, cached textures and their bytes, sprite
 // frames, animations, notification observers, live effects, enemies on the field). At the end it
-// says whether memory is flat after warm-up: the peaks of the last half hour exceed those of
-// minutes 11-30 by less than kFlatPercent (else the exit status is 1).
+// says whether memory grows after warm-up, read from the lowest resident memory and heap of each
+// ten-minute window (MemoryTrend.h): the last window's floors above the first's by kFlatPercent or
+// more is growth (exit status 1).
 // Usage: bench_endless_hour [battle minutes, default 60]
+#include "MemoryTrend.h"
+
+#include "support/ContentPack.h"
 #include "support/battle/BattleRunner.h"
 
 #include "engine/AnimationCache.h"
@@ -34,7 +38,8 @@
 namespace {
 
 constexpr double kFlatPercent = 3;
-constexpr int kWarmUpMinutes = 10;
+// The first window warms up; a run shorter than three windows is judged on windows of a third of it.
+constexpr int kWindowMinutes = 10;
 
 struct Sample {
     int minute = 0;
@@ -88,32 +93,20 @@ void print(const Sample& s) {
     std::fflush(stdout);
 }
 
-struct Peak {
-    double rssMiB = 0;
-    double heapMiB = 0;
-    void add(const Sample& sample) {
-        rssMiB = std::max(rssMiB, sample.rssMiB);
-        heapMiB = std::max(heapMiB, sample.heapMiB);
-    }
-};
-
-double growthPercent(double from, double to) { return from > 0 ? (to - from) / from * 100 : 0; }
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const int minutes = argc > 1 ? std::atoi(argv[1]) : 60;
-    if (minutes < 2) {
-        std::fprintf(stderr, "usage: %s [battle minutes >= 2]\n", argv[0]);
+    if (minutes < 3) {
+        std::fprintf(stderr, "usage: %s [battle minutes >= 3]\n", argv[0]);
         return 2;
     }
     engine::Log::setMinimumLevel(engine::LogLevel::Error);
     std::cout.rdbuf(nullptr);  // the effects print their live count on every change; it is a column here
-    ::setenv("KORVATH_RESOURCES", KORVATH_BENCH_RESOURCES, 0);
     testsupport::HeadlessApp app;
     engine::NotificationCenter::getInstance().setTrace(false);  // the trace is for tests
     if (!battlesupport::UseContentPack(app)) {
-        std::fprintf(stderr, "no content pack at %s\n", std::getenv("KORVATH_RESOURCES"));
+        std::fprintf(stderr, "no content pack at %s\n", testsupport::ContentPackFolder().c_str());
         return 1;
     }
 
@@ -154,21 +147,17 @@ int main(int argc, char** argv) {
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    // Flat after warm-up: the field's load swings the heap by some percent from minute to minute,
-    // so the peaks are compared, the last half's against the one before it (after kWarmUpMinutes).
-    const int half = minutes / 2;
-    Peak before, after;
-    for (const Sample& sample : samples) {
-        if (sample.minute > half) after.add(sample);
-        else if (sample.minute > std::min(kWarmUpMinutes, half - 1)) before.add(sample);
-    }
-    const double rssGrowth = growthPercent(before.rssMiB, after.rssMiB);
-    const double heapGrowth = growthPercent(before.heapMiB, after.heapMiB);
-    const bool flat = rssGrowth < kFlatPercent && heapGrowth < kFlatPercent;
+    std::vector<longrun::MemorySample> figures;
+    for (const Sample& sample : samples) figures.push_back({sample.minute, sample.rssMiB, sample.heapMiB});
+    const int window = std::min(kWindowMinutes, minutes / 3);
+    const longrun::MemoryTrend trend = longrun::JudgeMemory(figures, window, kFlatPercent);
     std::printf("# %.1f battle minutes in %d run(s), %.0f s wall (%.0fx)\n", played / 60, runs, wall,
                 wall > 0 ? played / wall : 0);
-    std::printf("# peaks, minutes %d-%d -> %d-%d: rss %.1f -> %.1f MiB (%+.2f%%), heap %.2f -> %.2f MiB (%+.2f%%): %s\n",
-                std::min(kWarmUpMinutes, half - 1) + 1, half, half + 1, minutes, before.rssMiB, after.rssMiB,
-                rssGrowth, before.heapMiB, after.heapMiB, heapGrowth, flat ? "flat" : "GROWING");
-    return flat ? 0 : 1;
+    std::printf("# lowest of each %d-minute window after the first:", window);
+    for (const longrun::WindowFloor& floor : trend.windows)
+        std::printf(" %d-%d rss %.1f heap %.2f;", floor.first, floor.last, floor.rssMiB, floor.heapMiB);
+    std::printf("\n# floors, first to last window: rss %+.2f%%, heap %+.2f%% (growth at %.0f%% or more): %s\n",
+                trend.rssGrowthPercent, trend.heapGrowthPercent, kFlatPercent, trend.growing ? "GROWING" : "flat");
+    return trend.growing ? 1 : 0;
 }
+

@@ -23,6 +23,9 @@ HeadlessApp::HeadlessApp(const Options& options) : m_firstFrame(engine::Director
     view.setFrameSize(options.window.width, options.window.height);
     view.setDesignResolutionSize(options.design.width, options.design.height, engine::ResolutionPolicy::NoBorder);
     director().setRenderer(&m_renderer);
+    // Running and not paused, as a new process's director is, whatever the last app left.
+    director().resume();
+    director().startAnimation();
     engine::NotificationCenter::getInstance().setTrace(true);
     engine::NotificationCenter::getInstance().clearTrace();
     engine::MessageBoxes::clearRecords();
@@ -32,7 +35,8 @@ HeadlessApp::HeadlessApp(const Options& options) : m_firstFrame(engine::Director
 }
 
 HeadlessApp::~HeadlessApp() {
-    if (director().getRunningScene() && !director().hasEnded()) {
+    // A scene entered by replaceScene after an earlier end runs with the ended flag still set.
+    if (director().getRunningScene()) {
         director().end();
         director().startAnimation();
         step();

@@ -3,17 +3,15 @@
 #include "app/CGameScale.h"
 #include "engine/FileUtils.h"
 #include "krDataInfo/CAllInfoData.h"
+#include "support/ContentPack.h"
 #include "support/TutorialRecord.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace teachingtest {
 
 void TeachingFixture::SetUp() {
-    const char* root = std::getenv("KORVATH_RESOURCES");
-    ASSERT_NE(root, nullptr) << "the test runs with the built content pack";
-    engine::FileUtils::getInstance().setResourceRoot(root);
+    engine::FileUtils::getInstance().setResourceRoot(testsupport::ContentPackFolder());
     CGameScale::Init(1024, 768);
     ASSERT_TRUE(CSingleton<CAllInfoData>::instance()->Load());
     record()->Fini();

@@ -1,5 +1,6 @@
 // The whole content pack, headless: every act of every unit, with its event chain run against a
 // target, and every animation of the texture table, without one missing-resource box or file.
+#include "support/ContentPack.h"
 #include "support/HeadlessApp.h"
 #include "support/HeadlessServices.h"
 
@@ -32,8 +33,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
 constexpr int kLastUnitId = 12000;
@@ -41,9 +40,7 @@ constexpr int kLastUnitId = 12000;
 class FullPackTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* root = std::getenv("KORVATH_RESOURCES");
-        ASSERT_NE(root, nullptr) << "the test runs with the built content pack";
-        engine::FileUtils::getInstance().setResourceRoot(root);
+        engine::FileUtils::getInstance().setResourceRoot(testsupport::ContentPackFolder());
         ASSERT_TRUE(CAllInfoData::instance()->Load());
         engine::Scene* scene = engine::Scene::create();
         m_map = engine::Layer::create();

@@ -1,5 +1,7 @@
 #include "SceneFixture.h"
 
+#include "support/ContentPack.h"
+
 #include "app/CGameScale.h"
 #include "app/CSingleton.h"
 #include "app/GameConfig.h"
@@ -15,7 +17,6 @@
 #include "vo/ConfigData.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace scenetest {
 
@@ -37,9 +38,7 @@ SceneFixture::SceneFixture(engine::Size window) : app(testsupport::HeadlessApp::
 }
 
 void SceneFixture::SetUp() {
-    const char* pack = std::getenv("KORVATH_RESOURCES");
-    ASSERT_TRUE(pack && *pack) << "the content pack's folder (KORVATH_RESOURCES) is not set";
-    engine::FileUtils::getInstance().setResourceRoot(pack);
+    engine::FileUtils::getInstance().setResourceRoot(testsupport::ContentPackFolder());
     CMyUtils::Instance();
     ASSERT_TRUE(CAllInfoData::instance()->Load());
     ConfigData* profile = ConfigData::GetInstance();

@@ -6,6 +6,7 @@
 
 #include "app/GameEntry.h"
 #include "vo/ConfigData.h"
+#include "support/ContentPack.h"
 #include "support/HeadlessApp.h"
 #include "support/HeadlessServices.h"
 #include "support/RunningLayer.h"
@@ -19,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -30,8 +30,7 @@ protected:
     // `withProfile` false leaves the profile files to the boot scene.
     explicit TitleTownFixture(engine::Size window = {1024, 768}, bool withProfile = true)
         : app(testsupport::HeadlessApp::Options{window, window}), services(app), window(window) {
-        const char* pack = std::getenv("KORVATH_RESOURCES");
-        if (pack && *pack) engine::FileUtils::getInstance().setResourceRoot(pack);
+        engine::FileUtils::getInstance().setResourceRoot(testsupport::ContentPackFolder());
         // A new game's profile, as the boot scene leaves it (scenes save into its files).
         if (withProfile) {
             ConfigData* profile = ConfigData::GetInstance();

@@ -1,7 +1,9 @@
 // Whole battles of the content pack, played headless by the scripted player.
 #include "support/battle/BattleRunner.h"
+#include "support/battle/HudButtons.h"
 
 #include "app/CSingleton.h"
+#include "app/GameConfig.h"
 #include "engine/Scene.h"
 #include "krDataInfo/CAllInfoData.h"
 #include "krDataInfo/CKrLevelInfo.h"
@@ -11,6 +13,9 @@
 #include "vo/EndlessData.h"
 #include "view/map/CBaseCharacter.h"
 #include "view/map/CBaseEntity.h"
+#include "view/map/CMainPlayer.h"
+#include "view/ui/FightSkillIcon.h"
+#include "view/ui/FightSoldierIcon.h"
 
 #include <cmath>
 #include <vector>
@@ -183,6 +188,75 @@ TEST_F(WholeBattle, AnEndlessRunOfFiveMinutesIsContinuedAfterASaveAndReload) {
     const BattleOutcome second = battlesupport::PlayBattle(m_app, again);
     EXPECT_EQ(restored, saved.size());
     EXPECT_FALSE(second.finished);
-    EXPECT_GE(ConfigData::GetInstance()->getEndlessScore(), score);  // the run went on from its score
+    // The run went on from its score: each kill of the continued run adds its five to it.
+    const FightLayer* layer = battlesupport::RunningBattlefield(m_app);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_GT(layer->m_iKillCount, 0);
+    EXPECT_EQ(ConfigData::GetInstance()->getEndlessScore(), score + 5 * layer->m_iKillCount);
     EXPECT_GE(first.frames + second.frames, 300u * 60);
+}
+
+TEST_F(WholeBattle, TheAttackModeComesFromTheLevelRecordAsOnTheWarBoard) {
+    struct Case {
+        BattleMode mode;
+        int level;
+        bool attack;
+    };
+    const Case cases[] = {
+        {BattleMode::Campaign, 6, true}, {BattleMode::Attack, 1, false}, {BattleMode::Campaign, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        BattleSetup setup = UpgradedSetup(c.mode, c.level);
+        bool attack = !c.attack;
+        setup.observe = [&](double) {
+            attack = GameConfig::IsAttackMode;
+            return false;
+        };
+        Play(setup);
+        EXPECT_EQ(attack, c.attack);
+    }
+}
+
+TEST_F(WholeBattle, TheScriptedPlayerCallsThroughTheHudsButtonsWhichThenCoolDown) {
+    BattleSetup setup = UpgradedSetup(BattleMode::Campaign, 1);
+    setup.maxSeconds = 60;
+    bool soldierCooling = false, skillCooling = false;
+    setup.observe = [&](double) {
+        const FightUILayer* hud = battlesupport::RunningHud(m_app);
+        for (const engine::MenuItemSprite* item : battlesupport::SoldierButtons(hud))
+            soldierCooling |= !static_cast<const FightSoldierIcon*>(item->getNormalImage())->m_bReady;
+        for (const engine::MenuItemSprite* item : battlesupport::SkillButtons(hud))
+            skillCooling |= !static_cast<const FightSkillIcon*>(item->getNormalImage())->m_bReady;
+        return !(soldierCooling && skillCooling);
+    };
+    Play(setup);
+    EXPECT_TRUE(soldierCooling);
+    EXPECT_TRUE(skillCooling);
+}
+
+TEST_F(WholeBattle, ARevivedHeroFightsOnWithTheOfferGoneFromTheScene) {
+    BattleSetup setup;
+    setup.revives = 1;
+    setup.maxSeconds = 40;
+    const int freeRevives = ConfigData::GetInstance()->getReviveFreeCount();
+    ASSERT_GT(freeRevives, 0);
+    double felledAt = -1;
+    bool revived = false, offerStayed = false;
+    setup.observe = [&](double seconds) {
+        FightLayer* layer = battlesupport::RunningBattlefield(m_app);
+        CMainPlayer* hero = layer ? layer->GetMainPlayer() : nullptr;
+        if (!hero) return true;
+        if (felledAt < 0 && seconds >= 3) {
+            hero->beHurt(hero->GetBlood());
+            felledAt = seconds;
+        } else if (felledAt >= 0 && !layer->m_bFightOver && hero->GetBlood() > 0) {
+            revived = true;
+            offerStayed |= battlesupport::RunningRevivePanel() != nullptr;
+        }
+        return felledAt < 0 || seconds < felledAt + 15;
+    };
+    battlesupport::PlayBattle(m_app, setup);
+    EXPECT_TRUE(revived);
+    EXPECT_FALSE(offerStayed);
+    EXPECT_EQ(ConfigData::GetInstance()->getReviveFreeCount(), freeRevives - 1);  // answered on the offer itself
 }

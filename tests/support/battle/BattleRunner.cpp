@@ -1,5 +1,7 @@
 #include "support/battle/BattleRunner.h"
 
+#include "support/ContentPack.h"
+
 #include "app/CSingleton.h"
 #include "app/GameConfig.h"
 #include "app/events/ShowFightResultEvent.h"
@@ -8,18 +10,17 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "krDataInfo/CAllInfoData.h"
-#include "krDataInfo/CKrUpCharacter.h"
-#include "krDataInfo/CKrUpSkill.h"
+#include "krDataInfo/CKrLevelInfo.h"
 #include "model/GameModel.h"
 #include "net/CMyUtils.h"
 #include "view/map/FightLayer.h"
 #include "view/scene/FightScene.h"
 #include "vo/ConfigData.h"
 #include "vo/EndlessData.h"
+#include "vo/SelectionEntries.h"
 #include "vo/SkillIconVO.h"
 #include "vo/SoldierIconVO.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace battlesupport {
@@ -32,48 +33,44 @@ constexpr uint64_t kTickFrames = 6;
 CAllInfoData* catalogue() { return CSingleton<CAllInfoData>::instance(); }
 
 
+// The pre-battle panels' entries, at the profile's levels.
 void chooseUnits(const BattleSetup& setup) {
     GameModel* model = GameModel::GetInstance();
-    ConfigData* profile = ConfigData::GetInstance();
+    const ConfigData* profile = ConfigData::GetInstance();
     model->ClearSoliderAndSkillSelItem();
-    for (int id : setup.soldiers) {
-        const CKrUpCharacter* row = catalogue()->GetUpCharacter(id, std::max(1, profile->GetCurLevelByID(id)));
-        if (!row) continue;
-        auto* icon = new SoldierIconVO();
-        icon->id = id;
-        icon->callCooldown = row->GetValue(CKrUpCharacter::CALL_COOLDOWN);
-        icon->callCost = row->GetValue(CKrUpCharacter::CALL_COST);
-        model->addSoliderSelItem(icon);
-    }
-    for (int id : setup.skills) {
-        const int level = std::max(1, profile->GetCurLevelByID(id));
-        const CKrUpSkill* row = catalogue()->GetUpSkill(id, level);
-        if (!row) continue;
-        auto* icon = new SkillIconVO();
-        icon->id = id;
-        icon->level = level;
-        icon->cooldown = row->GetParam(1);
-        model->addSkillSelItem(icon);
-    }
+    for (int id : setup.soldiers)
+        if (SoldierIconVO* entry = NewSoldierEntry(id, std::max(1, profile->GetCurLevelByID(id))))
+            model->addSoliderSelItem(entry);
+    for (int id : setup.skills)
+        if (SkillIconVO* entry = NewSkillEntry(id, std::max(1, profile->GetCurLevelByID(id))))
+            model->addSkillSelItem(entry);
 }
 
-void setMode(const BattleSetup& setup) {
-    GameConfig::IsAttackMode = setup.mode == BattleMode::Attack;
+// As the war board starts a battle: an attack is a level whose record says so, in the campaign
+// and the level rush alike. The mode the battle plays in.
+BattleMode setMode(const BattleSetup& setup) {
     GameConfig::IsRushMode = setup.mode == BattleMode::Rush;
     GameConfig::IsEndlessMode = setup.mode == BattleMode::Endless;
     ConfigData* profile = ConfigData::GetInstance();
-    if (setup.mode == BattleMode::Rush)
-        profile->setLevelRushID(setup.level);
-    else
-        profile->setCurChoose(static_cast<uint32_t>(setup.level));
+    const int level = setup.level;
+    const CKrLevelInfo* record = nullptr;
+    if (setup.mode == BattleMode::Rush) {
+        profile->setLevelRushID(level);
+        record = catalogue()->GetBattleLevelDataInfo(GameConfig::RUSH_BATTLE_ID, level);
+    } else {
+        profile->setCurChoose(static_cast<uint32_t>(level));
+        if (setup.mode != BattleMode::Endless)
+            record = catalogue()->GetBattleLevelDataInfo(ConfigData::GetWarId(level), ConfigData::GetCurWarChapter(level));
+    }
+    GameConfig::IsAttackMode = record && record->IsAttackLevel();
     if (setup.mode == BattleMode::Endless) {
         EndlessData* snapshot = EndlessData::GetInstance();
         snapshot->InitLastFightData();
         snapshot->SetEndlessType(setup.continueEndless ? ENDLESS_CONTINUE : ENDLESS_NEW);
     }
+    if (GameConfig::IsAttackMode) return BattleMode::Attack;
+    return setup.mode == BattleMode::Attack ? BattleMode::Campaign : setup.mode;
 }
-
-
 
 }  // namespace
 
@@ -95,9 +92,7 @@ BattleSetup UpgradedSetup(BattleMode mode, int level) {
 }
 
 bool UseContentPack(testsupport::HeadlessApp& app) {
-    const char* root = std::getenv("KORVATH_RESOURCES");
-    if (!root) return false;
-    engine::FileUtils::getInstance().setResourceRoot(root);
+    engine::FileUtils::getInstance().setResourceRoot(testsupport::ContentPackFolder());
     engine::FileUtils::getInstance().setWritablePath(app.writable().path());
     CMyUtils::Instance();
     CAllInfoData* data = catalogue();
@@ -138,7 +133,7 @@ void ReadRecord(const ShowFightResultEvent& record, BattleOutcome& outcome) {
 BattleOutcome PlayBattle(testsupport::HeadlessApp& app, const BattleSetup& setup) {
     engine::Random::setMasterSeed(setup.seed);
     if (setup.profile) setup.profile();
-    setMode(setup);
+    const BattleMode mode = setMode(setup);
     chooseUnits(setup);
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.clearTrace();
@@ -154,7 +149,7 @@ BattleOutcome PlayBattle(testsupport::HeadlessApp& app, const BattleSetup& setup
     app.director().replaceScene(FightScene::scene());
     app.step();
 
-    ScriptedPlayer player(setup.mode, setup.revives, setup.walkHero);
+    ScriptedPlayer player(mode, setup.revives, setup.walkHero);
     BattleOutcome outcome;
     const uint64_t maxFrames = static_cast<uint64_t>(setup.maxSeconds * kFramesPerSecond);
     const uint64_t start = app.frame();

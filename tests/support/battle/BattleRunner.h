@@ -16,6 +16,7 @@
 namespace battlesupport {
 
 struct BattleSetup {
+    // Campaign and Attack alike play the level as its record says, an attack or a defence.
     BattleMode mode = BattleMode::Campaign;
     uint64_t seed = 1;  // the master seed of every random stream
     int level = 1;  // campaign level (1-based over all wars) or rush stage
@@ -57,8 +58,9 @@ public:
 // The outcome's figures from a result record (sets `finished`).
 void ReadRecord(const ShowFightResultEvent& record, BattleOutcome& outcome);
 
-// Points the engine at the built content pack (KORVATH_RESOURCES), loads the catalogue and starts
-// a new profile in the app's writable folder (emptied first); false when the pack is not there.
+// Points the engine at the built content pack (testsupport::ContentPackFolder), loads the
+// catalogue and starts a new profile in the app's writable folder (emptied first); false when the
+// pack is not there.
 bool UseContentPack(testsupport::HeadlessApp& app);
 
 // What a player has after a good while: the first soldiers, the hero and the wall at level 10,

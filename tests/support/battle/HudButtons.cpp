@@ -26,6 +26,22 @@ std::vector<engine::MenuItemSprite*> itemsShowing(const FightUILayer* hud) {
     return items;
 }
 
+template <class Press>
+int pressUsable(const FightUILayer* hud, const Press& press) {
+    int presses = 0;
+    for (engine::MenuItemSprite* item : SoldierButtons(hud)) {
+        if (!UsableSoldierButton(item)) continue;
+        press(item);
+        ++presses;
+    }
+    for (engine::MenuItemSprite* item : SkillButtons(hud)) {
+        if (!UsableSkillButton(item)) continue;
+        press(item);
+        ++presses;
+    }
+    return presses;
+}
+
 }  // namespace
 
 FightScene* RunningFightScene(const testsupport::HeadlessApp& app) {
@@ -67,18 +83,14 @@ bool UsableSkillButton(const engine::MenuItemSprite* item) {
 }
 
 int TapUsableButtons(testsupport::HeadlessApp& app, const FightUILayer* hud) {
-    int taps = 0;
-    for (engine::MenuItemSprite* item : SoldierButtons(hud)) {
-        if (!UsableSoldierButton(item)) continue;
+    return pressUsable(hud, [&app](const engine::MenuItemSprite* item) {
         app.tap(testsupport::HeadlessApp::worldCenter(item));
-        ++taps;
-    }
-    for (engine::MenuItemSprite* item : SkillButtons(hud)) {
-        if (!UsableSkillButton(item)) continue;
-        app.tap(testsupport::HeadlessApp::worldCenter(item));
-        ++taps;
-    }
-    return taps;
+    });
+}
+
+int ActivateUsableButtons(const FightUILayer* hud) {
+    if (!hud || !hud->getHudMenu() || !hud->getHudMenu()->isEnabled()) return 0;
+    return pressUsable(hud, [](engine::MenuItemSprite* item) { item->activate(); });
 }
 
 void TapButtonFace(testsupport::HeadlessApp& app, const JButton* button) {

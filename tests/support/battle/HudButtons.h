@@ -33,6 +33,9 @@ bool UsableSkillButton(const engine::MenuItemSprite* item);
 // Taps every usable unit and skill button once, as a player watching the HUD would; each tap
 // runs its two frames. The number of taps.
 int TapUsableButtons(testsupport::HeadlessApp& app, const FightUILayer* hud);
+// The same presses without touches or frames: each button's own callback runs (none while the
+// HUD's menu is off, as a paused battle has it).
+int ActivateUsableButtons(const FightUILayer* hud);
 // A tap on a two-image button's picture (the revive offer's OK and cancel).
 void TapButtonFace(testsupport::HeadlessApp& app, const JButton* button);
 

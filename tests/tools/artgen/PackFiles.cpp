@@ -1,10 +1,10 @@
 // Test helpers: manifest, folders and sheets.
 #include "PackFiles.h"
 
-#include <cstdlib>
+#include "support/ContentPack.h"
+
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 namespace artgen::test {
 
@@ -17,9 +17,7 @@ const Manifest& repositoryManifest() {
 }
 
 std::string resourceRoot() {
-    const char* root = std::getenv("KORVATH_RESOURCES");
-    if (!root) throw std::runtime_error("KORVATH_RESOURCES is not set");
-    const std::string path = root;
+    const std::string path = testsupport::ContentPackFolder();
     return path.back() == '/' ? path : path + "/";
 }
 

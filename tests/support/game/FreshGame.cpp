@@ -1,0 +1,108 @@
+#include "support/game/FreshGame.h"
+
+#include "app/CSingleton.h"
+#include "app/CSound.h"
+#include "app/GameConfig.h"
+#include "app/GameSettings.h"
+#include "engine/AnimationCache.h"
+#include "engine/NotificationCenter.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+#include "krDataInfo/CAllInfoData.h"
+#include "model/GameModel.h"
+#include "net/MsgReqRes.h"
+#include "tools/DirtyWordFilter.h"
+#include "view/Teaching/CTeachingData.h"
+#include "view/map/BattleContext.h"
+#include "view/map/CAnimationCache.h"
+#include "view/ui/CommonDialog.h"
+#include "view/ui/dial/DialGameView.h"
+#include "view/ui/sign/ViewContainer.h"
+#include "view/widget/KRMessageBox.h"
+#include "view/widget/ShowTip.h"
+#include "vo/ConfigData.h"
+#include "vo/EndlessData.h"
+
+#include <memory>
+
+namespace testsupport {
+
+namespace {
+
+// A value singleton built anew where it lives: everything it holds goes, every field takes its
+// first value.
+template <class T>
+void rebuild(T* instance) {
+    std::destroy_at(instance);
+    std::construct_at(instance);
+}
+
+void resetModes() {
+    GameConfig::IsTeaching = false;
+    GameConfig::IsEndlessMode = false;
+    GameConfig::IsAttackMode = false;
+    GameConfig::IsRushMode = false;
+    GameConfig::NeedUpdateFightData = false;
+    GameConfig::IsCurWarNew = false;
+    GameConfig::LEVEL_RUSH_PANEL_SHOW = false;
+    GameConfig::ENDLESS_PANEL_SHOW = false;
+}
+
+// The battle model's constructor is its own, so its battle fields are set back one by one (the
+// store and activity lists it keeps stay with the list loader, which keeps them too).
+void resetBattleModel() {
+    GameModel* model = GameModel::GetInstance();
+    model->ReleaseFightMap();
+    model->ClearSoliderAndSkillSelItem();
+    model->m_iFightPoint = model->m_iMaxFightPoint = model->m_iTickCount = 0;
+    model->m_bEnemyFrozen = false;
+    model->m_iUniqueID = model->m_iMapEndX = 0;
+    model->m_fOnlineTimeAcc = 0;
+    model->m_iReviveCount = 0;
+    model->m_pFightLayer = nullptr;
+    model->m_fFightTime = model->m_fHealTime = model->m_fHpUnchangedTime = model->m_fTimelineTime = 0;
+    model->m_iLastHeroHp = model->m_iBattleID = model->m_iLevelIndex = 0;
+    model->m_bFinalWave = false;
+    model->m_iNextWave = 0;
+    model->m_bPause = false;
+    model->m_iEndlessStep = 1;
+    model->m_icurTime = model->m_fEndlessSpawnTime = 0;
+    model->m_bAttackCountdown = false;
+    model->m_fRemainTime = 0;
+    BattleContext& battle = BattleContext::Get();
+    battle.EndBattle();
+    battle.m_bGameOver = false;
+}
+
+void resetEngineCaches() {
+    CAnimationCache::Destroy();
+    engine::AnimationCache::getInstance().removeUnusedAnimations();
+    engine::SpriteFrameCache::getInstance().removeSpriteFrames();
+    engine::TextureCache::getInstance().removeAllTextures();
+    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
+    center.clearTrace();
+}
+
+}  // namespace
+
+void ResetGame() {
+    // The town's screens kept by their classes go with the town that showed them.
+    CommonDialog::Close();
+    ViewContainer::DestroyInstance();
+    DialGameView::DestroyInstance();
+    resetModes();
+    resetBattleModel();
+    rebuild(ConfigData::GetInstance());
+    rebuild(EndlessData::GetInstance());
+    CSingleton<CTeachingData>::instance()->Fini();
+    CSingleton<CAllInfoData>::instance()->Unload();
+    DirtyWordFilter::m_wordList.clear();
+    // The local server of a test points the link at its own port and leaves the network down or up.
+    MsgReqRes::GetInstance()->SetUrlHead(GameSettings::get(Setting::GameServerBaseUrl));
+    ShowTip::SetNetOK(true);
+    KRMessageBox::clearShown();
+    CSound::Destroy();
+    resetEngineCaches();
+}
+
+}  // namespace testsupport
