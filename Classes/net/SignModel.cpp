@@ -11,6 +11,8 @@
 #include "view/widget/KRMessageBox.h"
 #include "vo/ConfigData.h"
 
+#include <utility>
+
 namespace {
 
 const char* const kGrantReason = "签到奖励";
@@ -46,6 +48,12 @@ void SignModel::setNowTime(int32_t serverTime) {
     m_iNowYear = local.year;
     m_iNowMonth = local.month;
     m_iNowDay = local.day;
+}
+
+void SignModel::markTodaySigned() { m_iSignedDate = dateKey(m_iNowYear, m_iNowMonth, m_iNowDay); }
+
+bool SignModel::isTodaySigned() const {
+    return m_iSignedDate != 0 && m_iSignedDate == dateKey(m_iNowYear, m_iNowMonth, m_iNowDay);
 }
 
 bool SignModel::hasDay(const engine::Array* days, int day) {
@@ -85,6 +93,9 @@ void SignModel::requestPatchSign(int year, int month, int day) {
 }
 
 void SignModel::onRequestPatchSignCallback(const Json::Value& reply) {
+    // Only the make-up on its way is charged, once: a repeated or unasked reply charges nothing.
+    const int day = std::exchange(m_iRequestedPatchDay, 0);
+    if (day == 0) return;
     KRMessageBox::showMsgBox(MSG_TYPE_TIP, "补签成功");
     ConfigData* profile = ConfigData::GetInstance();
     // AddCoin saturates at 0, so silver spent meanwhile never wraps the count.
@@ -92,7 +103,7 @@ void SignModel::onRequestPatchSignCallback(const Json::Value& reply) {
     profile->SaveConfig();
     notifySilverChanged();
     if (!m_pPatchedDays) m_pPatchedDays = engine::Array::create();
-    m_pPatchedDays->add(engine::Integer::create(m_iRequestedPatchDay));
+    m_pPatchedDays->add(engine::Integer::create(day));
 
     SignModelView* view = getView();
     if (!view) return;

@@ -45,8 +45,11 @@ public:
     int32_t m_iNowYear = 0;
     int32_t m_iNowMonth = 0;
     int32_t m_iNowDay = 0;
-    // Set by a successful sign-in and when the calendar draws today as signed; never cleared.
-    bool m_bTodaySigned = false;
+    // The server's present date was signed (a sign-in confirmed, or the calendar drew today as
+    // signed). The date itself is kept, so the next day can be signed in the same run.
+    void markTodaySigned();
+    bool isTodaySigned() const;
+    void forgetSignedDay() { m_iSignedDate = 0; }
 
     // The month record's day lists (arrays of engine::Integer), replaced with every record.
     void setSignedDays(engine::Array* days) { m_pSignedDays = days; }
@@ -96,6 +99,10 @@ private:
     engine::RefPtr<engine::Array> m_pPatchedDays;
     engine::WeakRef<engine::Ref> m_viewOwner;
     SignModelView* m_pView = nullptr;
+    static int32_t dateKey(int32_t year, int32_t month, int32_t day) { return (year * 100 + month) * 100 + day; }
+
+    int32_t m_iSignedDate = 0;
+    // The day of the make-up on its way (0: none); its reply charges once.
     int m_iRequestedPatchDay = 0;
     engine::RefPtr<PrizeItemVO> m_pPendingPrize;
 };

@@ -6,6 +6,7 @@
 #include "app/CSingleton.h"
 #include "app/CSound.h"
 #include "app/GameConfig.h"
+#include "engine/Containers.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
@@ -189,6 +190,8 @@ void ConfigData::ChangeGoldFailed(ChangeGoldType failed) {
         m_bExchangeAfterPay = false;
         m_iSilverPackIndex = kNoPack;
     }
+    engine::NotificationCenter::getInstance().postNotification(GameConfig::Server_Res_Gold_Failed,
+                                                                engine::Integer::create(failed));
 }
 
 void ConfigData::UpdateServerMoney(int gold) {

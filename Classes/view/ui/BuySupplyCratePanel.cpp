@@ -2,6 +2,7 @@
 
 #include "app/CSound.h"
 #include "app/GameConfig.h"
+#include "engine/Containers.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "model/GameModel.h"
@@ -50,6 +51,7 @@ void BuySupplyCratePanel::ShowSupplyPanel(BujiXiangType kind) {
     m_eKind = kind;
     LoadingLayer* overlay = LoadingLayer::create();
     addChild(overlay, 10);
+    m_pOverlay = overlay;
     overlay->startLoadFile(tools::formatString("%s%s", GameConfig::URL_HEAD().c_str(), GameConfig::EXCHANGE_XML_FILE_URL),
                            GameConfig::EXCHANGE_XML_ON_LOAD);
 }
@@ -96,8 +98,11 @@ void BuySupplyCratePanel::onExchangeLoad() {
             line->addChild(text);
         }
     }
-    engine::NotificationCenter::getInstance().addObserver(
-        this, [this](engine::Ref*) { onConfirmOKClick(); }, GameConfig::BUY_SUPPLY_OK);
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    centre.addObserver(this, [this](engine::Ref*) { onConfirmOKClick(); }, GameConfig::BUY_SUPPLY_OK);
+    centre.addObserver(this, [this](engine::Ref* kind) {
+        if (const auto* value = dynamic_cast<const engine::Integer*>(kind)) onGoldChangeFailed(value->getValue());
+    }, GameConfig::Server_Res_Gold_Failed);
     m_bBuilt = true;
 }
 
@@ -153,6 +158,13 @@ void BuySupplyCratePanel::onConfirmOKClick() {
     }
     m_bPending = true;
     MsgReqRes::GetInstance()->ReqChangeGold(-m_iPrice, goldKind(m_eKind), 0, m_iBujiNum);
+}
+
+void BuySupplyCratePanel::onGoldChangeFailed(int kind) {
+    if (!m_bPending || kind != goldKind(m_eKind)) return;
+    m_bPending = false;
+    m_iBujiNum = 0;
+    m_iPrice = 0;
 }
 
 int BuySupplyCratePanel::TakeConfirmedPack() {

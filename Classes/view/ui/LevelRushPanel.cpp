@@ -123,11 +123,6 @@ bool LevelRushPanel::init() {
     return true;
 }
 
-BuySupplyCratePanel* LevelRushPanel::openStore() const {
-    BuySupplyCratePanel* store = m_pStore.get();
-    return store && store->getParent() == this ? store : nullptr;
-}
-
 bool LevelRushPanel::ccTouchBegan(engine::Touch* touch) {
     if (JButton* start = m_pStartBtn.get(); start && start->hitPoint(convertTouchToNodeSpace(touch))) start->down();
     return true;
@@ -179,7 +174,7 @@ void LevelRushPanel::onEnterBtnClick() {
 }
 
 void LevelRushPanel::onSupplyBtnClick() {
-    if (openStore()) return;
+    if (m_store.keepOpen(this)) return;
     if (ConfigData::GetInstance()->getSupplyCrate() > 0) {
         if (UseSupplyCratePanel* use = UseSupplyCratePanel::create()) addChild(use, 10);
         return;
@@ -188,11 +183,7 @@ void LevelRushPanel::onSupplyBtnClick() {
         KRMessageBox::showMsgBox(MSG_TYPE_TIP, "使用补给箱需要连接网络!");
         return;
     }
-    if (BuySupplyCratePanel* store = BuySupplyCratePanel::create()) {
-        store->ShowSupplyPanel(BUJI_SUPPLY_CRATE);
-        addChild(store, 10);
-        m_pStore = store;
-    }
+    m_store.open(this, BUJI_SUPPLY_CRATE);
 }
 
 void LevelRushPanel::onUseSupply() {
@@ -207,23 +198,15 @@ void LevelRushPanel::onUseSupply() {
 }
 
 void LevelRushPanel::GoldBuyServerRes() {
-    BuySupplyCratePanel* store = openStore();
-    const int pack = store ? store->TakeConfirmedPack() : 0;
-    if (pack <= 0) return;
     ConfigData* profile = ConfigData::GetInstance();
-    profile->setSupplyCrate(profile->getSupplyCrate() + pack);
-    profile->SaveConfig();
-    // The store closes once its own purchase is credited, not on any other silver change.
-    CancelBuy();
+    if (!m_store.creditConfirmedPack(this, [profile](int pack) { profile->setSupplyCrate(profile->getSupplyCrate() + pack); }))
+        return;
     engine::NotificationCenter::getInstance().postNotification(GameConfig::SPEND_SILVER);
 }
 
 void LevelRushPanel::updateMotion() { refreshLabels(); }
 
-void LevelRushPanel::CancelBuy() {
-    if (BuySupplyCratePanel* store = openStore()) store->onCloseBtnClick();
-    m_pStore = nullptr;
-}
+void LevelRushPanel::CancelBuy() { m_store.close(this); }
 
 void LevelRushPanel::refreshLabels() {
     if (NumberSprite* points = m_pMotionLabel.get()) points->ChangeNumberString(std::to_string(m_iActionPoints));

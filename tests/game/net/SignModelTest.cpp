@@ -292,13 +292,15 @@ TEST_F(SignModelTest, MakeUpWithAnEmptyPrizeListLeavesTheTilesButStillCharges) {
     profile->SetSilver(1000);
     Json::Value reply(Json::objectValue);
     reply["prize"] = Json::Value(Json::arrayValue);
-    model->requestPatchSign(2026, 1, 8);  // remembers the day; its own reply is drained below
-    nettest::LocalServer::settle();
+    model->requestPatchSign(2026, 1, 8);
     screen->calls.clear();
-    profile->SetSilver(1000);
-    model->onRequestPatchSignCallback(reply);
+    model->onRequestPatchSignCallback(reply);  // answers the make-up on its way
+    // The server's own reply then finds no make-up waiting and charges nothing more.
+    nettest::LocalServer::settle();
     EXPECT_EQ(profile->getSilver(), 0u);
+    ASSERT_TRUE(screen->lastPrizes);
     EXPECT_EQ(screen->lastPrizes->count(), 0u);
+    ASSERT_FALSE(screen->calls.empty());
     EXPECT_EQ(screen->calls.front(), "updatePrizeViews");
 }
 

@@ -6,6 +6,7 @@
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
 #include "game/net/LocalServer.h"
+#include "net/MsgReqRes.h"
 #include "support/HeadlessApp.h"
 #include "support/TestPictures.h"
 #include "view/widget/KRMessageBox.h"
@@ -93,6 +94,7 @@ TEST_F(InviteAwardsPanelTest, EachTierGrantsItsTableOnceAndIsSavedAtOnce) {
         const auto& grant = InviteAwardsPanel::kGrants[static_cast<std::size_t>(tier - 1)];
         EXPECT_EQ(profile->getSilver() - silver, static_cast<unsigned>(grant.silver));
         EXPECT_EQ(profile->getGold() - gold, static_cast<unsigned>(grant.gold));
+        EXPECT_EQ(profile->getGold(), local.player(uid)["gold"].asUInt()) << "the server holds the tier's gold too";
         EXPECT_EQ(profile->getSupplyCrate() - crates, grant.levelRush);
         EXPECT_EQ(profile->GetSupplyNum_Endless() - boxes, grant.endless);
         EXPECT_EQ(boxTexts(), std::vector<std::string>{"领取成功！"});
@@ -104,6 +106,11 @@ TEST_F(InviteAwardsPanelTest, EachTierGrantsItsTableOnceAndIsSavedAtOnce) {
     tapTier(3);
     nettest::LocalServer::settle();
     EXPECT_EQ(sent("Invite/prize"), 5) << "a claimed tier ignores touches";
+    // The next profile upload takes none of it back.
+    const unsigned gold = profile->getGold();
+    MsgReqRes::GetInstance()->ReqGameInfo();
+    nettest::LocalServer::settle();
+    EXPECT_EQ(profile->getGold(), gold);
     shown->onCloseBtnCLick();
     const auto& trace = engine::NotificationCenter::getInstance().trace();
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "removeInvitedAwardsBtn"), 1);

@@ -5,6 +5,7 @@
 #include "app/GameConfig.h"
 #include "engine/Scene.h"
 #include "game/net/LocalServer.h"
+#include "net/MsgReqRes.h"
 #include "support/HeadlessApp.h"
 #include "support/TestPictures.h"
 #include "view/ui/sign/PrizeView.h"
@@ -40,7 +41,7 @@ protected:
         SignModel* model = SignModel::GetInstance();
         model->setPatchedDays(nullptr);
         model->setSignedDays(nullptr);
-        model->m_bTodaySigned = false;
+        model->forgetSignedDay();
         model->setNowTime(kTenth);
         KRMessageBox::clearShown();
     }
@@ -165,7 +166,7 @@ TEST_F(SignInScreenTest, SigningTodayIsSentOnceEvenOnADoubleTap) {
     ViewContainer* screen = open();
     screen->onSignBtnClick();
     screen->onSignBtnClick();
-    ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return sent("Sign/sign") == 1 && SignModel::GetInstance()->m_bTodaySigned; }));
+    ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return sent("Sign/sign") == 1 && SignModel::GetInstance()->isTodaySigned(); }));
     nettest::LocalServer::settle();
     EXPECT_EQ(sent("Sign/sign"), 1);
     EXPECT_FALSE(screen->isSignOffered());
@@ -276,8 +277,52 @@ TEST_F(SignInScreenTest, ASignInConfirmedAfterTheScreenClosedStillCounts) {
     ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return sent("Sign/sign") == 1; }));
     ViewContainer::DestroyInstance();
     nettest::LocalServer::settle();
-    EXPECT_TRUE(SignModel::GetInstance()->m_bTodaySigned);
+    EXPECT_TRUE(SignModel::GetInstance()->isTodaySigned());
     EXPECT_EQ(local.player(uid)["signs"]["2026-01"]["signed"].size(), 1u);
+}
+
+TEST_F(SignInScreenTest, TheNextDayCanBeSignedInTheSameRun) {
+    ViewContainer* screen = open();
+    screen->onSignBtnClick();
+    ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return sent("Sign/sign") == 1; }));
+    nettest::LocalServer::settle();
+    ViewContainer::DestroyInstance();
+    // Past midnight, the game still running.
+    local.setNow(kTenth + 24 * 3600);
+    screen = open();
+    ASSERT_EQ(screen->getCalendar()->getSelected()->getDay(), 11);
+    EXPECT_TRUE(screen->isSignOffered());
+    KRMessageBox::clearShown();
+    screen->onSignBtnClick();
+    ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return sent("Sign/sign") == 2; }));
+    nettest::LocalServer::settle();
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"签到成功!"});
+    EXPECT_EQ(local.player(uid)["signs"]["2026-01"]["signed"].size(), 2u);
+}
+
+TEST_F(SignInScreenTest, AMakeUpReplyChargesOnlyTheMakeUpItAnswersAndOnlyOnce) {
+    signOnServer({});
+    profile->SetSilver(5000);
+    ViewContainer* screen = open();
+    const Json::Value unasked = [] {
+        Json::Value reply;
+        reply["status"] = 1;
+        reply["prize"] = Json::Value(Json::arrayValue);
+        return reply;
+    }();
+    const auto& deliver = MsgReqRes::GetInstance()->Hooks().signPatch;
+    ASSERT_TRUE(deliver);
+    deliver(unasked);
+    EXPECT_EQ(profile->getSilver(), 5000u) << "no make-up was asked for";
+    touchDay(screen->getCalendar(), 3);
+    screen->onSignBtnClick();
+    KRMessageBox::getInstance()->onOkClick(nullptr);
+    ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return profile->getSilver() == 4000u; }));
+    nettest::LocalServer::settle();
+    deliver(unasked);  // the same reply once more
+    EXPECT_EQ(profile->getSilver(), 4000u) << "charged once";
+    ASSERT_NE(SignModel::GetInstance()->getPatchedDays(), nullptr);
+    EXPECT_EQ(SignModel::GetInstance()->getPatchedDays()->count(), 1u);
 }
 
 TEST_F(SignInScreenTest, StripTilesAreAFifthOfTheWidthLessTenAndFewerRecordsUpdateOnlyTheFirst) {

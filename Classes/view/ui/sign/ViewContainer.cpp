@@ -46,7 +46,7 @@ void installHooks() {
         };
         hooks.signToday = [](const Json::Value& reply) {
             if (ViewContainer* screen = ViewContainer::GetInstance()) screen->onRequestSignCallback(reply);
-            else SignModel::GetInstance()->m_bTodaySigned = true;
+            else SignModel::GetInstance()->markTodaySigned();
         };
         return true;
     }();
@@ -229,7 +229,7 @@ void ViewContainer::onRequestSignRecordCallback(const Json::Value& reply) {
 
 void ViewContainer::requestSign() {
     SignModel* model = SignModel::GetInstance();
-    if (model->m_bTodaySigned) {
+    if (model->isTodaySigned()) {
         setSignBtnEnable(false);
         KRMessageBox::showMsgBox(MSG_TYPE_TIP, "今日已签");
         return;
@@ -244,7 +244,7 @@ void ViewContainer::requestSign() {
 
 void ViewContainer::onRequestSignCallback(const Json::Value& reply) {
     SignModel* model = SignModel::GetInstance();
-    model->m_bTodaySigned = true;
+    model->markTodaySigned();
     PrizeView* strip = m_pPrizeView.get();
     SuperCalendar* calendar = m_pCalendar.get();
     if (!strip || !calendar) return;
