@@ -37,6 +37,18 @@ void box(const std::string& text) { KRMessageBox::showMsgBox(1, text); }
 
 bool succeeded(const Json::Value& reply) { return jsonread::Int(reply, "status") == 1; }
 
+void postFirstPayFailed(const std::string& info) {
+    engine::NotificationCenter::getInstance().postNotification("PayFirst_failed", engine::String::create(info));
+}
+
+// A claim of the first-purchase or invitation panel whose answer never came: the panel is told,
+// so it frees its button and knows which request may have been recorded.
+void tellAnswerLost(const std::string& tag) {
+    if (tag == "PayFirst" || tag == "GetServerTime_firstPay" || tag == "PayFirst_getPrize") postFirstPayFailed("");
+    else if (tag == "getAwards_ServerTime") post("GetAwards", 0);
+    else if (tag == "getAwards") post("GetAwardsRes", kLostReplyStatus);
+}
+
 // Shows "info" unless the reply succeeded; true when it did.
 bool succeededOrBox(const Json::Value& reply) {
     if (succeeded(reply)) return true;
@@ -99,6 +111,7 @@ void MsgReqRes::MsgResponse(engine::HttpClient* /*client*/, engine::HttpResponse
             m_bGoldChangeSent = false;
             ConfigData::GetInstance()->ChangeGoldFailed(m_eSentGoldType);
         }
+        tellAnswerLost(tag);
         return;
     }
     engine::Node* const target = m_pTargetNode.get();
@@ -122,6 +135,7 @@ void MsgReqRes::OnTransferFailed(const std::string& tag, const engine::HttpRespo
         return;
     }
     if (tag == "GetTimeModel_serverTime" || tag == "startGame") return;
+    tellAnswerLost(tag);
     if (tag == "ChangeGold") {
         m_bGoldChangeSent = false;
         ConfigData::GetInstance()->ChangeGoldFailed(m_eSentGoldType);
@@ -171,11 +185,13 @@ void MsgReqRes::Dispatch(const std::string& tag, const Json::Value& reply) {
          [](MsgReqRes&, const Json::Value& r) { post("GetServerTime_firstPay", jsonread::Int(r, "time")); }},
         {"PayFirst_getPrize",
          [](MsgReqRes&, const Json::Value& r) {
-             const int status = jsonread::Int(r, "status");
-             if (status == 0) engine::Log::info("%s", jsonread::Text(r, "info").c_str());
-             if (status == 1)
-                 engine::NotificationCenter::getInstance().postNotification(
-                     "PayFirst_getPrize", engine::String::create(jsonread::Text(r, "token")));
+             if (!succeeded(r)) {
+                 engine::Log::info("%s", jsonread::Text(r, "info").c_str());
+                 postFirstPayFailed(jsonread::Text(r, "info"));
+                 return;
+             }
+             engine::NotificationCenter::getInstance().postNotification(
+                 "PayFirst_getPrize", engine::String::create(jsonread::Text(r, "token")));
          }},
         {"GetTimeModel_serverTime",
          [](MsgReqRes&, const Json::Value& r) { post("GetTimeModel_serverTime", jsonread::Int(r, "time")); }},

@@ -14,6 +14,8 @@
 #include "view/widget/KRMessageBox.h"
 #include "vo/ConfigData.h"
 
+#include <utility>
+
 namespace {
 
 void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
@@ -105,6 +107,10 @@ bool FirstPayPanel::init() {
     centre.addObserver(this, [this](engine::Ref* object) {
         if (auto* token = dynamic_cast<engine::String*>(object)) onGetPrizeCallback(token->getCString());
     }, "PayFirst_getPrize");
+    centre.addObserver(this, [this](engine::Ref* object) {
+        const auto* info = dynamic_cast<engine::String*>(object);
+        onClaimFailed(info ? info->getString() : std::string());
+    }, "PayFirst_failed");
     return true;
 }
 
@@ -128,6 +134,10 @@ void FirstPayPanel::onButton(JButton* button) {
 void FirstPayPanel::onLingQuBtnClick() {
     // One claim at a time: a second tap while the server answers sends nothing.
     if (m_eState != State::Idle) return;
+    if (std::exchange(m_bPrizeAnswerLost, false)) {
+        requestGetPrize();
+        return;
+    }
     m_eState = State::WaitingStatus;
     const uint32_t uid = ConfigData::GetInstance()->getUID();
     const std::string token = StringTool::MakeMD5TokenStr(tools::formatString("%u", uid));
@@ -178,6 +188,8 @@ void FirstPayPanel::onGetPrizeCallback(const std::string& token) {
     const std::string expected =
         StringTool::MakeMD5TokenStr_Server(tools::formatString("%u%d", profile->getUID(), m_iServerTime));
     if (!StringTool::TokenEquals(expected, token) || profile->getFirstPayGot()) {
+        // The server has recorded the claim: the retry asks for the prize again.
+        m_bPrizeAnswerLost = !profile->getFirstPayGot();
         KRMessageBox::showMsgBox(MSG_TYPE_TIP, "奖励领取出错，请重试！");
         return;
     }
@@ -189,6 +201,14 @@ void FirstPayPanel::onGetPrizeCallback(const std::string& token) {
     post(GameConfig::SPEND_SILVER);
     post("removeShouChongBtn");
     if (GainSuccessPanel* done = GainSuccessPanel::create()) addChild(done, 10);
+}
+
+void FirstPayPanel::onClaimFailed(const std::string& info) {
+    if (m_eState == State::Idle) return;
+    // Only the prize request can have been recorded by the server without its answer arriving.
+    m_bPrizeAnswerLost = m_eState == State::WaitingPrize && info.empty();
+    m_eState = State::Idle;
+    if (!info.empty()) KRMessageBox::showMsgBox(MSG_TYPE_TIP, info);
 }
 
 void FirstPayPanel::onCloseBtnCLick() {

@@ -16,6 +16,8 @@
 #include "view/widget/ShowTip.h"
 #include "vo/ConfigData.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kButtonSound = 1000001;
@@ -254,20 +256,48 @@ void InviteAwardsPanel::inviteSuccess() {
 
 void InviteAwardsPanel::inviteFailed() { KRMessageBox::showMsgBox(MSG_TYPE_TIP, "邀请失败！请输入正确的好友昵称！"); }
 
+void InviteAwardsPanel::claimTier(int tier) {
+    setBusy(true);
+    if (const int time = std::exchange(m_iLostClaimTime[static_cast<std::size_t>(tier - 1)], 0)) {
+        sendClaim(tier, time, true);
+        return;
+    }
+    m_iTierForTime = tier;
+    askTime("getAwards_ServerTime");
+}
+
 void InviteAwardsPanel::sendGetAwards(int time) {
-    if (m_iPendingTier < 1) return;
+    const int tier = std::exchange(m_iTierForTime, 0);
+    if (tier < 1) return;
+    if (time == 0) {
+        if (m_sentClaims.empty()) setBusy(false);
+        return;
+    }
+    sendClaim(tier, time, false);
+}
+
+void InviteAwardsPanel::sendClaim(int tier, int time, bool again) {
     const uint32_t uid = ConfigData::GetInstance()->getUID();
-    const std::string token = StringTool::MakeMD5TokenStr(tools::formatString("%u%d%d", uid, m_iPendingTier, time));
-    send("getAwards", "Invite/prize",
-         tools::formatString("uid=%u&class=%d&time=%d&token=%s", uid, m_iPendingTier, time, token.c_str()));
+    const std::string token = StringTool::MakeMD5TokenStr(tools::formatString("%u%d%d", uid, tier, time));
+    m_sentClaims.push_back({tier, time, again});
+    send("getAwards", "Invite/prize", tools::formatString("uid=%u&class=%d&time=%d&token=%s", uid, tier, time, token.c_str()));
 }
 
 void InviteAwardsPanel::getAwardsRes(int status) {
-    // The tier is forgotten with its first answer, so no answer grants it twice.
-    const int tier = m_iPendingTier;
-    m_iPendingTier = 0;
-    setBusy(false);
-    if (tier < 1) return;
+    // Each answer is its own tier's, even one that comes after the busy time-out freed the panel.
+    if (m_sentClaims.empty()) return;
+    const SentClaim claim = m_sentClaims.front();
+    m_sentClaims.pop_front();
+    const int tier = claim.tier;
+    if (status == kLostReplyStatus) {
+        if (!claim.again) {
+            sendClaim(tier, claim.time, true);
+            return;
+        }
+        m_iLostClaimTime[static_cast<std::size_t>(tier - 1)] = claim.time;
+    }
+    if (m_sentClaims.empty() && m_iTierForTime == 0) setBusy(false);
+    if (status == kLostReplyStatus) return;
     if (status != 1) {
         KRMessageBox::showMsgBox(MSG_TYPE_TIP, "领取失败！");
         return;
@@ -350,9 +380,7 @@ void InviteAwardsPanel::ccTouchEnded(engine::Touch* touch) {
         if (!tier) continue;
         tier->up();
         if (m_bBusy || m_iInvitedCount < k || isTierClaimed(k) || !tier->hitPoint(p)) continue;
-        m_iPendingTier = k;
-        setBusy(true);
-        askTime("getAwards_ServerTime");
+        claimTier(k);
         return;
     }
 }

@@ -10,6 +10,7 @@
 #include "view/widget/NumberSprite.h"
 
 #include <array>
+#include <deque>
 
 class InviteAwardsPanel : public engine::Layer, public engine::EditBoxDelegate {
 public:
@@ -45,6 +46,7 @@ public:
     void initInvitedSomeOne(int flag);
     void sendInviteRequest(int time);
     void sendInviteRes(int status);
+    // The claim's time reply (0: the time request failed) and its answer (kLostReplyStatus: lost).
     void sendGetAwards(int time);
     void getAwardsRes(int status);
     void inviteSuccess();
@@ -67,6 +69,8 @@ public:
 
 private:
     void askTime(const char* tag);
+    void claimTier(int tier);
+    void sendClaim(int tier, int time, bool again);
     void setBusy(bool busy);
     void send(const char* tag, const char* path, const std::string& body);
     void saveFlags();
@@ -85,6 +89,16 @@ private:
     int m_iDesignCenterX = 683;
     int m_iDesignCenterY = 384;
     engine::WeakRef<NumberSprite> m_pCountNumber;
-    int m_iPendingTier = 0;
+    // The tier waiting for its server time; the claims sent, in the order their answers come back;
+    // and the signing time of each tier whose answer was lost twice. A lost answer is asked for again
+    // at once, and then on the next tap, with the same signed request: the server answers it as it
+    // answered the first.
+    struct SentClaim {
+        int tier, time;
+        bool again;
+    };
+    int m_iTierForTime = 0;
+    std::deque<SentClaim> m_sentClaims;
+    std::array<int, kTiers> m_iLostClaimTime{};
     bool m_bBusy = false;
 };

@@ -302,6 +302,8 @@ TEST_F(NetFixture, RevivesAreReportedByThePriceStepOfTheirCount) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.paid);
         recorder->clear();
+        // Each revive is signed with a second of its own: the same signed request again would be a repeat.
+        local->setNow(LocalServer::kStartTime + c.paid + 1);
         GameModel::GetInstance()->setReviveCountOfCrtLevel(c.paid);
         MsgReqRes::GetInstance()->ReqChangeGold(-1, REVIVE_GOLD, 0, 0);
         settle();

@@ -148,6 +148,47 @@ TEST_F(InviteAwardsPanelTest, AClaimWhoseReplyNeverComesFreesThePanelAfterTheTim
     EXPECT_FALSE(shown->isBusy());
 }
 
+TEST_F(InviteAwardsPanelTest, ALateTierAnswerGrantsItsOwnTierAndTheNextTierIsStillClaimed) {
+    friendsOnServer(5);
+    InviteAwardsPanel* shown = open();
+    local.server().injectFault({korvath::server::Fault::Delay, "Invite", "prize", 1, std::chrono::milliseconds(1500)});
+    tapTier(3);
+    ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return sent("Invite/prize") == 1; }));
+    app.advance(InviteAwardsPanel::kReplyTimeoutSeconds + 0.1);  // tier 3's answer is still on its way
+    tapTier(4);
+    ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return shown->isTierClaimed(3) && shown->isTierClaimed(4); }))
+        << "claimed: 3=" << shown->isTierClaimed(3) << " 4=" << shown->isTierClaimed(4);
+    nettest::LocalServer::settle();
+    const auto& third = InviteAwardsPanel::kGrants[2];
+    const auto& fourth = InviteAwardsPanel::kGrants[3];
+    EXPECT_EQ(profile->getSilver(), static_cast<unsigned>(third.silver + fourth.silver));
+    EXPECT_EQ(profile->getGold(), local.player(uid)["gold"].asUInt());
+    EXPECT_EQ(local.player(uid)["inviteClaimed"].size(), 2u);
+}
+
+TEST_F(InviteAwardsPanelTest, ATierWhoseAnswerWasLostIsAskedForAgainWithTheSameRequest) {
+    // Lost once, the answer is asked for again at once; lost twice, on the next tap.
+    friendsOnServer(2);
+    InviteAwardsPanel* shown = open();
+    for (const int tier : {1, 2}) {
+        SCOPED_TRACE(tier);
+        local.server().injectFault({korvath::server::Fault::Drop, "Invite", "prize", tier});
+        tapTier(tier);
+        nettest::LocalServer::settle();
+        app.step();
+        ASSERT_EQ(local.player(uid)["inviteClaimed"].size(), static_cast<unsigned>(tier)) << "the server recorded it";
+        EXPECT_EQ(shown->isTierClaimed(tier), tier == 1);
+        while (KRMessageBox::isOpen()) KRMessageBox::CloseMessageBox();
+        if (tier == 2) tapTier(tier);
+        ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return shown->isTierClaimed(tier); }));
+        EXPECT_EQ(profile->getGold(), local.player(uid)["gold"].asUInt());
+        EXPECT_EQ(sent("Invite/prize"), tier == 1 ? 2 : 5);
+    }
+    EXPECT_EQ(profile->getSilver(),
+              static_cast<unsigned>(InviteAwardsPanel::kGrants[0].silver + InviteAwardsPanel::kGrants[1].silver));
+    EXPECT_FALSE(shown->isBusy());
+}
+
 TEST_F(InviteAwardsPanelTest, AMessageBoxTakesTheEditBoxAwayAndBringsBackAnEmptyOne) {
     InviteAwardsPanel* shown = open();
     shown->getEditBox()->setText("abc");

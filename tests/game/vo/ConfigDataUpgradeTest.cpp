@@ -223,7 +223,8 @@ TEST_F(ConfigDataUpgrade, ShortfallWithoutGoldOffersAGoldPackThenConvertsAfterPa
     ASSERT_EQ(KRMessageBox::shown().size(), 1u);
     EXPECT_EQ(KRMessageBox::shown()[0].text, "兑换成功！");
 
-    // A later payment buys no second pack.
+    // A later payment (signed a second later) buys no second pack.
+    local.setNow(nettest::LocalServer::kStartTime + 1);
     HostEntry::paySuccess(60);
     nettest::LocalServer::settle();
     EXPECT_EQ(profile->getGold(), 114u);
@@ -351,7 +352,8 @@ TEST_F(ConfigDataUpgrade, AFailedPaymentDropsTheExchangeThatWasToFollowIt) {
     EXPECT_FALSE(profile->getExchangeAfterPay());
     EXPECT_EQ(profile->getSilverPackIndex(), ConfigData::kNoPack);
 
-    // A later, unrelated payment is credited and buys no exchange.
+    // A later, unrelated payment (signed a second later) is credited and buys no exchange.
+    local.setNow(nettest::LocalServer::kStartTime + 1);
     HostEntry::paySuccess(60);
     nettest::LocalServer::settle();
     EXPECT_EQ(profile->getGold(), 120u);
