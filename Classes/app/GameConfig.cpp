@@ -63,7 +63,6 @@ const char* const GameConfig::SPEND_SILVER = "spendSilver";
 const char* const GameConfig::USE_SUPPLY_CRATE = "useSupplyCrate";
 const char* const GameConfig::TIME_LINE_FINISH = "timeLineFIinish";
 const char* const GameConfig::Server_Res_Gold_Use = "ServerResGoldUse";
-const char* const GameConfig::Server_Res_Gold_Failed = "ServerResGoldFailed";
 const char* const GameConfig::BUY_SKILL_SLOT_SUCCESS = "buySkillSlotSuccess";
 const char* const GameConfig::EXCHANGE_XML_ON_LOAD = "exchangeXmlOnLoad";
 const char* const GameConfig::Exchange_XML_LOAD_ERROR = "exchangeXmlLoadError";

@@ -101,8 +101,6 @@ public:
     static const char* const USE_SUPPLY_CRATE;
     static const char* const TIME_LINE_FINISH;
     static const char* const Server_Res_Gold_Use;
-    // A gold change the server did not confirm (object: the change's kind, an integer).
-    static const char* const Server_Res_Gold_Failed;
     static const char* const BUY_SKILL_SLOT_SUCCESS;
     static const char* const EXCHANGE_XML_ON_LOAD;
     static const char* const Exchange_XML_LOAD_ERROR;

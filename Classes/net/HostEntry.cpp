@@ -6,6 +6,7 @@
 #include "model/GameModel.h"
 #include "net/DeviceInfoDelegate.h"
 #include "net/MsgReqRes.h"
+#include "net/PendingPayments.h"
 #include "net/Platform.h"
 #include "net/StorePayModel.h"
 #include "platform/TDCCVirtualCurrency.h"
@@ -66,7 +67,8 @@ void paySuccess(int gold) {
     if (std::strcmp(GameConfig::CURRENT_PAYMENT, GameConfig::PAYMENT_TENPAY) == 0) {
         MsgReqRes::GetInstance()->ReqGameInfo();
     } else {
-        MsgReqRes::GetInstance()->ReqChangeGold(gold, PAY_GOLD, 0, 1);
+        // Kept until the server confirms it: the player has paid.
+        PendingPayments::add(gold);
     }
 }
 

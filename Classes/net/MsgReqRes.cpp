@@ -5,14 +5,19 @@
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "net/DeviceInfoDelegate.h"
+#include "net/PendingPayments.h"
+#include "net/ServerRequest.h"
 #include "net/StringTool.h"
 #include "tools/FormatString.h"
+#include "view/widget/KRMessageBox.h"
 #include "vo/ConfigData.h"
 
 #include <cstring>
 #include <vector>
 
 namespace {
+
+constexpr const char* kNoResponse = "服务器还没有响应,请连接网络并稍后再试";
 
 // Splits at every delimiter; runs of it count as one and empty pieces are dropped.
 std::vector<std::string> tokens(const std::string& text, char delimiter) {
@@ -51,6 +56,39 @@ std::string upgradeList(const std::vector<SBaseInfo>& entries) {
     return list;
 }
 
+// The profile upload, signed with the server's time.
+std::string gameInfoBody(int serverTime) {
+    ConfigData* profile = ConfigData::GetInstance();
+    const uint32_t uid = profile->getUID();
+    const std::string mac = DeviceInfoDelegate::GetMacAddress();
+    const std::string hero = upgradeList(profile->GetCurHeroInfoVec());
+    const std::string barrack = upgradeList(profile->GetCurBarrackInfoVec());
+    const std::string skill = upgradeList(profile->GetCurSkillInfoVec());
+    const std::string fortification = upgradeList(profile->GetCurFortifacationInfoVec());
+    const int honor = static_cast<int>(profile->getHonor());
+    const int warOpen = profile->GetCurChapterOpen();
+    const int levelRush = profile->getLevelRushID();
+    const int endless = profile->getEndlessScore();
+    const std::string token = StringTool::MakeMD5TokenStr(
+        tools::formatText("%u%s%s%s%s%d%d%d%d%d", uid, hero.c_str(), barrack.c_str(), skill.c_str(),
+                            fortification.c_str(), honor, warOpen, levelRush, endless, serverTime));
+    return tools::formatText(
+        "uid=%u&mac=%s&hero=%s&barrack=%s&skill=%s&fortification=%s&honor=%d&waropen=%d&levelrush=%d&endlessScore=%d&"
+        "time=%d&token=%s",
+        uid, StringTool::UrlEncode(mac).c_str(), hero.c_str(), barrack.c_str(), skill.c_str(), fortification.c_str(),
+        honor, warOpen, levelRush, endless, serverTime, token.c_str());
+}
+
+// The endless ranking's first ten, signed with the server's time.
+std::string rankBody(int serverTime) {
+    const uint32_t uid = ConfigData::GetInstance()->getUID();
+    const auto best = static_cast<uint32_t>(ConfigData::GetInstance()->getEndlessBestScore());
+    const std::string token =
+        StringTool::MakeMD5TokenStr(tools::formatText("%uendlessScore%u110%d", uid, best, serverTime));
+    return tools::formatText("uid=%u&rank=endlessScore&value=%u&start=1&end=10&time=%d&token=%s", uid, best,
+                             serverTime, token.c_str());
+}
+
 }  // namespace
 
 MsgReqRes* MsgReqRes::GetInstance() {
@@ -79,6 +117,14 @@ void MsgReqRes::RedefineURL(std::string& url) {
 }
 
 void MsgReqRes::MsgRequest(const char* tag, const char* url, const char* body, engine::Node* target) {
+    m_pTargetNode.reset(target);
+    Send(tag, url, body, 0, [](engine::HttpClient* client, engine::HttpResponse* response) {
+        MsgReqRes::GetInstance()->MsgResponse(client, response);
+    });
+}
+
+engine::HttpRequest* MsgReqRes::Send(const std::string& tag, const std::string& url, const std::string& body,
+                                     double transferTimeout, engine::HttpRequest::Callback callback) {
     std::string address = url;
     RedefineURL(address);
     engine::Log::info("send to server url:'%s',data:'%s'", address.c_str(), redacted(body).c_str());
@@ -86,13 +132,13 @@ void MsgReqRes::MsgRequest(const char* tag, const char* url, const char* body, e
     request->setMethod(engine::HttpMethod::Post);
     request->setTag(tag);
     request->setUrl(address);
-    request->setBody(std::string_view(body, std::strlen(body)));
-    if (m_fTransferTimeout > 0) request->setTransferTimeout(m_fTransferTimeout);
-    request->setResponseCallback(nullptr, [](engine::HttpClient* client, engine::HttpResponse* response) {
-        MsgReqRes::GetInstance()->MsgResponse(client, response);
-    });
-    m_pTargetNode.reset(target);
+    request->setBody(body);
+    double limit = transferTimeout;
+    if (m_fTransferTimeout > 0 && (limit <= 0 || m_fTransferTimeout < limit)) limit = m_fTransferTimeout;
+    if (limit > 0) request->setTransferTimeout(limit);
+    request->setResponseCallback(nullptr, std::move(callback));
     engine::HttpClient::getInstance().send(request);
+    return request;
 }
 
 void MsgReqRes::SendReqTime(ReqTimeType type) {
@@ -100,102 +146,34 @@ void MsgReqRes::SendReqTime(ReqTimeType type) {
     MsgRequest("GetTime", (m_strUrlHead + "Base/getTimeStamp/").c_str(), "", nullptr);
 }
 
-void MsgReqRes::ReqChangeGold(int change, ChangeGoldType goldType, int value, int amount) {
-    // A change still waiting for the time is replaced by this one: one of another kind is given up.
-    if (m_bPendingGold && m_eGoldType != goldType) ConfigData::GetInstance()->ChangeGoldFailed(m_eGoldType);
-    engine::NotificationCenter::getInstance().addObserver(this, [this](engine::Ref*) { SendChangeGold(); },
-                                                          "SendChangeGold");
-    m_iChangeGold = change;
-    m_eGoldType = goldType;
-    m_iValue = value;
-    m_iAmount = amount;
-    m_bPendingGold = true;
-    SendReqTime(REQ_TIME_NORMAL);
+void MsgReqRes::ReqGameInfo() {
+    // Sent first, so the upload's answer already holds their gold.
+    PendingPayments::sendAll();
+    UploadGameInfo();
 }
 
-void MsgReqRes::ReqGameInfo() {
-    engine::NotificationCenter::getInstance().addObserver(this, [this](engine::Ref*) { SendGameInfo(); },
-                                                          "SendGameInfo");
-    SendReqTime(REQ_TIME_NORMAL);
+void MsgReqRes::UploadGameInfo() {
+    ServerRequestSpec spec;
+    spec.tag = "startGame";
+    spec.path = "User/startGame/";
+    spec.needsServerTime = true;
+    spec.body = gameInfoBody;
+    // The upload may fail without a word: the next town entry sends it again.
+    spec.onReply = [](const Json::Value& reply) { GetInstance()->OnStartGameReply(reply); };
+    ServerRequest::send(std::move(spec));
 }
 
 void MsgReqRes::ReqRank(engine::Node* /*node*/) {
-    engine::NotificationCenter::getInstance().addObserver(this, [this](engine::Ref*) { SendRankReq(); },
-                                                          "SendRankReq");
-    m_bPendingRank = true;
-    SendReqTime(REQ_TIME_NORMAL);
-}
-
-std::string MsgReqRes::GoldChangePurpose(ChangeGoldType goldType, int value, int amount) {
-    switch (goldType) {
-    case BUY_SILVER: return tools::formatText("buy#silver#%d", amount);
-    case PAY_GOLD: return tools::formatText("pay#%d", value);
-    case WAR_AWARD: return "war_award";
-    case BUY_CHARGING_BOX: return tools::formatText("buy#endless_chongdian#%d", amount);
-    case BUY_SUPPLY_CRATE: return tools::formatText("buy#rush_buji#%d", amount);
-    case BUY_THIRD_SKILL_SLOT: return tools::formatText("buy#skill3_slot#%d", amount);
-    case REVIVE_GOLD: return "buy#useGolgToRevive#";
-    case DIAL_PRIZE_GOLD: return "dial_prize";
-    }
-    return {};
-}
-
-void MsgReqRes::SendChangeGold() {
-    engine::NotificationCenter::getInstance().removeObserver(this, "SendChangeGold");
-    m_bPendingGold = false;
-    m_pTargetNode.reset();
-    // The server gives "type" no meaning of its own: it is always 1.
-    constexpr int kType = 1;
-    const uint32_t uid = ConfigData::GetInstance()->getUID();
-    const std::string mac = DeviceInfoDelegate::GetMacAddress();
-    const std::string ps = GoldChangePurpose(m_eGoldType, m_iValue, m_iAmount);
-    const std::string token = StringTool::MakeMD5TokenStr(
-        tools::formatText("%u%d%d%s%s%d", uid, kType, m_iChangeGold, mac.c_str(), ps.c_str(), m_iServerTime));
-    const std::string body =
-        tools::formatText("uid=%u&type=%d&change=%d&mac=%s&ps=%s&time=%d&token=%s", uid, kType, m_iChangeGold,
-                            StringTool::UrlEncode(mac).c_str(), ps.c_str(), m_iServerTime, token.c_str());
-    m_eSentGoldType = m_eGoldType;
-    m_iSentAmount = m_iAmount;
-    m_iSignedTime = m_iServerTime;
-    m_strSignedMac = mac;
-    m_bGoldChangeSent = true;
-    MsgRequest("ChangeGold", (m_strUrlHead + "Money/index/").c_str(), body.c_str(), nullptr);
-}
-
-void MsgReqRes::SendGameInfo() {
-    engine::NotificationCenter::getInstance().removeObserver(this, "SendGameInfo");
-    ConfigData* profile = ConfigData::GetInstance();
-    const uint32_t uid = profile->getUID();
-    const std::string mac = DeviceInfoDelegate::GetMacAddress();
-    const std::string hero = upgradeList(profile->GetCurHeroInfoVec());
-    const std::string barrack = upgradeList(profile->GetCurBarrackInfoVec());
-    const std::string skill = upgradeList(profile->GetCurSkillInfoVec());
-    const std::string fortification = upgradeList(profile->GetCurFortifacationInfoVec());
-    const int honor = static_cast<int>(profile->getHonor());
-    const int warOpen = profile->GetCurChapterOpen();
-    const int levelRush = profile->getLevelRushID();
-    const int endless = profile->getEndlessScore();
-    const std::string token = StringTool::MakeMD5TokenStr(
-        tools::formatText("%u%s%s%s%s%d%d%d%d%d", uid, hero.c_str(), barrack.c_str(), skill.c_str(),
-                            fortification.c_str(), honor, warOpen, levelRush, endless, m_iServerTime));
-    const std::string body = tools::formatText(
-        "uid=%u&mac=%s&hero=%s&barrack=%s&skill=%s&fortification=%s&honor=%d&waropen=%d&levelrush=%d&endlessScore=%d&"
-        "time=%d&token=%s",
-        uid, StringTool::UrlEncode(mac).c_str(), hero.c_str(), barrack.c_str(), skill.c_str(), fortification.c_str(),
-        honor, warOpen, levelRush, endless, m_iServerTime, token.c_str());
-    MsgRequest("startGame", (m_strUrlHead + "User/startGame/").c_str(), body.c_str(), nullptr);
-}
-
-void MsgReqRes::SendRankReq() {
-    engine::NotificationCenter::getInstance().removeObserver(this, "SendRankReq");
-    m_bPendingRank = false;
-    const uint32_t uid = ConfigData::GetInstance()->getUID();
-    const auto best = static_cast<uint32_t>(ConfigData::GetInstance()->getEndlessBestScore());
-    const std::string token =
-        StringTool::MakeMD5TokenStr(tools::formatText("%uendlessScore%u110%d", uid, best, m_iServerTime));
-    const std::string body = tools::formatText(
-        "uid=%u&rank=endlessScore&value=%u&start=1&end=10&time=%d&token=%s", uid, best, m_iServerTime, token.c_str());
-    MsgRequest("GetRank", (m_strUrlHead + "Rank/GetRank/").c_str(), body.c_str(), nullptr);
+    ServerRequestSpec spec;
+    spec.tag = "GetRank";
+    spec.path = "Rank/GetRank/";
+    spec.needsServerTime = true;
+    spec.body = rankBody;
+    spec.onReply = [](const Json::Value& reply) { GetInstance()->OnRankReply(reply); };
+    spec.onFailure = [](const ServerRequestFailure& failure) {
+        if (failure.cause == ServerRequestFailure::Cause::Transfer) KRMessageBox::showMsgBox(1, kNoResponse);
+    };
+    ServerRequest::send(std::move(spec));
 }
 
 void MsgReqRes::SendHonor() {

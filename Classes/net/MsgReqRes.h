@@ -1,11 +1,12 @@
-// The one gateway between the game and the game server. Every request leaves through
-// MsgRequest (an HTTP POST through the engine's client) and every reply comes back to the one
+// The one gateway between the game and the game server. Every request leaves through Send (an
+// HTTP POST through the engine's client); those sent with MsgRequest come back to the one
 // dispatcher MsgResponse, routed by the request's tag. The gold change, the profile upload and
-// the endless ranking are signed with a fresh server time: each registers for its notification
-// and asks for the time, and one "GetTime" reply fires every one then pending.
+// the endless ranking are signed with a fresh server time: each is a ServerRequest of its own,
+// which asks for the time, signs and sends, and takes only its own reply.
 #pragma once
 
 #include "engine/HttpClient.h"
+#include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
@@ -14,6 +15,7 @@
 #include <json/value.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // Why the gold changes (the "ps" of the request, and what its confirmed reply does).
@@ -31,6 +33,19 @@ enum ChangeGoldType {
 // Purpose of the shared server-time request.
 enum ReqTimeType { REQ_TIME_NORMAL = 1, REQ_TIME_SHARE = 2 };
 
+// What the asker of one gold change hears of its end, beside the change's own effects (the
+// profile, the notifications). Called only while the owner lives (null: always).
+struct GoldChangeWatch {
+    engine::Ref* owner = nullptr;
+    std::function<void()> onConfirmed;
+    // Refused, lost or never sent: whatever the asker holds pending for it is released.
+    std::function<void()> onFailed;
+    // Besides onFailed, when the server answered with a refusal (so it applied nothing).
+    std::function<void()> onRefused;
+    // The server time the change is signed with, as soon as it is signed (before it leaves).
+    std::function<void(int signedTime)> onSigned;
+};
+
 class MsgReqRes : public engine::Ref {
 public:
     static MsgReqRes* GetInstance();
@@ -38,16 +53,25 @@ public:
     // POSTs `body` (form text, sent as given) to the rewritten `url`; `target` is the node the
     // reply is handed to, held weakly: a node that is gone gets nothing.
     void MsgRequest(const char* tag, const char* url, const char* body, engine::Node* target);
+    // POSTs `body` to the rewritten `url` with a callback of its own (no dispatcher, no target);
+    // the request is held by the client until its reply is delivered or it is cancelled.
+    engine::HttpRequest* Send(const std::string& tag, const std::string& url, const std::string& body,
+                              double transferTimeout, engine::HttpRequest::Callback callback);
+    // A reply's JSON; false when the transfer failed or the text is not JSON.
+    static bool ReadReply(const engine::HttpResponse& response, Json::Value& reply);
     // "base?Mod/act/" -> "base?m=Mod&a=act"; a URL without "?" or path is left as it is.
     static void RedefineURL(std::string& url);
 
     void SendReqTime(ReqTimeType type);
-    void ReqChangeGold(int change, ChangeGoldType goldType, int value, int amount);
+    // Every change is a request of its own: several may be in flight, none replaces another.
+    void ReqChangeGold(int change, ChangeGoldType goldType, int value, int amount, GoldChangeWatch watch = {});
+    // A payment's gold (PAY_GOLD): signed with `signedTime` when it was signed before (the very
+    // same request again), else with a fresh server time.
+    void ReqPaymentGold(int gold, int signedTime, GoldChangeWatch watch);
+    // Sends the payments still waiting for the server, then uploads the profile and takes the
+    // server's gold.
     void ReqGameInfo();
     void ReqRank(engine::Node* node);
-    void SendChangeGold();
-    void SendGameInfo();
-    void SendRankReq();
     void SendHonor();
 
     const std::string& GetKey() const { return m_pszKey; }
@@ -62,7 +86,7 @@ public:
     // Where replies for the screens and models of other subsystems go.
     ReplyHooks& Hooks() { return m_hooks; }
 
-    // The pending gold change and the last server time.
+    // The gold change asked for last and the last server time.
     int GetChangeGold() const { return m_iChangeGold; }
     ChangeGoldType GetGoldType() const { return m_eGoldType; }
     int GetAmount() const { return m_iAmount; }
@@ -70,8 +94,10 @@ public:
     ReqTimeType GetTimeType() const { return m_eTimeType; }
     engine::Node* GetTargetNode() const { return m_pTargetNode.get(); }
 
-    // Seconds a whole transfer may take; 0 keeps the engine client's default.
+    // Seconds a whole transfer may take; 0 keeps the engine client's default. A request's own
+    // shorter limit still holds.
     void SetTransferTimeout(double seconds) { m_fTransferTimeout = seconds; }
+    void NoteServerTime(int time) { m_iServerTime = time; }
 
     // The "ps" of a gold change of the kind.
     static std::string GoldChangePurpose(ChangeGoldType goldType, int value, int amount);
@@ -79,9 +105,18 @@ public:
 private:
     MsgReqRes();
 
+    struct SignedGoldChange;
+
     void OnTransferFailed(const std::string& tag, const engine::HttpResponse& response);
-    void OnChangeGoldReply(const Json::Value& reply);
-    void ApplyConfirmedGold(uint32_t money);
+    void UploadGameInfo();
+    // signedTime 0: signed with a fresh server time.
+    void AskGoldChange(int change, ChangeGoldType goldType, int value, int amount, GoldChangeWatch watch,
+                       int signedTime);
+    static std::string GoldChangeBody(SignedGoldChange& change, int serverTime);
+    static bool GoldProofHolds(const Json::Value& reply, const SignedGoldChange& change);
+    void OnChangeGoldReply(const Json::Value& reply, const SignedGoldChange& change);
+    void OnChangeGoldLost(const SignedGoldChange& change, bool requestSent);
+    void ApplyConfirmedGold(uint32_t money, const SignedGoldChange& change);
     void OnRankReply(const Json::Value& reply);
     void OnStartGameReply(const Json::Value& reply);
     void OnTimeReply(const Json::Value& reply);
@@ -97,17 +132,6 @@ private:
     ChangeGoldType m_eGoldType = BUY_SILVER;
     ReqTimeType m_eTimeType = REQ_TIME_NORMAL;
     std::string m_strUrlHead;
-
-    // What the last "ChangeGold" request signed: its reply must carry the same time and device id,
-    // and is applied (or given up) as a change of the kind and amount that was sent.
-    ChangeGoldType m_eSentGoldType = BUY_SILVER;
-    int m_iSentAmount = 0;
-    int m_iSignedTime = 0;
-    std::string m_strSignedMac;
-    bool m_bGoldChangeSent = false;
-    // A gold change or ranking waits for the time reply (a failed time request gives them up).
-    bool m_bPendingGold = false;
-    bool m_bPendingRank = false;
     double m_fTransferTimeout = 0;
     ReplyHooks m_hooks;
 };

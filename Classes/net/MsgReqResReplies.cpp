@@ -5,23 +5,15 @@
 #include "engine/Containers.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
-#include "model/GameModel.h"
-#include "net/DeviceInfoDelegate.h"
 #include "net/GameTimeModel.h"
 #include "net/JsonRead.h"
 #include "net/StorePayModel.h"
-#include "net/StringTool.h"
-#include "net/TalkingDataModel.h"
-#include "platform/TDCCItem.h"
-#include "platform/TDCCVirtualCurrency.h"
 #include "tools/FormatString.h"
 #include "view/widget/KRMessageBox.h"
 #include "vo/ConfigData.h"
-#include "vo/ExchangeVO.h"
 
 #include <json/reader.h>
 
-#include <array>
 #include <cstdlib>
 #include <memory>
 
@@ -36,18 +28,6 @@ void post(const char* name, int value) {
 void box(const std::string& text) { KRMessageBox::showMsgBox(1, text); }
 
 bool succeeded(const Json::Value& reply) { return jsonread::Int(reply, "status") == 1; }
-
-void postFirstPayFailed(const std::string& info) {
-    engine::NotificationCenter::getInstance().postNotification("PayFirst_failed", engine::String::create(info));
-}
-
-// A claim of the first-purchase or invitation panel whose answer never came: the panel is told,
-// so it frees its button and knows which request may have been recorded.
-void tellAnswerLost(const std::string& tag) {
-    if (tag == "PayFirst" || tag == "GetServerTime_firstPay" || tag == "PayFirst_getPrize") postFirstPayFailed("");
-    else if (tag == "getAwards_ServerTime") post("GetAwards", 0);
-    else if (tag == "getAwards") post("GetAwardsRes", kLostReplyStatus);
-}
 
 // Shows "info" unless the reply succeeded; true when it did.
 bool succeededOrBox(const Json::Value& reply) {
@@ -69,13 +49,6 @@ void call(const Hook& hook, Args&&... args) {
     if (hook) hook(std::forward<Args>(args)...);
 }
 
-// The revive's analytics label and price by the revives paid in this battle.
-struct ReviveStep {
-    int upTo;
-    int from, to, price;
-};
-constexpr std::array<ReviveStep, 4> kReviveSteps = {{{1, 0, 2, 10}, {4, 2, 5, 30}, {7, 5, 8, 50}, {INT32_MAX, 8, 999, 100}}};
-
 }  // namespace
 
 void MsgReqRes::MsgResponse(engine::HttpClient* /*client*/, engine::HttpResponse* response) {
@@ -90,11 +63,20 @@ void MsgReqRes::MsgResponse(engine::HttpClient* /*client*/, engine::HttpResponse
         OnTransferFailed(tag, *response);
         return;
     }
+    Json::Value reply;
+    if (!ReadReply(*response, reply)) return;
+    engine::Node* const target = m_pTargetNode.get();
+    Dispatch(tag, reply);
+    // A request sent from inside the handler keeps the target it named.
+    if (m_pTargetNode.get() == target) m_pTargetNode.reset();
+}
+
+bool MsgReqRes::ReadReply(const engine::HttpResponse& response, Json::Value& reply) {
+    if (!response.succeed()) return false;
     // The text ends at the first zero byte.
-    const std::string_view bytes = response->bodyText();
+    const std::string_view bytes = response.bodyText();
     const std::string text(bytes.substr(0, bytes.find('\0')));
     engine::Log::info("reply of %zu bytes", text.size());
-    Json::Value reply;
     Json::CharReaderBuilder builder;
     std::string errors;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
@@ -104,42 +86,14 @@ void MsgReqRes::MsgResponse(engine::HttpClient* /*client*/, engine::HttpResponse
     } catch (const Json::Exception&) {
         // Nested past the reader's depth limit: as unreadable as any other garbage.
     }
-    if (!parsed) {
-        engine::Log::info("登录返回json解析出错");
-        // An unreadable answer to a gold change confirms nothing: the change is given up.
-        if (tag == "ChangeGold" && m_bGoldChangeSent) {
-            m_bGoldChangeSent = false;
-            ConfigData::GetInstance()->ChangeGoldFailed(m_eSentGoldType);
-        }
-        tellAnswerLost(tag);
-        return;
-    }
-    engine::Node* const target = m_pTargetNode.get();
-    Dispatch(tag, reply);
-    // A request sent from inside the handler keeps the target it named.
-    if (m_pTargetNode.get() == target) m_pTargetNode.reset();
+    if (!parsed) engine::Log::info("登录返回json解析出错");
+    return parsed;
 }
 
 void MsgReqRes::OnTransferFailed(const std::string& tag, const engine::HttpResponse& response) {
-    if (tag == "GetTime") {
-        // A purchase, revive or ranking waiting for this time would wait for ever: give them up.
-        if (!m_bPendingGold && !m_bPendingRank) return;
-        engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-        if (m_bPendingGold) {
-            centre.removeObserver(this, "SendChangeGold");
-            ConfigData::GetInstance()->ChangeGoldFailed(m_eGoldType);
-        }
-        if (m_bPendingRank) centre.removeObserver(this, "SendRankReq");
-        m_bPendingGold = m_bPendingRank = false;
-        box(kNoResponse);
-        return;
-    }
+    // A time asked for alone (the share's) fails without a word.
+    if (tag == "GetTime") return;
     if (tag == "GetTimeModel_serverTime" || tag == "startGame") return;
-    tellAnswerLost(tag);
-    if (tag == "ChangeGold") {
-        m_bGoldChangeSent = false;
-        ConfigData::GetInstance()->ChangeGoldFailed(m_eSentGoldType);
-    }
     box(kNoResponse);
     engine::Log::info("response failed");
     engine::Log::info("error buffer: %s", response.errorText().c_str());
@@ -178,20 +132,17 @@ void MsgReqRes::Dispatch(const std::string& tag, const Json::Value& reply) {
         {"SendHonor", [](MsgReqRes&, const Json::Value& r) { engine::Log::info("%s", jsonread::Text(r, "info").c_str()); }},
         {"GetRank", [](MsgReqRes& self, const Json::Value& r) { self.OnRankReply(r); }},
         {"GetTime", [](MsgReqRes& self, const Json::Value& r) { self.OnTimeReply(r); }},
-        {"ChangeGold", [](MsgReqRes& self, const Json::Value& r) { self.OnChangeGoldReply(r); }},
         {"startGame", [](MsgReqRes& self, const Json::Value& r) { self.OnStartGameReply(r); }},
         {"PayFirst", [](MsgReqRes&, const Json::Value& r) { post("PayFirst", jsonread::Int(r, "status")); }},
         {"GetServerTime_firstPay",
          [](MsgReqRes&, const Json::Value& r) { post("GetServerTime_firstPay", jsonread::Int(r, "time")); }},
         {"PayFirst_getPrize",
          [](MsgReqRes&, const Json::Value& r) {
-             if (!succeeded(r)) {
-                 engine::Log::info("%s", jsonread::Text(r, "info").c_str());
-                 postFirstPayFailed(jsonread::Text(r, "info"));
-                 return;
-             }
-             engine::NotificationCenter::getInstance().postNotification(
-                 "PayFirst_getPrize", engine::String::create(jsonread::Text(r, "token")));
+             const int status = jsonread::Int(r, "status");
+             if (status == 0) engine::Log::info("%s", jsonread::Text(r, "info").c_str());
+             if (status == 1)
+                 engine::NotificationCenter::getInstance().postNotification(
+                     "PayFirst_getPrize", engine::String::create(jsonread::Text(r, "token")));
          }},
         {"GetTimeModel_serverTime",
          [](MsgReqRes&, const Json::Value& r) { post("GetTimeModel_serverTime", jsonread::Int(r, "time")); }},
@@ -288,10 +239,6 @@ void MsgReqRes::Dispatch(const std::string& tag, const Json::Value& reply) {
 
 void MsgReqRes::OnTimeReply(const Json::Value& reply) {
     m_iServerTime = jsonread::Int(reply, "time");
-    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.postNotification("SendRankReq");
-    centre.postNotification("SendChangeGold");
-    centre.postNotification("SendGameInfo");
     if (m_eTimeType == REQ_TIME_SHARE) {
         call(m_hooks.shareWeiBoTime, m_iServerTime);
         m_eTimeType = REQ_TIME_NORMAL;
@@ -330,106 +277,5 @@ void MsgReqRes::OnStartGameReply(const Json::Value& reply) {
     } else if (GameConfig::CURRENT_APP_CHANLE == GameConfig::APP_CHANLE_TENCENT ||
                GameConfig::CURRENT_APP_CHANLE == GameConfig::APP_CHANLE_Baidu) {
         engine::NotificationCenter::getInstance().postNotification("RepeatUpdateServerGold");
-    }
-}
-
-void MsgReqRes::OnChangeGoldReply(const Json::Value& reply) {
-    ConfigData* profile = ConfigData::GetInstance();
-    if (!succeeded(reply)) {
-        if (!jsonread::HasText(reply, "info")) {
-            box("未知错误!");
-        } else {
-            engine::Log::info("%s", jsonread::Text(reply, "info").c_str());
-            box(jsonread::Text(reply, "info"));
-        }
-        m_bGoldChangeSent = false;
-        profile->ChangeGoldFailed(m_eSentGoldType);
-        return;
-    }
-    const std::string info = jsonread::Text(reply, "info");
-    const std::string mac = jsonread::Text(reply, "mac");
-    const int type = jsonread::Int(reply, "type");
-    const uint32_t money = jsonread::UInt(reply, "money");
-    const int time = jsonread::Int(reply, "time");
-    const std::string expected = StringTool::MakeMD5TokenStr_Server(
-        tools::formatText("%d%s%s%d%d%d", 1, info.c_str(), mac.c_str(), type, static_cast<int>(money), time));
-    // The proof must be the server's and answer the change this client signed last: an old
-    // reply played again (another time or device) applies nothing.
-    const bool bound = m_bGoldChangeSent && time == m_iSignedTime && mac == m_strSignedMac;
-    if (!bound || !StringTool::TokenEquals(expected, jsonread::Text(reply, "token"))) {
-        engine::Log::info("%s", info.c_str());
-        if (m_bGoldChangeSent) profile->ChangeGoldFailed(m_eSentGoldType);
-        m_bGoldChangeSent = false;
-        return;
-    }
-    m_bGoldChangeSent = false;
-    engine::Log::info("成功");
-    if (GameConfig::Debug) {
-        if (const char* order = GameModel::GetInstance()->getCrtPayOrderID()) {
-            TDCCVirtualCurrency::onChargeSuccess(order);
-            engine::Log::info("%s", order);
-            GameModel::GetInstance()->setCrtPayOrderIDNull();
-        }
-    }
-    ApplyConfirmedGold(money);
-    engine::Log::info("%s", info.c_str());
-}
-
-void MsgReqRes::ApplyConfirmedGold(uint32_t money) {
-    ConfigData* profile = ConfigData::GetInstance();
-    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    switch (m_eSentGoldType) {
-    case WAR_AWARD:
-        TalkingDataModel::GetInstance()->onRewardGold();
-        call(m_hooks.warAwardDone, money);
-        return;
-    case DIAL_PRIZE_GOLD:
-        profile->SetGold(money);
-        profile->SaveConfig();
-        centre.postNotification("UpdateGoldOnly");
-        TalkingDataModel::GetInstance()->onRewardGold();
-        return;
-    case BUY_CHARGING_BOX:
-    case BUY_SUPPLY_CRATE:
-        profile->SetGold(money);
-        TDCCItem::onPurchase(m_eSentGoldType == BUY_CHARGING_BOX ? "无尽补给箱" : "占天守补给箱", m_iSentAmount, 5.0);
-        profile->SaveConfig();
-        centre.postNotification(GameConfig::Server_Res_Gold_Use);
-        return;
-    case BUY_THIRD_SKILL_SLOT:
-        profile->SetGold(money);
-        TDCCItem::onPurchase("第三技能栏位", 1, GameModel::GetInstance()->getExchangeNum(EXCHANGE_THIRD_SKILL_SLOT, 0));
-        profile->setHaveThiredSkillSlot(true);
-        profile->SaveConfig();
-        centre.postNotification(GameConfig::BUY_SKILL_SLOT_SUCCESS);
-        return;
-    case REVIVE_GOLD: {
-        profile->SetGold(money);
-        const int paid = GameModel::GetInstance()->getReviveCountOfCrtLevel();
-        for (const ReviveStep& step : kReviveSteps) {
-            if (paid > step.upTo) continue;
-            TDCCItem::onPurchase(tools::formatText("第%d到%d次复活", step.from, step.to).c_str(), 1, step.price);
-            break;
-        }
-        profile->SaveConfig();
-        centre.postNotification("useGoldToReviveSuccess");
-        return;
-    }
-    case BUY_SILVER:
-    case PAY_GOLD:
-        break;
-    }
-    // Only a payment can be the gold bought for a revive: an exchange confirmed meanwhile is
-    // credited as usual.
-    if (m_eSentGoldType == PAY_GOLD && profile->getBuyGoldForRevive()) {
-        // The revive's own gold change then sets the gold.
-        profile->setBuyGoldForRevive(false);
-        centre.postNotification("onBuyGoldSuccess");
-        return;
-    }
-    profile->ChangeGoldACK(static_cast<int>(money), m_eSentGoldType);
-    if (m_eSentGoldType == BUY_SILVER) {
-        const int price = GameModel::GetInstance()->getExchangeNum(EXCHANGE_SILVER_FOR_GOLD, m_iSentAmount);
-        if (price > 0) TDCCItem::onPurchase(tools::formatText("%d银元", m_iSentAmount).c_str(), 1, price);
     }
 }

@@ -9,10 +9,6 @@
 #include <functional>
 #include <string>
 
-// The status a screen's claim is answered with when its answer never came (the transfer failed or
-// the body was unreadable): the server may have recorded it.
-constexpr int kLostReplyStatus = -1;
-
 struct ReplyHooks {
     // Confirmed war-award gold change: the player's gold after it (SelectWarBoard::GetAwardDone).
     std::function<void(uint32_t money)> warAwardDone;

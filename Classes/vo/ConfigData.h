@@ -100,6 +100,9 @@ public:
     // Silver to add when the server confirms a gold-for-silver exchange; 0 when none is pending.
     int GetAddCoin() const { return m_iAddCoin; }
     void SetAddCoin(int silver) { m_iAddCoin = silver; }
+    // Silver of the war award whose gold change is on its way; 0 when none is.
+    int GetAwardSilver() const { return m_iAwardSilver; }
+    void SetAwardSilver(int silver) { m_iAwardSilver = silver; }
 
     // ---- Unlocks ----------------------------------------------------------------------------
     void CheckUnlock();
@@ -293,6 +296,7 @@ private:
     uint32_t m_uCurChoose = 0;
     engine::Vec2 m_mapPos;
     int m_iAddCoin = 0;
+    int m_iAwardSilver = 0;
     int m_iSilverShortfall = 0;
     int m_curIndex = 0;
     int m_iGoldPackPrice = 0;

@@ -6,7 +6,6 @@
 #include "app/CSingleton.h"
 #include "app/CSound.h"
 #include "app/GameConfig.h"
-#include "engine/Containers.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
@@ -185,13 +184,13 @@ void ConfigData::ChangeGoldFailed(ChangeGoldType failed) {
         if (m_iAddCoin != 0)
             engine::Log::warn("gold change failed: the exchange for %d silver is given up", m_iAddCoin);
         m_iAddCoin = 0;
+    } else if (failed == WAR_AWARD) {
+        m_iAwardSilver = 0;
     } else if (failed == PAY_GOLD) {
         // The exchange that was to follow this payment is given up with it.
         m_bExchangeAfterPay = false;
         m_iSilverPackIndex = kNoPack;
     }
-    engine::NotificationCenter::getInstance().postNotification(GameConfig::Server_Res_Gold_Failed,
-                                                                engine::Integer::create(failed));
 }
 
 void ConfigData::UpdateServerMoney(int gold) {

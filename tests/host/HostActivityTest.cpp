@@ -130,6 +130,8 @@ TEST_F(HostActivityTest, TenpayPaysTheOrderTheGameServerMade) {
             ordersWhenAsked.push_back(local->player(uid)["orders"].size());
             return pays;
         });
+        // Each order is signed in a second of its own, so the server does not take it for a repeat.
+        local->setNow(LocalServer::kStartTime + (pays ? 1 : 2));
         const std::size_t ordersBefore = local->player(uid)["orders"].size();
         received();
         profile->ShopBuy(pack);

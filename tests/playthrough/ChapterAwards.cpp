@@ -87,7 +87,7 @@ void ClaimChapterAward(GameSession& game, const nettest::LocalServer& local, int
     EXPECT_EQ(confirmed, serverGold + static_cast<uint32_t>(SelectWarBoard::AwardGold(index)));
     EXPECT_EQ(profile->getGold(), confirmed) << "the gold is the server's balance";
     EXPECT_EQ(profile->getSilver(), silver + static_cast<uint32_t>(SelectWarBoard::AwardSilver(index)));
-    EXPECT_EQ(profile->GetAddCoin(), 0) << "no silver left pending";
+    EXPECT_EQ(profile->GetAwardSilver(), 0) << "no silver left pending";
     EXPECT_EQ(profile->getHonor(), honour);
     flags[static_cast<std::size_t>(index)] = true;
     EXPECT_EQ(awardFlags(), flags) << "the war's own award flag, and no other";

@@ -2,7 +2,6 @@
 
 #include "app/CSound.h"
 #include "app/GameConfig.h"
-#include "engine/Containers.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "model/GameModel.h"
@@ -98,11 +97,8 @@ void BuySupplyCratePanel::onExchangeLoad() {
             line->addChild(text);
         }
     }
-    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](engine::Ref*) { onConfirmOKClick(); }, GameConfig::BUY_SUPPLY_OK);
-    centre.addObserver(this, [this](engine::Ref* kind) {
-        if (const auto* value = dynamic_cast<const engine::Integer*>(kind)) onGoldChangeFailed(value->getValue());
-    }, GameConfig::Server_Res_Gold_Failed);
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](engine::Ref*) { onConfirmOKClick(); }, GameConfig::BUY_SUPPLY_OK);
     m_bBuilt = true;
 }
 
@@ -157,11 +153,13 @@ void BuySupplyCratePanel::onConfirmOKClick() {
         return;
     }
     m_bPending = true;
-    MsgReqRes::GetInstance()->ReqChangeGold(-m_iPrice, goldKind(m_eKind), 0, m_iBujiNum);
+    GoldChangeWatch watch;
+    watch.owner = this;
+    watch.onFailed = [this] { onGoldChangeFailed(); };
+    MsgReqRes::GetInstance()->ReqChangeGold(-m_iPrice, goldKind(m_eKind), 0, m_iBujiNum, std::move(watch));
 }
 
-void BuySupplyCratePanel::onGoldChangeFailed(int kind) {
-    if (!m_bPending || kind != goldKind(m_eKind)) return;
+void BuySupplyCratePanel::onGoldChangeFailed() {
     m_bPending = false;
     m_iBujiNum = 0;
     m_iPrice = 0;

@@ -56,7 +56,7 @@ public:
 
 private:
     void onBuy(int row);
-    void onGoldChangeFailed(int kind);
+    void onGoldChangeFailed();
     void dropHandlers();
 
     BujiXiangType m_eKind = BUJI_SUPPLY_CRATE;

@@ -6,7 +6,8 @@
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
-#include "net/MsgReqRes.h"
+#include "net/JsonRead.h"
+#include "net/ServerRequest.h"
 #include "net/StringTool.h"
 #include "tools/FormatString.h"
 #include "view/ui/UiParts.h"
@@ -19,6 +20,11 @@
 namespace {
 
 void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
+
+// What the player is told of a claim's request that got no usable answer.
+std::string failureText(const ServerRequestFailure& failure) {
+    return failure.cause == ServerRequestFailure::Cause::Transfer ? "服务器还没有响应,请连接网络并稍后再试" : "奖励领取出错，请重试！";
+}
 
 // The gift panel under a panel shown on top of it.
 FirstPayPanel* giftOf(engine::Node* panel) { return dynamic_cast<FirstPayPanel*>(panel->getParent()); }
@@ -97,20 +103,6 @@ bool FirstPayPanel::init() {
                             {at.x - 130, at.y - size.height / 2 + 70});
     m_pLingQuBtn = addButton("townUI/shouChong/lingQuBtn_up", "townUI/shouChong/lingQuBtn_down",
                              {at.x + 150, at.y - size.height / 2 + 70});
-    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](engine::Ref* object) {
-        if (auto* status = dynamic_cast<engine::Integer*>(object)) onRequestLingQuStateCallback(status->getValue());
-    }, "PayFirst");
-    centre.addObserver(this, [this](engine::Ref* object) {
-        if (auto* time = dynamic_cast<engine::Integer*>(object)) onServerTimeCallback(time->getValue());
-    }, "GetServerTime_firstPay");
-    centre.addObserver(this, [this](engine::Ref* object) {
-        if (auto* token = dynamic_cast<engine::String*>(object)) onGetPrizeCallback(token->getCString());
-    }, "PayFirst_getPrize");
-    centre.addObserver(this, [this](engine::Ref* object) {
-        const auto* info = dynamic_cast<engine::String*>(object);
-        onClaimFailed(info ? info->getString() : std::string());
-    }, "PayFirst_failed");
     return true;
 }
 
@@ -139,11 +131,17 @@ void FirstPayPanel::onLingQuBtnClick() {
         return;
     }
     m_eState = State::WaitingStatus;
-    const uint32_t uid = ConfigData::GetInstance()->getUID();
-    const std::string token = StringTool::MakeMD5TokenStr(tools::formatString("%u", uid));
-    const std::string body = tools::formatString("uid=%u&token=%s", uid, token.c_str());
-    MsgReqRes* link = MsgReqRes::GetInstance();
-    link->MsgRequest("PayFirst", (link->GetUrlHead() + "PayFirst/").c_str(), body.c_str(), this);
+    ServerRequestSpec spec;
+    spec.tag = "PayFirst";
+    spec.path = "PayFirst/";
+    spec.body = [](int) {
+        const uint32_t uid = ConfigData::GetInstance()->getUID();
+        return tools::formatString("uid=%u&token=%s", uid, StringTool::MakeMD5TokenStr(tools::formatString("%u", uid)).c_str());
+    };
+    spec.owner = this;
+    spec.onReply = [this](const Json::Value& reply) { onRequestLingQuStateCallback(jsonread::Int(reply, "status")); };
+    spec.onFailure = [this](const ServerRequestFailure& failure) { onClaimFailed(failureText(failure)); };
+    ServerRequest::send(std::move(spec));
 }
 
 void FirstPayPanel::onRequestLingQuStateCallback(int status) {
@@ -166,19 +164,35 @@ void FirstPayPanel::onRequestLingQuStateCallback(int status) {
 
 void FirstPayPanel::requestGetPrize() {
     m_eState = State::WaitingTime;
-    MsgReqRes* link = MsgReqRes::GetInstance();
-    link->MsgRequest("GetServerTime_firstPay", (link->GetUrlHead() + "Base/getTimeStamp/").c_str(), "", this);
+    ServerRequestSpec spec;
+    spec.tag = "PayFirst_getPrize";
+    spec.path = "PayFirst/getPrize/";
+    spec.needsServerTime = true;
+    spec.body = [this](int time) {
+        onServerTimeCallback(time);
+        const uint32_t uid = ConfigData::GetInstance()->getUID();
+        const std::string token = StringTool::MakeMD5TokenStr(tools::formatString("%u%d", uid, time));
+        return tools::formatString("uid=%u&time=%d&token=%s", uid, time, token.c_str());
+    };
+    // The server answers the same claim again with its prize: a lost answer is asked for once more.
+    spec.resendsWhenLost = 1;
+    spec.owner = this;
+    spec.onReply = [this](const Json::Value& reply) {
+        if (jsonread::Int(reply, "status") == 1) onGetPrizeCallback(jsonread::Text(reply, "token"));
+        else onClaimFailed(jsonread::Text(reply, "info"));
+    };
+    spec.onFailure = [this](const ServerRequestFailure& failure) {
+        onClaimFailed(failureText(failure));
+        // Only a claim that reached the server can have been recorded there.
+        m_bPrizeAnswerLost = failure.requestSent;
+    };
+    ServerRequest::send(std::move(spec));
 }
 
 void FirstPayPanel::onServerTimeCallback(int time) {
     if (m_eState != State::WaitingTime) return;
     m_eState = State::WaitingPrize;
     m_iServerTime = time;
-    const uint32_t uid = ConfigData::GetInstance()->getUID();
-    const std::string token = StringTool::MakeMD5TokenStr(tools::formatString("%u%d", uid, time));
-    const std::string body = tools::formatString("uid=%u&time=%d&token=%s", uid, time, token.c_str());
-    MsgReqRes* link = MsgReqRes::GetInstance();
-    link->MsgRequest("PayFirst_getPrize", (link->GetUrlHead() + "PayFirst/getPrize/").c_str(), body.c_str(), this);
 }
 
 void FirstPayPanel::onGetPrizeCallback(const std::string& token) {
@@ -205,8 +219,6 @@ void FirstPayPanel::onGetPrizeCallback(const std::string& token) {
 
 void FirstPayPanel::onClaimFailed(const std::string& info) {
     if (m_eState == State::Idle) return;
-    // Only the prize request can have been recorded by the server without its answer arriving.
-    m_bPrizeAnswerLost = m_eState == State::WaitingPrize && info.empty();
     m_eState = State::Idle;
     if (!info.empty()) KRMessageBox::showMsgBox(MSG_TYPE_TIP, info);
 }

@@ -54,7 +54,7 @@ public:
     void requestGetPrize();
     void onServerTimeCallback(int time);
     void onGetPrizeCallback(const std::string& token);
-    // A request of the claim failed: `info` is the server's refusal, empty when the answer was lost.
+    // A request of the claim failed: `info` (the server's refusal, or why no answer came) is shown.
     void onClaimFailed(const std::string& info);
     void onCloseBtnCLick();
 

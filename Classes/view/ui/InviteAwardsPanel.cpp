@@ -8,7 +8,9 @@
 #include "engine/NotificationCenter.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Touch.h"
+#include "net/JsonRead.h"
 #include "net/MsgReqRes.h"
+#include "net/ServerRequest.h"
 #include "net/StringTool.h"
 #include "net/TalkingDataModel.h"
 #include "tools/FormatString.h"
@@ -52,8 +54,6 @@ InviteAwardsPanel::InviteAwardsPanel() {
     centre.addObserver(this, [this](engine::Ref* o) { onTimeUpdate(intOf(o)); }, "CheckRate");
     centre.addObserver(this, [this](engine::Ref* o) { checkRateRes(intOf(o)); }, "CheckRateRes");
     centre.addObserver(this, [this](engine::Ref* o) { initInvitedSomeOne(intOf(o)); }, "SomeOneInvited");
-    centre.addObserver(this, [this](engine::Ref* o) { sendGetAwards(intOf(o)); }, "GetAwards");
-    centre.addObserver(this, [this](engine::Ref* o) { getAwardsRes(intOf(o)); }, "GetAwardsRes");
 }
 
 InviteAwardsPanel::~InviteAwardsPanel() {
@@ -257,47 +257,48 @@ void InviteAwardsPanel::inviteSuccess() {
 void InviteAwardsPanel::inviteFailed() { KRMessageBox::showMsgBox(MSG_TYPE_TIP, "邀请失败！请输入正确的好友昵称！"); }
 
 void InviteAwardsPanel::claimTier(int tier) {
-    setBusy(true);
-    if (const int time = std::exchange(m_iLostClaimTime[static_cast<std::size_t>(tier - 1)], 0)) {
-        sendClaim(tier, time, true);
-        return;
+    const std::size_t index = static_cast<std::size_t>(tier - 1);
+    if (const ServerRequest* claim = m_tierClaims[index].get(); claim && claim->isPending()) return;
+    ServerRequestSpec spec;
+    spec.tag = "getAwards";
+    spec.path = "Invite/prize";
+    // A claim whose answer was lost twice goes again as the very same signed request, which the
+    // server answers as it answered the first; any other is signed with a fresh server time.
+    if (std::string lost = std::exchange(m_lostClaimBodies[index], {}); !lost.empty()) {
+        spec.body = [lost](int) { return lost; };
+    } else {
+        spec.needsServerTime = true;
+        spec.body = [tier](int time) {
+            const uint32_t uid = ConfigData::GetInstance()->getUID();
+            const std::string token = StringTool::MakeMD5TokenStr(tools::formatString("%u%d%d", uid, tier, time));
+            return tools::formatString("uid=%u&class=%d&time=%d&token=%s", uid, tier, time, token.c_str());
+        };
     }
-    m_iTierForTime = tier;
-    askTime("getAwards_ServerTime");
+    spec.timeoutSeconds = kReplyTimeoutSeconds;
+    spec.resendsWhenLost = 1;
+    spec.owner = this;
+    // Each answer is its own tier's, however late it comes.
+    spec.onReply = [this, tier](const Json::Value& reply) { getAwardsRes(tier, jsonread::Int(reply, "status")); };
+    spec.onFailure = [this, index](const ServerRequestFailure& failure) {
+        if (failure.requestSent)
+            if (const ServerRequest* claim = m_tierClaims[index].get()) m_lostClaimBodies[index] = claim->sentBody();
+        KRMessageBox::showMsgBox(MSG_TYPE_TIP, "服务器还没有响应,请连接网络并稍后再试");
+    };
+    m_tierClaims[index] = ServerRequest::send(std::move(spec));
 }
 
-void InviteAwardsPanel::sendGetAwards(int time) {
-    const int tier = std::exchange(m_iTierForTime, 0);
-    if (tier < 1) return;
-    if (time == 0) {
-        if (m_sentClaims.empty()) setBusy(false);
-        return;
-    }
-    sendClaim(tier, time, false);
+bool InviteAwardsPanel::isTierPending(int tier) const {
+    const ServerRequest* claim = m_tierClaims[static_cast<std::size_t>(tier - 1)].get();
+    return claim && claim->isPending();
 }
 
-void InviteAwardsPanel::sendClaim(int tier, int time, bool again) {
-    const uint32_t uid = ConfigData::GetInstance()->getUID();
-    const std::string token = StringTool::MakeMD5TokenStr(tools::formatString("%u%d%d", uid, tier, time));
-    m_sentClaims.push_back({tier, time, again});
-    send("getAwards", "Invite/prize", tools::formatString("uid=%u&class=%d&time=%d&token=%s", uid, tier, time, token.c_str()));
+bool InviteAwardsPanel::isBusy() const {
+    for (int tier = 1; tier <= kTiers; ++tier)
+        if (isTierPending(tier)) return true;
+    return m_bBusy;
 }
 
-void InviteAwardsPanel::getAwardsRes(int status) {
-    // Each answer is its own tier's, even one that comes after the busy time-out freed the panel.
-    if (m_sentClaims.empty()) return;
-    const SentClaim claim = m_sentClaims.front();
-    m_sentClaims.pop_front();
-    const int tier = claim.tier;
-    if (status == kLostReplyStatus) {
-        if (!claim.again) {
-            sendClaim(tier, claim.time, true);
-            return;
-        }
-        m_iLostClaimTime[static_cast<std::size_t>(tier - 1)] = claim.time;
-    }
-    if (m_sentClaims.empty() && m_iTierForTime == 0) setBusy(false);
-    if (status == kLostReplyStatus) return;
+void InviteAwardsPanel::getAwardsRes(int tier, int status) {
     if (status != 1) {
         KRMessageBox::showMsgBox(MSG_TYPE_TIP, "领取失败！");
         return;
@@ -379,7 +380,7 @@ void InviteAwardsPanel::ccTouchEnded(engine::Touch* touch) {
         JButton* tier = getTierButton(k);
         if (!tier) continue;
         tier->up();
-        if (m_bBusy || m_iInvitedCount < k || isTierClaimed(k) || !tier->hitPoint(p)) continue;
+        if (m_bBusy || m_iInvitedCount < k || isTierClaimed(k) || isTierPending(k) || !tier->hitPoint(p)) continue;
         claimTier(k);
         return;
     }

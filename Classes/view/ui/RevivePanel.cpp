@@ -17,7 +17,6 @@
 #include "vo/ExchangeVO.h"
 
 namespace {
-const char* const kReviveSuccess = "useGoldToReviveSuccess";
 const char* const kBuyGoldSuccess = "onBuyGoldSuccess";
 constexpr float kTextSize = 35;
 const engine::Color3B kTextColour{253, 185, 44};
@@ -189,8 +188,12 @@ void RevivePanel::onOkBtnClick() {
 
 void RevivePanel::spend() {
     m_bSpendPending = true;
-    engine::NotificationCenter::getInstance().addObserver(this, [this](engine::Ref*) { useGoldToRevive(); }, kReviveSuccess);
-    MsgReqRes::GetInstance()->ReqChangeGold(-m_iGoldCost, REVIVE_GOLD, 0, 0);
+    GoldChangeWatch watch;
+    watch.owner = this;
+    watch.onConfirmed = [this] { useGoldToRevive(); };
+    // Refused or lost: the offer stays, and OK asks again.
+    watch.onFailed = [this] { m_bSpendPending = false; };
+    MsgReqRes::GetInstance()->ReqChangeGold(-m_iGoldCost, REVIVE_GOLD, 0, 0, std::move(watch));
 }
 
 void RevivePanel::onExchangeXmlLoaded() {
@@ -238,6 +241,8 @@ void RevivePanel::useGoldToRevive() {
 }
 
 void RevivePanel::onCancenBtnClick() {
+    // The gold may already be taken: the server's answer decides, a confirmation still revives.
+    if (m_bSpendPending) return;
     close();
     if (m_iMode == MODE_GOLD) GameModel::GetInstance()->setReviveCountOfCrtLevel(0);
     engine::NotificationCenter::getInstance().postNotification(GameConfig::CHOOSE_NOT_REVIVE);

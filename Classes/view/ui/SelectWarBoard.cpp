@@ -609,8 +609,14 @@ void SelectWarBoard::GetAward(engine::Ref* sender) {
     m_iAwardTag = tag;
     m_bAwardRequested = true;
     pendingAwardWar() = war;
-    ConfigData::GetInstance()->SetAddCoin(AwardSilver(war));
-    MsgReqRes::GetInstance()->ReqChangeGold(AwardGold(war), WAR_AWARD, 0, 0);
+    ConfigData::GetInstance()->SetAwardSilver(AwardSilver(war));
+    GoldChangeWatch watch;
+    // Refused or lost: Get asks again (on whichever board is current by then).
+    watch.onFailed = [] {
+        pendingAwardWar() = -1;
+        GetInstance()->m_bAwardRequested = false;
+    };
+    MsgReqRes::GetInstance()->ReqChangeGold(AwardGold(war), WAR_AWARD, 0, 0, std::move(watch));
     TalkingDataModel::GetInstance()->setCrtRewardGold(AwardGold(war), "领取通关奖励金条");
 }
 
@@ -620,7 +626,7 @@ void SelectWarBoard::GetAwardDone(unsigned int gold) {
     pendingAwardWar() = -1;
     // A late or repeated reply sets the server's gold but pays the silver and the flag only once.
     const bool pays = war >= 0 && war < kWarCount && !profile->IsAwardGet(war);
-    const uint32_t silver = profile->getSilver() + uint32_t(pays ? profile->GetAddCoin() : 0);
+    const uint32_t silver = profile->getSilver() + uint32_t(pays ? profile->GetAwardSilver() : 0);
     if (engine::Node* town = getParent()) {
         if (engine::Node* ui = town->getChildByTag(2)) {
             if (auto* digits = dynamic_cast<NumberSprite*>(ui->getChildByTag(22))) digits->ChangeNumberString(std::to_string(gold));
@@ -630,10 +636,10 @@ void SelectWarBoard::GetAwardDone(unsigned int gold) {
     closeAwardBoard();
     profile->SetGold(gold);
     if (pays) {
-        profile->AddCoin(profile->GetAddCoin(), "战役通关奖励");
+        profile->AddCoin(profile->GetAwardSilver(), "战役通关奖励");
         profile->SetAwardGetSateTrue(war);
     }
-    profile->SetAddCoin(0);
+    profile->SetAwardSilver(0);
     profile->SaveConfig();
     profile->SaveConfig2();
     m_bAwardDialogOpen = false;

@@ -131,7 +131,6 @@ void SkillSelectPanel::moveShow() {
     centre.addObserver(this, [this](engine::Ref* o) { onThiredIconClick(o); }, kClickLockedSlot);
     centre.addObserver(this, [this](engine::Ref* o) { onMessageBoxOk(o); }, KRMessageBox::ON_OK_EVENT);
     centre.addObserver(this, [this](engine::Ref* o) { onMessageBoxCancel(o); }, KRMessageBox::ON_CANCEL_EVENT);
-    centre.addObserver(this, [this](engine::Ref* o) { buySkillSlotSuccess(o); }, GameConfig::BUY_SKILL_SLOT_SUCCESS);
     setPositionX(-GameConfig::SOLDIER_PANEL_WIDTH);
     runAction(engine::MoveTo::create(GameConfig::PANEL_CHANGE_TIME, {0, getPositionY()}));
 }
@@ -144,8 +143,7 @@ void SkillSelectPanel::hide() {
 void SkillSelectPanel::onExit() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     for (const char* name : {PrewarSceneEvent::TOUCH_SELECT_SKILL, PrewarSceneEvent::REMOVE_CHOOSE_SKILL, kClickLockedSlot,
-                             KRMessageBox::ON_OK_EVENT, KRMessageBox::ON_CANCEL_EVENT,
-                             GameConfig::BUY_SKILL_SLOT_SUCCESS, GameConfig::EXCHANGE_XML_ON_LOAD})
+                             KRMessageBox::ON_OK_EVENT, KRMessageBox::ON_CANCEL_EVENT, GameConfig::EXCHANGE_XML_ON_LOAD})
         centre.removeObserver(this, name);
     stopAllActions();
     engine::Layer::onExit();
@@ -239,7 +237,12 @@ void SkillSelectPanel::onMessageBoxOk(engine::Ref* object) {
             return;
         }
         m_bPurchaseSent = true;
-        MsgReqRes::GetInstance()->ReqChangeGold(-price, BUY_THIRD_SKILL_SLOT, 0, 1);
+        GoldChangeWatch watch;
+        // Heard while the panel is off stage too, so the slot is open when it comes back.
+        watch.owner = this;
+        watch.onConfirmed = [this] { buySkillSlotSuccess(nullptr); };
+        watch.onFailed = [this] { m_bPurchaseSent = false; };
+        MsgReqRes::GetInstance()->ReqChangeGold(-price, BUY_THIRD_SKILL_SLOT, 0, 1, std::move(watch));
         return;
     }
     if (hasTag(object, kBuyGoldTag) && !wo) {

@@ -119,7 +119,7 @@ TEST_F(DialModelTest, ADrawReachesTheWheelWhateverItsStatus) {
     giveOnServer(1, {});
     model->requestServerTime(GameConfig::REG_ROUND);
     nettest::LocalServer::settle();
-    local.setNow(nettest::LocalServer::kStartTime + 1);  // the second spin is signed a second later
+    local.setNow(nettest::LocalServer::kStartTime + 1);
     model->requestServerTime(GameConfig::REG_ROUND);  // no draw left: status 0, a box, and the wheel still hears
     nettest::LocalServer::settle();
     EXPECT_EQ(screen->calls, (std::vector<std::string>{"getPrizeCallback 1", "getPrizeCallback 0"}));

@@ -96,7 +96,7 @@ TEST_F(NetFixture, AStartGameReplyWithoutANumberForGoldLeavesTheGold) {
     EXPECT_EQ(profile->getGold(), 7u);
 }
 
-TEST_F(NetFixture, AnUnreadableGoldChangeReplyGivesTheExchangeUp) {
+TEST_F(NetFixture, AGoldChangeReplyHandedToTheDispatcherMatchesNoChange) {
     auto* list = new engine::Array();
     auto* pack = new ExchangeVO();
     pack->setType(EXCHANGE_SILVER_FOR_GOLD);
@@ -105,7 +105,7 @@ TEST_F(NetFixture, AnUnreadableGoldChangeReplyGivesTheExchangeUp) {
     list->add(pack);
     pack->release();
     GameModel::GetInstance()->setExchangeList(list);
-    // The server's own answer is slow; garbage comes first.
+    // The server's own answer is slow; garbage and a made-up success come first under its tag.
     local->server().injectFault({korvath::server::Fault::Delay, "Money", "index", 1, std::chrono::milliseconds(1000)});
     profile->SetSilver(0);
     profile->ShopBuy(0);
@@ -114,13 +114,10 @@ TEST_F(NetFixture, AnUnreadableGoldChangeReplyGivesTheExchangeUp) {
         return !requests.empty() && requests.back().module == "Money";
     }));
     reply("ChangeGold", "<html>");
-    EXPECT_EQ(profile->GetAddCoin(), 0);
-    // The late answer no longer matches a change in flight: nothing is applied.
-    nettest::LocalServer::settle();
-    EXPECT_EQ(profile->getSilver(), 0u);
+    reply("ChangeGold", R"({"status":1,"money":999})");
+    EXPECT_EQ(profile->GetAddCoin(), 2000) << "the exchange still waits for its own answer";
     EXPECT_EQ(profile->getGold(), 100u);
-    profile->ShopBuy(0);
-    EXPECT_EQ(profile->GetAddCoin(), 2000) << "the next exchange starts";
     nettest::LocalServer::settle();
     EXPECT_EQ(profile->getSilver(), 2000u);
+    EXPECT_EQ(profile->getGold(), 90u);
 }

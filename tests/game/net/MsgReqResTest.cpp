@@ -123,23 +123,25 @@ TEST_F(NetFixture, TheWarAwardGoesToTheBoardWithItsRewardReported) {
     EXPECT_EQ(recorder->count("TDCCVirtualCurrency.onReward"), 1u);
 }
 
-TEST_F(NetFixture, TwoGoldChangesBeforeTheTimeSendOneWithTheLaterValues) {
+TEST_F(NetFixture, TwoGoldChangesBeforeTheTimeAreEachSentAndConfirmed) {
     MsgReqRes::GetInstance()->ReqChangeGold(-10, BUY_CHARGING_BOX, 0, 1);
     MsgReqRes::GetInstance()->ReqChangeGold(-20, BUY_SUPPLY_CRATE, 0, 2);
     settle();
-    EXPECT_EQ(received(), (std::vector<std::string>{"Base/getTimeStamp", "Base/getTimeStamp", "Money/index"}));
+    EXPECT_EQ(received(),
+              (std::vector<std::string>{"Base/getTimeStamp", "Base/getTimeStamp", "Money/index", "Money/index"}));
     EXPECT_EQ(lastForm("Money", "index").at("ps"), "buy#rush_buji#2");
-    EXPECT_EQ(serverGold(), 80u);
-    EXPECT_EQ(profile->getGold(), 80u);
+    EXPECT_EQ(serverGold(), 70u);
+    EXPECT_EQ(profile->getGold(), 70u);
 }
 
-TEST_F(NetFixture, OneTimeReplyFiresEveryPendingRequestTheSecondOnlyStoresTheTime) {
+TEST_F(NetFixture, EachSignedRequestAsksItsOwnTime) {
+    local->setNow(LocalServer::kStartTime + 5);
     MsgReqRes::GetInstance()->ReqGameInfo();
     MsgReqRes::GetInstance()->ReqChangeGold(-30, BUY_CHARGING_BOX, 0, 3);
-    local->setNow(LocalServer::kStartTime + 5);
     settle();
-    EXPECT_EQ(received(), (std::vector<std::string>{"Base/getTimeStamp", "Base/getTimeStamp", "Money/index",
-                                                     "User/startGame"}));
+    EXPECT_EQ(received(), (std::vector<std::string>{"Base/getTimeStamp", "Base/getTimeStamp", "User/startGame",
+                                                     "Money/index"}));
+    EXPECT_EQ(lastForm("Money", "index").at("time"), std::to_string(LocalServer::kStartTime + 5));
     EXPECT_EQ(MsgReqRes::GetInstance()->GetServerTime(), LocalServer::kStartTime + 5);
 }
 
@@ -302,8 +304,6 @@ TEST_F(NetFixture, RevivesAreReportedByThePriceStepOfTheirCount) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.paid);
         recorder->clear();
-        // Each revive is signed with a second of its own: the same signed request again would be a repeat.
-        local->setNow(LocalServer::kStartTime + c.paid + 1);
         GameModel::GetInstance()->setReviveCountOfCrtLevel(c.paid);
         MsgReqRes::GetInstance()->ReqChangeGold(-1, REVIVE_GOLD, 0, 0);
         settle();

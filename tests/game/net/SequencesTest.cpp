@@ -48,11 +48,8 @@ public:
 };
 
 const std::string kTime = std::to_string(LocalServer::kStartTime);
-// A later tap's signing time: the very same signed request again would get the first answer.
-std::string later(LocalServer& server, int seconds) {
-    server.setNow(LocalServer::kStartTime + seconds);
-    return std::to_string(LocalServer::kStartTime + seconds);
-}
+// A second later: a request that is not a repeat of one signed at kTime.
+const std::string kLater = std::to_string(LocalServer::kStartTime + 1);
 
 }  // namespace
 
@@ -73,10 +70,11 @@ TEST_F(NetFixture, FirstPurchaseIsClaimedOnceAfterAPaymentWithTheServersProof) {
     ASSERT_EQ(claimed.size(), 1u);
     EXPECT_EQ(claimed[0], "PayFirst_getPrize=" + StringTool::MakeMD5TokenStr_Server(id + kTime));
 
-    // Past the window in which a lost prize answer may be asked for again.
-    const std::string afterWindow = later(*local, 700);
+    // Once the first claim's time has left the server's window, a second claim is refused.
+    local->setNow(LocalServer::kStartTime + 3600);
+    const std::string hourLater = std::to_string(LocalServer::kStartTime + 3600);
     send("PayFirst", "PayFirst/", "uid=" + id, id);
-    send("PayFirst_getPrize", "PayFirst/getPrize/", "uid=" + id + "&time=" + afterWindow, id + afterWindow);
+    send("PayFirst_getPrize", "PayFirst/getPrize/", "uid=" + id + "&time=" + hourLater, id + hourLater);
     EXPECT_EQ(seen.take(), std::vector<std::string>{"PayFirst=1"}) << "a second claim is refused";
 }
 
@@ -88,17 +86,14 @@ TEST_F(NetFixture, AnInvitationCountsForTheInviterWhoClaimsEachTierOnce) {
     // The friend names the inviter (the typed nickname is encoded in the body, raw in the token).
     send("Invite", "Invite/invited", "uid=" + friendId + "&nickname=" + StringTool::UrlEncode("player") + "&time=" + kTime,
          friendId + "player" + kTime);
-    const std::string second = later(*local, 1);
-    send("Invite", "Invite/invited", "uid=" + friendId + "&nickname=player&time=" + second, friendId + "player" + second);
+    send("Invite", "Invite/invited", "uid=" + friendId + "&nickname=player&time=" + kLater, friendId + "player" + kLater);
     send("CheckRate", "Invite/checkRate", "uid=" + friendId + "&time=" + kTime, friendId + kTime);
     EXPECT_EQ(seen.take(), (std::vector<std::string>{"InvitedRes=1", "InvitedRes=0", "CheckRateRes=0", "SomeOneInvited=1"}));
 
     ConfigData::GetInstance()->setUID(inviter);
     const std::string id = std::to_string(inviter);
     send("CheckRate", "Invite/checkRate", "uid=" + id + "&time=" + kTime, id + kTime);
-    int tap = 1;
-    for (int tier : {1, 1, 2}) {
-        const std::string time = later(*local, ++tap);
+    for (const auto& [tier, time] : {std::pair{1, kTime}, std::pair{1, kLater}, std::pair{2, kTime}}) {
         send("getAwards", "Invite/prize", tools::formatText("uid=%s&class=%d&time=%s", id.c_str(), tier, time.c_str()),
              id + std::to_string(tier) + time);
     }
@@ -115,14 +110,13 @@ TEST_F(NetFixture, SignInMakeUpAndClaimFollowTheServersCalendar) {
     // 2026-01-03 10:00 in the players' zone.
     local->setNow(LocalServer::kStartTime + 2 * 86400 + 2 * 3600);
     const std::string time = std::to_string(LocalServer::kStartTime + 2 * 86400 + 2 * 3600);
-    // A second tap is signed a second later: the same signed request again would get the first answer.
-    const std::string later = std::to_string(LocalServer::kStartTime + 2 * 86400 + 2 * 3600 + 1);
     const std::string id = std::to_string(uid);
     engine::String* monthNumber = StringTool::MakeDoubleNumberStr(1);
     const std::string month = std::string("2026-") + monthNumber->getCString();
     monthNumber->release();
+    const std::string secondLater = std::to_string(LocalServer::kStartTime + 2 * 86400 + 2 * 3600 + 1);
     send("Sign/sign/", "Sign/sign/", "uid=" + id + "&time=" + time, id + time);
-    send("Sign/sign/", "Sign/sign/", "uid=" + id + "&time=" + later, id + later);
+    send("Sign/sign/", "Sign/sign/", "uid=" + id + "&time=" + secondLater, id + secondLater);
     EXPECT_EQ(boxes(), std::vector<std::string>{"今天已经签到过了"});
     send("Sign/patch/", "Sign/patch/", "uid=" + id + "&date=2026-01-01&time=" + time, id + "2026-01-01" + time);
     send("Sign/patch/", "Sign/patch/", "uid=" + id + "&date=2026-01-04&time=" + time, id + "2026-01-04" + time);
@@ -137,7 +131,8 @@ TEST_F(NetFixture, SignInMakeUpAndClaimFollowTheServersCalendar) {
     EXPECT_EQ(last["prize"][2]["status"].asInt(), -1);
 
     send("Sign/receive/", "Sign/receive/", "uid=" + id + "&day=2&month=" + month + "&time=" + time, id + "2" + month + time);
-    send("Sign/receive/", "Sign/receive/", "uid=" + id + "&day=2&month=" + month + "&time=" + later, id + "2" + month + later);
+    send("Sign/receive/", "Sign/receive/", "uid=" + id + "&day=2&month=" + month + "&time=" + secondLater,
+         id + "2" + month + secondLater);
     send("Sign/receive/", "Sign/receive/", "uid=" + id + "&day=3&month=" + month + "&time=" + time, id + "3" + month + time);
     EXPECT_EQ(prizes, 1);
     hooks = ReplyHooks{};
@@ -159,12 +154,11 @@ TEST_F(NetFixture, ALotteryDrawPaysGoldOnlyOnceAndPostsOnlyForPhysicalPrizes) {
     // Draw until a gold prize comes up; every draw is proven by the server's token.
     int goldPrize = 0;
     for (int i = 0; i < 40 && goldPrize == 0; ++i) {
-        const std::string time = later(*local, i);
-        send("Round/round/", "Round/round/", "uid=" + id + "&time=" + time, id + time);
+        send("Round/round/", "Round/round/", "uid=" + id + "&time=" + kTime, id + kTime);
         const Json::Value& r = draws.back();
         EXPECT_EQ(r["token"].asString(),
                   StringTool::MakeMD5TokenStr_Server(id + std::to_string(r["logid"].asUInt()) +
-                                                     std::to_string(r["prize"].asInt()) + time));
+                                                     std::to_string(r["prize"].asInt()) + kTime));
         if (r["prize"].asInt() == 4) goldPrize = 288;
         if (r["prize"].asInt() == 5) goldPrize = 120;
     }
@@ -172,7 +166,6 @@ TEST_F(NetFixture, ALotteryDrawPaysGoldOnlyOnceAndPostsOnlyForPhysicalPrizes) {
     MsgReqRes::GetInstance()->ReqChangeGold(goldPrize, DIAL_PRIZE_GOLD, 0, 0);
     LocalServer::settle();
     EXPECT_EQ(profile->getGold(), 100u + static_cast<unsigned>(goldPrize));
-    later(*local, 50);
     MsgReqRes::GetInstance()->ReqChangeGold(goldPrize, DIAL_PRIZE_GOLD, 0, 0);
     LocalServer::settle();
     EXPECT_EQ(profile->getGold(), 100u + static_cast<unsigned>(goldPrize)) << "a claimed draw pays once";

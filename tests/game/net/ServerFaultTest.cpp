@@ -1,13 +1,15 @@
-// Every way the server can answer wrongly, against a gold change: the profile and its save
-// file stay as they were where nothing may be applied, a box shows where one is due, and
-// nothing crashes.
+// Every way the server can answer wrongly, against a gold change: the profile's gold ends as the
+// server's, nothing is taken twice, a box shows where one is due, and nothing crashes.
 #include "game/net/NetFixture.h"
 
+#include "app/GameConfig.h"
 #include "engine/HttpClient.h"
 #include "net/MsgReqRes.h"
 #include "vo/ConfigData.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using korvath::server::Fault;
 using korvath::server::FaultRule;
@@ -18,44 +20,54 @@ namespace {
 constexpr const char* kNoResponse = "服务器还没有响应,请连接网络并稍后再试";
 }
 
-TEST_F(NetFixture, AWrongGoldChangeReplyAppliesNothing) {
-    // A spend of 30 gold for 3 charging boxes; the server itself takes the 30 in every case.
+TEST_F(NetFixture, AFaultyGoldChangeReplyLeavesTheServersGoldAndNothingPaidTwice) {
+    // A spend of 30 gold for 3 charging boxes. A lost or unproven answer is asked for again with
+    // the same signed change, which the server answers without applying it twice; any other
+    // failure takes the server's figure.
     struct Case {
         const char* name;
         FaultRule rule;
+        bool applied;    // the server took the 30
+        bool confirmed;  // the client heard it and delivers the boxes
         std::vector<std::string> boxes;
     } cases[] = {
-        {"bad token", {Fault::BadToken, "Money", "index"}, {}},
-        {"wrong types", {Fault::WrongTypes, "Money", "index"}, {"未知错误!"}},
-        {"status 0", {Fault::StatusZero, "Money", "index"}, {"成功"}},
-        {"status 2", {Fault::StatusTwo, "Money", "index"}, {"成功"}},
-        {"HTTP 500", {Fault::Http500, "Money", "index"}, {kNoResponse}},
-        {"dropped", {Fault::Drop, "Money", "index"}, {kNoResponse}},
-        {"replayed", {Fault::Replay, "Money", "index"}, {}},
-        {"too slow", {Fault::Delay, "Money", "index", 1, std::chrono::milliseconds(3000)}, {kNoResponse}},
+        {"bad token", {Fault::BadToken, "Money", "index"}, true, true, {}},
+        {"wrong types", {Fault::WrongTypes, "Money", "index"}, true, false, {"未知错误!"}},
+        {"refused", {Fault::Refuse, "Money", "index"}, false, false, {"服务器繁忙"}},
+        {"status 0 after applying", {Fault::StatusZero, "Money", "index"}, true, false, {"成功"}},
+        {"status 2 after applying", {Fault::StatusTwo, "Money", "index"}, true, false, {"成功"}},
+        {"HTTP 500", {Fault::Http500, "Money", "index"}, true, true, {}},
+        {"dropped", {Fault::Drop, "Money", "index"}, true, true, {}},
+        {"replayed", {Fault::Replay, "Money", "index"}, true, true, {}},
+        {"too slow", {Fault::Delay, "Money", "index", 1, std::chrono::milliseconds(3000)}, true, true, {}},
     };
     MsgReqRes::GetInstance()->SetTransferTimeout(1.0);
+    local->server().editState([&](korvath::server::ServerState& state) { (*state.player(uid))["gold"] = 1000u; });
     // One good change first, so that a replay has an old reply to play.
     MsgReqRes::GetInstance()->ReqChangeGold(-5, BUY_CHARGING_BOX, 0, 1);
     LocalServer::settle();
-    ASSERT_EQ(profile->getGold(), 95u);
-    const std::string savedFile = readFile(savePath("qlt47"));
+    ASSERT_EQ(profile->getGold(), 995u);
     std::int64_t now = LocalServer::kStartTime;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // Each change is signed with a time of its own, so an old reply cannot pass for a new one.
-        local->setNow(++now);
+        local->setNow(now += 10);
         boxes();
+        posted();
         local->server().injectFault(c.rule);
         const std::uint32_t before = serverGold();
         MsgReqRes::GetInstance()->ReqChangeGold(-30, BUY_CHARGING_BOX, 0, 3);
         LocalServer::settle();
-        EXPECT_EQ(serverGold(), before - 30) << "the server took the gold";
-        EXPECT_EQ(profile->getGold(), 95u);
-        EXPECT_EQ(readFile(savePath("qlt47")), savedFile);
+        EXPECT_EQ(serverGold(), c.applied ? before - 30 : before) << "never taken twice";
+        EXPECT_EQ(profile->getGold(), serverGold());
+        const auto names = posted();
+        EXPECT_EQ(std::count(names.begin(), names.end(), GameConfig::Server_Res_Gold_Use), c.confirmed ? 1 : 0);
         EXPECT_EQ(boxes(), c.boxes);
-        // The server's figure comes back with the next profile upload.
-        local->server().editState([&](korvath::server::ServerState& state) { (*state.player(uid))["gold"] = 95u; });
+        // The next purchase goes through.
+        local->setNow(now += 10);
+        MsgReqRes::GetInstance()->ReqChangeGold(-1, BUY_CHARGING_BOX, 0, 1);
+        LocalServer::settle();
+        EXPECT_EQ(serverGold(), (c.applied ? before - 30 : before) - 1);
+        EXPECT_EQ(profile->getGold(), serverGold());
     }
 }
 

@@ -424,6 +424,61 @@ TEST_F(PrewarSceneTest, TheThirdSlotIsBoughtOnceThroughTheStoreListAndTheServers
     EXPECT_EQ(slotIds(panel), (std::vector<int>{10001, 10002, 10003}));
 }
 
+TEST_F(PrewarSceneTest, AFailedSlotPurchaseCanBeTriedAgainAtOnce) {
+    using korvath::server::Fault;
+    startServer(150);
+    ConfigData* profile = ConfigData::GetInstance();
+    profile->SetGold(150);
+    PrewarScene* scene = runToSkills();
+    SkillSelectPanel* panel = scene->getSkillPanel();
+    auto buy = [&] {
+        tapNode(panel->getLockedSlot());
+        ASSERT_TRUE(waitFor([] { return KRMessageBox::isOpen(); }));
+        KRMessageBox::getInstance()->onOkClick(nullptr);
+        EXPECT_TRUE(panel->isPurchaseSent());
+    };
+    // Refused, then its time request lost: each time the next tap buys again.
+    const korvath::server::FaultRule faults[] = {{Fault::Refuse, "Money", "index"}, {Fault::Http500, "Base", "getTimeStamp"}};
+    for (const korvath::server::FaultRule& fault : faults) {
+        SCOPED_TRACE(fault.module);
+        local->server().injectFault(fault);
+        buy();
+        nettest::LocalServer::settle();
+        EXPECT_FALSE(panel->isPurchaseSent()) << "the failure releases the slot";
+        EXPECT_TRUE(panel->getSlot(2)->isLocked());
+        while (KRMessageBox::isOpen()) KRMessageBox::getInstance()->onOkClick(nullptr);
+    }
+    buy();
+    ASSERT_TRUE(waitFor([profile] { return profile->getHaveThiredSkillSlot(); }));
+    nettest::LocalServer::settle();
+    EXPECT_EQ(serverGold(), 50u) << "paid once";
+    EXPECT_EQ(profile->getGold(), 50u);
+    EXPECT_FALSE(panel->getSlot(2)->isLocked());
+}
+
+TEST_F(PrewarSceneTest, ASlotConfirmedWhileTheSkillPanelIsAwayIsOpenWhenItComesBack) {
+    startServer(150);
+    ConfigData* profile = ConfigData::GetInstance();
+    profile->SetGold(150);
+    PrewarScene* scene = runToSkills();
+    SkillSelectPanel* panel = scene->getSkillPanel();
+    tapNode(panel->getLockedSlot());
+    ASSERT_TRUE(waitFor([] { return KRMessageBox::isOpen(); }));
+    local->server().injectFault({korvath::server::Fault::Delay, "Money", "index", 1, std::chrono::milliseconds(300)});
+    KRMessageBox::getInstance()->onOkClick(nullptr);
+    tapNode(scene->getBackButton());
+    app.advance(GameConfig::PANEL_CHANGE_TIME + PrewarScene::kPanelSettleSeconds + GameConfig::PANEL_CHANGE_TIME + 0.05);
+    ASSERT_EQ(scene->getStep(), 1);
+    nettest::LocalServer::settle();
+    ASSERT_TRUE(profile->getHaveThiredSkillSlot());
+    EXPECT_EQ(boxTexts().back(), "恭喜你拥有了第三个技能栏位!");
+    KRMessageBox::getInstance()->onOkClick(nullptr);
+    tapNode(scene->getContinueButton());
+    app.advance(GameConfig::PANEL_CHANGE_TIME + PrewarScene::kPanelSettleSeconds + GameConfig::PANEL_CHANGE_TIME + 0.05);
+    EXPECT_FALSE(panel->isPurchaseSent());
+    EXPECT_FALSE(panel->getSlot(2)->isLocked());
+}
+
 TEST_F(PrewarSceneTest, OnTheWoChannelShortGoldOnlySaysSo) {
     startServer(150);
     ConfigData::GetInstance()->SetGold(10);

@@ -329,15 +329,16 @@ TEST_F(EntryPanelsTest, TheSupplyButtonsWorkAgainAfterTheStoresListFails) {
 
 TEST_F(EntryPanelsTest, TheStoreSellsAgainAfterAFailedPurchase) {
     using korvath::server::Fault;
-    const Fault faults[] = {Fault::Refuse, Fault::Http500, Fault::BadToken};
+    // Refused with nothing applied, or refused by a server that applied it (its gold is taken).
+    const korvath::server::FaultRule faults[] = {{Fault::Refuse, "Money", "index"}, {Fault::StatusZero, "Money", "index"}};
     LevelRushPanel* panel = rushWithStore(500);
     ASSERT_NE(panel, nullptr);
     ConfigData* profile = ConfigData::GetInstance();
     BuySupplyCratePanel* store = builtStore(panel);
     ASSERT_NE(store, nullptr);
-    for (const Fault fault : faults) {
-        SCOPED_TRACE(static_cast<int>(fault));
-        local->server().injectFault({fault, "Money", "index"});
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(static_cast<int>(fault.fault));
+        local->server().injectFault(fault);
         buyRow(store, 0);
         ASSERT_TRUE(waitFor([store] { return !store->IsPending(); })) << "the failure releases the store";
         local->server().clearFaults();

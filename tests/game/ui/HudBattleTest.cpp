@@ -77,6 +77,15 @@ protected:
         while (profile->getReviveFreeCount() > 0) profile->useReviveFreeCount();
         profile->SetGold(gold);
     }
+    // The hero fallen with 100 gold and no free revive left: the gold offer, or null.
+    RevivePanel* FallWithGoldOnly() {
+        GivePaidRevivesOnly(100);
+        Choose({1001}, {});
+        if (!Enter()) return nullptr;
+        FellHero();
+        RevivePanel* panel = revivePanel();
+        return panel && panel->getMode() == RevivePanel::MODE_GOLD ? panel : nullptr;
+    }
 };
 
 TEST_F(HudBattle, ALevelIsWonThroughTheButtonsAndTheResultPanelClosesIt) {
@@ -203,15 +212,10 @@ TEST_F(HudBattle, ANewPlayerRevivesForFreeAndKeepsGoldAndPaidCount) {
 }
 
 TEST_F(HudBattle, AGoldReviveIsSpentOnceAndAppliedOnlyOnTheServersAnswerThenACancelEndsTheBattle) {
-    GivePaidRevivesOnly(100);
-    Choose({1001}, {});
     nettest::LocalServer local;
     const std::uint32_t uid = local.addPlayer("hero", 100);
-    ASSERT_TRUE(Enter());
-    FellHero();
-    RevivePanel* panel = revivePanel();
+    RevivePanel* panel = FallWithGoldOnly();
     ASSERT_NE(panel, nullptr);
-    ASSERT_EQ(panel->getMode(), RevivePanel::MODE_GOLD);
     EXPECT_EQ(panel->getGoldCost(), 10);
     // The server's answer is held back a second, so what the taps alone do can be seen.
     local.server().injectFault({korvath::server::Fault::Delay, "Money", "index", 1, std::chrono::milliseconds(1000)});
@@ -243,11 +247,43 @@ TEST_F(HudBattle, AGoldReviveIsSpentOnceAndAppliedOnlyOnTheServersAnswerThenACan
     EXPECT_EQ(count(m_app.notifications(), "chooseNoRevive"), 1);
     ASSERT_TRUE(RunUntilResult(2));
     EXPECT_FALSE(resultPanel()->m_bWin);
-    // A late confirmation reaches no panel.
-    MsgReqRes::GetInstance()->ReqChangeGold(-10, REVIVE_GOLD, 0, 0);
+}
+
+TEST_F(HudBattle, ARefusedOrLostReviveSpendLeavesOkWorkingAndCancelWaitsForTheAnswer) {
+    nettest::LocalServer local;
+    const std::uint32_t uid = local.addPlayer("hero", 100);
+    RevivePanel* panel = FallWithGoldOnly();
+    ASSERT_NE(panel, nullptr);
+    // Refused, then its time request lost: the offer stays and OK asks again.
+    const korvath::server::FaultRule faults[] = {{korvath::server::Fault::Refuse, "Money", "index"},
+                                                 {korvath::server::Fault::Http500, "Base", "getTimeStamp"}};
+    for (const korvath::server::FaultRule& fault : faults) {
+        SCOPED_TRACE(fault.module);
+        local.server().injectFault(fault);
+        const std::size_t spends = moneyRequests(local);
+        tapButton(panel->getOkButton());
+        EXPECT_TRUE(panel->isSpendPending());
+        nettest::LocalServer::settle();
+        m_app.step();
+        ASSERT_EQ(revivePanel(), panel);
+        EXPECT_FALSE(panel->isSpendPending());
+        EXPECT_EQ(moneyRequests(local), spends + (fault.module == std::string("Money") ? 1 : 0));
+        EXPECT_EQ(local.player(uid)["gold"].asUInt(), 100u);
+        ASSERT_TRUE(KRMessageBox::isOpen());
+        KRMessageBox::getInstance()->onOkClick(nullptr);
+    }
+    // Cancel while the spend is on its way does not throw the gold away: the answer revives.
+    local.server().injectFault({korvath::server::Fault::Delay, "Money", "index", 1, std::chrono::milliseconds(300)});
+    tapButton(panel->getOkButton());
+    tapButton(panel->getCancelButton());
+    EXPECT_EQ(count(m_app.notifications(), "chooseNoRevive"), 0);
     nettest::LocalServer::settle();
     m_app.step();
+    EXPECT_EQ(revivePanel(), nullptr);
     EXPECT_EQ(count(m_app.notifications(), "chooseRevive"), 1);
+    EXPECT_EQ(local.player(uid)["gold"].asUInt(), 90u);
+    EXPECT_EQ(ConfigData::GetInstance()->getGold(), 90u);
+    EXPECT_FALSE(battlefield()->m_bFightOver);
 }
 
 TEST_F(HudBattle, ShortOfGoldTheOfferIsTheFirstPackLargerThanThePriceAndCancelClearsThePurchase) {

@@ -138,14 +138,16 @@ TEST_F(InviteAwardsPanelTest, TheInviterIsNamedOnceAndTheNicknameTravelsEncoded)
     EXPECT_EQ(sent("Invite/invited"), 2);
 }
 
-TEST_F(InviteAwardsPanelTest, AClaimWhoseReplyNeverComesFreesThePanelAfterTheTimeout) {
+TEST_F(InviteAwardsPanelTest, AClaimWhoseReplyNeverComesFreesThePanel) {
     friendsOnServer(1);
     InviteAwardsPanel* shown = open();
+    local.server().injectFault({korvath::server::Fault::Http500, "Invite", "prize", 2});
     tapTier(1);
     ASSERT_TRUE(shown->isBusy());
-    // No reply is delivered: the panel gives the request up.
-    app.advance(InviteAwardsPanel::kReplyTimeoutSeconds + 0.1);
+    // No answer comes, to the claim or to its second asking: the panel gives the request up.
+    nettest::LocalServer::settle();
     EXPECT_FALSE(shown->isBusy());
+    EXPECT_FALSE(shown->isTierClaimed(1));
 }
 
 TEST_F(InviteAwardsPanelTest, ALateTierAnswerGrantsItsOwnTierAndTheNextTierIsStillClaimed) {

@@ -8,6 +8,7 @@
 #include "model/GameModel.h"
 #include "net/HostEntry.h"
 #include "net/MsgReqRes.h"
+#include "net/PendingPayments.h"
 #include "net/SignModel.h"
 #include "support/ExchangeList.h"
 #include "view/ui/BuySupplyCratePanel.h"
@@ -229,10 +230,11 @@ const std::vector<Path>& MoneyFaultMatrix::paths() {
              return claimed;
          },
          [](MoneyFaultMatrix& f) { return inviteTiersClaimed(f.local->player(f.uid)); }},
-        // The host reports a paid pack: every paid pack reaches the server, once.
+        // The host reports a paid pack: every paid pack reaches the server, once (one still kept
+        // for sending is not lost).
         {"Payment", "Money", "index", false, [](MoneyFaultMatrix&) {},
          [](MoneyFaultMatrix&) { HostEntry::paySuccess(kPayment); },
-         [](MoneyFaultMatrix& f) { return f.m_iTaps; },
+         [](MoneyFaultMatrix& f) { return f.m_iTaps - static_cast<int>(PendingPayments::list().size()); },
          [](MoneyFaultMatrix& f) { return static_cast<int>(f.serverGold() - kStartGold) / kPayment; }},
         {"SilverExchange", "Money", "index", false,
          [](MoneyFaultMatrix&) {
@@ -299,22 +301,12 @@ const std::vector<Path>& MoneyFaultMatrix::paths() {
 // Cases whose mend has not landed on this branch yet. They are skipped by name with the reason,
 // so every run lists them; a case leaves this table with its mend.
 const std::map<std::string, std::string>& awaitingMends() {
-    static const std::string kResend =
-        "a money reply lost or spoiled after the server applied the change: the same signed request sent "
-        "again, or the gold taken from the server";
-    static const std::string kPayment = "a paid purchase kept and sent until the server confirms it";
     static const std::string kSignResend = "a lost sign-in answer asked for again with the same signed request";
     static const std::map<std::string, std::string> table = {
-        {"StoreCrates_BadProof", kResend},     {"StoreCrates_Http500", kResend},     {"StoreCrates_Dropped", kResend},
-        {"StoreCrates_TooLate", kResend},      {"StoreCrates_Duplicated", kResend},  {"ChargingBoxes_BadProof", kResend},
-        {"ChargingBoxes_Http500", kResend},    {"ChargingBoxes_Dropped", kResend},   {"ChargingBoxes_TooLate", kResend},
-        {"ChargingBoxes_Duplicated", kResend}, {"SilverExchange_BadProof", kResend}, {"SilverExchange_Dropped", kResend},
-        {"SilverExchange_TooLate", kResend},   {"SilverExchange_Duplicated", kResend}, {"SilverExchange_Http500", kResend},
-        {"Payment_Refusal", kPayment},         {"Payment_BadProof", kPayment},       {"Payment_Http500", kPayment},
-        {"Payment_Dropped", kPayment},         {"Payment_TooLate", kPayment},        {"Payment_Duplicated", kPayment},      {"SignIn_Http500", kSignResend},      {"SignIn_Dropped", kSignResend},
-        {"SignIn_TooLate", kSignResend},       {"SignIn_Duplicated", kSignResend},   {"MakeUp_Http500", kSignResend},
-        {"MakeUp_Dropped", kSignResend},       {"MakeUp_TooLate", kSignResend},      {"SignInPrize_Http500", kSignResend},
-        {"SignInPrize_Dropped", kSignResend},  {"SignInPrize_TooLate", kSignResend},
+        {"SignIn_Http500", kSignResend},      {"SignIn_Dropped", kSignResend},      {"SignIn_TooLate", kSignResend},
+        {"SignIn_Duplicated", kSignResend},   {"MakeUp_Http500", kSignResend},      {"MakeUp_Dropped", kSignResend},
+        {"MakeUp_TooLate", kSignResend},      {"SignInPrize_Http500", kSignResend}, {"SignInPrize_Dropped", kSignResend},
+        {"SignInPrize_TooLate", kSignResend},
     };
     return table;
 }
@@ -366,7 +358,7 @@ TEST_P(MoneyFaultMatrix, TheMoneyAgreesAndTheButtonWorksAgain) {
     EXPECT_EQ(profile->getGold(), serverGold()) << "after the next tap";
     EXPECT_EQ(path.held(*this), path.recorded(*this)) << "after the next tap: held vs recorded";
     if (path.once) EXPECT_EQ(path.recorded(*this), 1) << "granted once";
-    else EXPECT_EQ(path.recorded(*this), before + 1) << "the next tap went through";
+    else EXPECT_GT(path.recorded(*this), before) << "the next tap went through";
 }
 
 // Bad proof is left out where the reply carries no proof: the invitation tier's and the

@@ -8,10 +8,13 @@
 #include "engine/NotificationCenter.h"
 #include "engine/MenuItem.h"
 #include "engine/Sprite.h"
+#include "model/GameModel.h"
+#include "support/ExchangeList.h"
 #include "support/RunningLayer.h"
 #include "view/scene/LoadingScene.h"
 #include "view/ui/SelectWarBoard.h"
 #include "view/widget/JDragLayer.h"
+#include "view/widget/KRMessageBox.h"
 #include "view/widget/ShowTip.h"
 #include "vo/ConfigData.h"
 #include "vo/EndlessData.h"
@@ -274,12 +277,12 @@ TEST_F(SelectWarBoardTest, TheChapterAwardIsPaidOnceThroughTheServersGoldChange)
     local->server().injectFault({korvath::server::Fault::Delay, "", "", 1, std::chrono::milliseconds(300)});
     tapNode(get);
     tapNode(get);  // a double tap sends one request
-    EXPECT_EQ(profile->GetAddCoin(), 500);
+    EXPECT_EQ(profile->GetAwardSilver(), 500);
     ASSERT_TRUE(waitFor([profile] { return profile->IsAwardGet(0); }));
     EXPECT_EQ(serverGold(), 25u) << "war 1 pays 5 gold, once";
     EXPECT_EQ(profile->getGold(), 25u);
     EXPECT_EQ(profile->getSilver(), 600u);
-    EXPECT_EQ(profile->GetAddCoin(), 0);
+    EXPECT_EQ(profile->GetAwardSilver(), 0);
     EXPECT_FALSE(board->isAwardDialogOpen());
     EXPECT_EQ(board->getCard(0)->getChildByTag(SelectWarBoard::TAG_AWARD_MENU), nullptr);
     EXPECT_EQ(app.findByPicture("warselect/GetBtn"), nullptr);
@@ -290,6 +293,38 @@ TEST_F(SelectWarBoardTest, TheChapterAwardIsPaidOnceThroughTheServersGoldChange)
     board->GetAwardDone(30);
     EXPECT_EQ(profile->getGold(), 30u);
     EXPECT_EQ(profile->getSilver(), 600u);
+}
+
+TEST_F(SelectWarBoardTest, AFailedAwardReleasesItsSilverAndItsGetWorksAgain) {
+    openUpTo(11);
+    startServer(20);
+    ConfigData* profile = ConfigData::GetInstance();
+    profile->SetSilver(100);
+    GameModel::GetInstance()->setExchangeList(testsupport::ExchangeList({{2, 2000, 10}}));
+    SelectWarBoard* board = openBoard();
+    tapNode(board->getCard(0)->getChildByTag(SelectWarBoard::TAG_AWARD_MENU)->getChildren().front().get());
+    const korvath::server::FaultRule faults[] = {{korvath::server::Fault::Refuse, "Money", "index"},
+                                                 {korvath::server::Fault::Http500, "Base", "getTimeStamp"}};
+    for (const korvath::server::FaultRule& fault : faults) {
+        SCOPED_TRACE(fault.module);
+        local->server().injectFault(fault);
+        tapNode(app.findByPicture("warselect/GetBtn"));
+        nettest::LocalServer::settle();
+        EXPECT_FALSE(profile->IsAwardGet(0));
+        ASSERT_TRUE(KRMessageBox::isOpen());
+        KRMessageBox::getInstance()->onOkClick(nullptr);
+        // The silver exchange is not held up by the award that failed.
+        const uint32_t silver = profile->getSilver();
+        profile->ShopBuy(0);
+        nettest::LocalServer::settle();
+        EXPECT_EQ(profile->getSilver(), silver + 2000);
+        while (KRMessageBox::isOpen()) KRMessageBox::getInstance()->onOkClick(nullptr);
+    }
+    ASSERT_TRUE(board->isAwardDialogOpen());
+    tapNode(app.findByPicture("warselect/GetBtn"));
+    ASSERT_TRUE(waitFor([profile] { return profile->IsAwardGet(0); }));
+    EXPECT_EQ(profile->getSilver(), 100u + 2 * 2000 + 500);
+    EXPECT_EQ(profile->getGold(), serverGold());
 }
 
 TEST_F(SelectWarBoardTest, TheAwardReplyLandsOnABoardThatWasRebuilt) {

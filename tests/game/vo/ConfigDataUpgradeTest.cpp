@@ -223,8 +223,7 @@ TEST_F(ConfigDataUpgrade, ShortfallWithoutGoldOffersAGoldPackThenConvertsAfterPa
     ASSERT_EQ(KRMessageBox::shown().size(), 1u);
     EXPECT_EQ(KRMessageBox::shown()[0].text, "兑换成功！");
 
-    // A later payment (signed a second later) buys no second pack.
-    local.setNow(nettest::LocalServer::kStartTime + 1);
+    // A later payment buys no second pack.
     HostEntry::paySuccess(60);
     nettest::LocalServer::settle();
     EXPECT_EQ(profile->getGold(), 114u);
@@ -298,10 +297,11 @@ TEST_F(ConfigDataUpgrade, EveryFailureReleasesThePendingExchange) {
         bool duringRevive;
         uint32_t silverAfter;
     } cases[] = {
-        {"the server refuses", FaultRule{Fault::StatusZero, "Money", "index"}, false, 0},
+        {"the server refuses", FaultRule{Fault::Refuse, "Money", "index"}, false, 0},
         {"the time request fails", FaultRule{Fault::Http500, "Base", "getTimeStamp"}, false, 0},
-        {"the reply is lost", FaultRule{Fault::Drop, "Money", "index"}, false, 0},
-        {"the proof is wrong", FaultRule{Fault::BadToken, "Money", "index"}, false, 0},
+        // Asked again with the same signed change, which the server answers as it did first.
+        {"the reply is lost", FaultRule{Fault::Drop, "Money", "index"}, false, 2000},
+        {"the proof is wrong", FaultRule{Fault::BadToken, "Money", "index"}, false, 2000},
         // The exchange's own confirmation while a revive's gold is being paid still credits it.
         {"confirmed during a revive purchase", std::nullopt, true, 2000},
     };
@@ -352,8 +352,7 @@ TEST_F(ConfigDataUpgrade, AFailedPaymentDropsTheExchangeThatWasToFollowIt) {
     EXPECT_FALSE(profile->getExchangeAfterPay());
     EXPECT_EQ(profile->getSilverPackIndex(), ConfigData::kNoPack);
 
-    // A later, unrelated payment (signed a second later) is credited and buys no exchange.
-    local.setNow(nettest::LocalServer::kStartTime + 1);
+    // A later, unrelated payment is credited and buys no exchange.
     HostEntry::paySuccess(60);
     nettest::LocalServer::settle();
     EXPECT_EQ(profile->getGold(), 120u);
@@ -384,24 +383,19 @@ TEST_F(ConfigDataUpgrade, AnExchangeIsAnsweredAsTheExchangeThatWasSentWhateverWa
     EXPECT_EQ(KRMessageBox::shown()[0].text, "兑换成功！");
 }
 
-TEST_F(ConfigDataUpgrade, AnExchangeReplacedBeforeItIsSentIsGivenUp) {
+TEST_F(ConfigDataUpgrade, APaymentReportedBeforeAnExchangeIsSentReplacesNothing) {
     nettest::LocalServer local;
-    local.addPlayer("buyer", 100);
+    const uint32_t uid = local.addPlayer("buyer", 100);
     GameModel::GetInstance()->setExchangeList(testsupport::ExchangeList({{2, 2000, 10}}));
     profile->SetGold(100);
     profile->ShopBuy(0);
-    // Reported before the exchange's time has come back: only the payment is sent.
+    // Reported before the exchange's time has come back: both are sent and both are credited.
     HostEntry::paySuccess(60);
-    EXPECT_EQ(profile->GetAddCoin(), 0);
-    nettest::LocalServer::settle();
-    EXPECT_EQ(profile->getGold(), 160u);
-    EXPECT_EQ(profile->getSilver(), 0u);
-
-    profile->ShopBuy(0);
-    EXPECT_EQ(profile->GetAddCoin(), 2000) << "the next exchange starts";
     nettest::LocalServer::settle();
     EXPECT_EQ(profile->getSilver(), 2000u);
+    EXPECT_EQ(profile->GetAddCoin(), 0);
     EXPECT_EQ(profile->getGold(), 150u);
+    EXPECT_EQ(local.player(uid)["gold"].asUInt(), 150u);
 }
 
 TEST_F(ConfigDataUpgrade, ASecondExchangeWaitsUntilTheFirstIsAnswered) {
