@@ -5,13 +5,12 @@
 #include "engine/Clock.h"
 #include "engine/NotificationCenter.h"
 #include "net/JsonRead.h"
-#include "net/MsgReqRes.h"
+#include "net/ServerRequest.h"
 #include "net/StringTool.h"
 #include "tools/FormatString.h"
 #include "view/widget/KRMessageBox.h"
 #include "vo/ConfigData.h"
 
-#include <utility>
 
 namespace {
 
@@ -32,13 +31,7 @@ void notifySilverChanged() { engine::NotificationCenter::getInstance().postNotif
 const char* const SignModel::REMOVE_WEB_VIEW = "REMOVE_WEB_VIEW";
 
 SignModel* SignModel::GetInstance() {
-    static SignModel* s_instance = [] {
-        SignModel* model = keepForever(engine::createAutoreleased<SignModel>());
-        ReplyHooks& hooks = MsgReqRes::GetInstance()->Hooks();
-        hooks.signPatch = [model](const Json::Value& reply) { model->onRequestPatchSignCallback(reply); };
-        hooks.signPrize = [model] { model->onRequestGetPrize(); };
-        return model;
-    }();
+    static SignModel* s_instance = keepForever(engine::createAutoreleased<SignModel>());
     return s_instance;
 }
 
@@ -76,26 +69,42 @@ void SignModel::setView(engine::Ref* owner, SignModelView* view) {
 
 SignModelView* SignModel::getView() const { return m_viewOwner ? m_pView : nullptr; }
 
-void SignModel::sendSigned(const char* path, const std::string& body) {
-    MsgReqRes* link = MsgReqRes::GetInstance();
-    link->MsgRequest(path, (link->GetUrlHead() + path).c_str(), body.c_str(), nullptr);
+ServerRequest* SignModel::sendSigned(const char* path, std::function<std::string(int time)> body,
+                           std::function<void(const Json::Value& reply)> onSuccess) {
+    ServerRequestSpec spec;
+    spec.tag = path;
+    spec.path = path;
+    spec.needsServerTime = true;
+    spec.body = [body = std::move(body)](int time) {
+        GetInstance()->setNowTime(time);
+        return body(time);
+    };
+    spec.resendsWhenLost = 1;
+    // Answered after the screen closed, the server has still recorded it.
+    spec.onReply = [onSuccess = std::move(onSuccess)](const Json::Value& reply) {
+        if (jsonread::Int(reply, "status") == 1) onSuccess(reply);
+        else KRMessageBox::showMsgBox(MSG_TYPE_TIP, jsonread::Text(reply, "info"));
+    };
+    spec.onFailure = [](const ServerRequestFailure& failure) {
+        if (failure.cause == ServerRequestFailure::Cause::Transfer)
+            KRMessageBox::showMsgBox(MSG_TYPE_TIP, "服务器还没有响应,请连接网络并稍后再试");
+    };
+    return ServerRequest::send(std::move(spec));
 }
 
 void SignModel::requestPatchSign(int year, int month, int day) {
-    const uint32_t uid = ConfigData::GetInstance()->getUID();
-    const std::string date = tools::formatString("%d-%s-%s", year, twoDigits(month).c_str(),
-                                                 twoDigits(day).c_str());
-    const std::string token =
-        StringTool::MakeMD5TokenStr(tools::formatString("%u%s%d", uid, date.c_str(), m_iNowTime));
-    m_iRequestedPatchDay = day;
-    sendSigned(GameConfig::REQ_PATCH_SIGN, tools::formatString("uid=%u&date=%s&time=%d&token=%s", uid, date.c_str(),
-                                                              m_iNowTime, token.c_str()));
+    const std::string date = tools::formatString("%d-%s-%s", year, twoDigits(month).c_str(), twoDigits(day).c_str());
+    sendSigned(
+        GameConfig::REQ_PATCH_SIGN,
+        [date](int time) {
+            const uint32_t uid = ConfigData::GetInstance()->getUID();
+            const std::string token = StringTool::MakeMD5TokenStr(tools::formatString("%u%s%d", uid, date.c_str(), time));
+            return tools::formatString("uid=%u&date=%s&time=%d&token=%s", uid, date.c_str(), time, token.c_str());
+        },
+        [this, day](const Json::Value& reply) { onRequestPatchSignCallback(reply, day); });
 }
 
-void SignModel::onRequestPatchSignCallback(const Json::Value& reply) {
-    // Only the make-up on its way is charged, once: a repeated or unasked reply charges nothing.
-    const int day = std::exchange(m_iRequestedPatchDay, 0);
-    if (day == 0) return;
+void SignModel::onRequestPatchSignCallback(const Json::Value& reply, int day) {
     KRMessageBox::showMsgBox(MSG_TYPE_TIP, "补签成功");
     ConfigData* profile = ConfigData::GetInstance();
     // AddCoin saturates at 0, so silver spent meanwhile never wraps the count.
@@ -116,19 +125,24 @@ void SignModel::requestGetPrize(PrizeItemVO* prize) {
     SignModelView* view = getView();
     if (!view || !prize) return;
     const SignModelView::YearMonth shown = view->shownMonth();
-    const uint32_t uid = ConfigData::GetInstance()->getUID();
-    const std::string month =
-        tools::formatString("%d-%s", shown.year, twoDigits(shown.month).c_str());
-    const std::string token =
-        StringTool::MakeMD5TokenStr(tools::formatString("%u%d%s%d", uid, prize->sign, month.c_str(), m_iNowTime));
-    m_pPendingPrize = prize;
-    sendSigned(GameConfig::REG_GET_PRIZE, tools::formatString("uid=%u&day=%d&month=%s&time=%d&token=%s", uid,
-                                                             prize->sign, month.c_str(), m_iNowTime, token.c_str()));
+    const std::string month = tools::formatString("%d-%s", shown.year, twoDigits(shown.month).c_str());
+    const int days = prize->sign;
+    // The answer grants this very prize, whatever was tapped since.
+    engine::RefPtr<PrizeItemVO> claimed(prize);
+    sendSigned(
+        GameConfig::REG_GET_PRIZE,
+        [month, days](int time) {
+            const uint32_t uid = ConfigData::GetInstance()->getUID();
+            const std::string token =
+                StringTool::MakeMD5TokenStr(tools::formatString("%u%d%s%d", uid, days, month.c_str(), time));
+            return tools::formatString("uid=%u&day=%d&month=%s&time=%d&token=%s", uid, days, month.c_str(), time,
+                                       token.c_str());
+        },
+        [this, claimed](const Json::Value&) { onRequestGetPrize(claimed.get()); });
 }
 
-void SignModel::onRequestGetPrize() {
-    const engine::RefPtr<PrizeItemVO> prize = std::move(m_pPendingPrize);
-    if (!prize) return;
+void SignModel::onRequestGetPrize(PrizeItemVO* prize) {
+    if (!prize || prize->status == 1) return;
     KRMessageBox::showMsgBox(MSG_TYPE_TIP, "领取成功");
     prize->status = 1;
     const Grant grant = grantForDays(prize->sign);
@@ -138,7 +152,7 @@ void SignModel::onRequestGetPrize() {
     profile->addSupplyForLevelRush(grant.levelRush);
     profile->SaveConfig();
     notifySilverChanged();
-    if (SignModelView* view = getView()) view->changeToReceived(prize.get());
+    if (SignModelView* view = getView()) view->changeToReceived(prize);
 }
 
 SignModel::Grant SignModel::grantForDays(int days) {

@@ -243,7 +243,7 @@ TEST_F(SignModelTest, ClaimOfADayCountOutsideTheTableGrantsNothingButSaves) {
     model->requestGetPrize(prize.get());
     nettest::LocalServer::settle();
     EXPECT_EQ(prize->status, 0) << "the server's refusal never reaches the model";
-    model->onRequestGetPrize();
+    model->onRequestGetPrize(prize.get());
     EXPECT_EQ(prize->status, 1);
     EXPECT_EQ(profile->getSilver(), 10u);
     EXPECT_EQ(screen->calls, std::vector<std::string>{"changeToReceived 4"});
@@ -292,11 +292,7 @@ TEST_F(SignModelTest, MakeUpWithAnEmptyPrizeListLeavesTheTilesButStillCharges) {
     profile->SetSilver(1000);
     Json::Value reply(Json::objectValue);
     reply["prize"] = Json::Value(Json::arrayValue);
-    model->requestPatchSign(2026, 1, 8);
-    screen->calls.clear();
-    model->onRequestPatchSignCallback(reply);  // answers the make-up on its way
-    // The server's own reply then finds no make-up waiting and charges nothing more.
-    nettest::LocalServer::settle();
+    model->onRequestPatchSignCallback(reply, 8);
     EXPECT_EQ(profile->getSilver(), 0u);
     ASSERT_TRUE(screen->lastPrizes);
     EXPECT_EQ(screen->lastPrizes->count(), 0u);

@@ -29,7 +29,6 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -89,6 +88,7 @@ public:
     // The town's sign-in screen with its month record.
     ViewContainer* openSignIn() {
         local->setNow(m_now);
+        SignModel::GetInstance()->forgetSignedDay();
         town->onSignbtnClick();
         ViewContainer* screen = ViewContainer::GetInstance();
         EXPECT_NE(screen, nullptr);
@@ -298,19 +298,6 @@ const std::vector<Path>& MoneyFaultMatrix::paths() {
     return table;
 }
 
-// Cases whose mend has not landed on this branch yet. They are skipped by name with the reason,
-// so every run lists them; a case leaves this table with its mend.
-const std::map<std::string, std::string>& awaitingMends() {
-    static const std::string kSignResend = "a lost sign-in answer asked for again with the same signed request";
-    static const std::map<std::string, std::string> table = {
-        {"SignIn_Http500", kSignResend},      {"SignIn_Dropped", kSignResend},      {"SignIn_TooLate", kSignResend},
-        {"SignIn_Duplicated", kSignResend},   {"MakeUp_Http500", kSignResend},      {"MakeUp_Dropped", kSignResend},
-        {"MakeUp_TooLate", kSignResend},      {"SignInPrize_Http500", kSignResend}, {"SignInPrize_Dropped", kSignResend},
-        {"SignInPrize_TooLate", kSignResend},
-    };
-    return table;
-}
-
 FaultRule ruleFor(const Path& path, Mode mode) {
     switch (mode) {
     case Mode::Refusal: return {Fault::Refuse, path.module, path.action};
@@ -323,14 +310,9 @@ FaultRule ruleFor(const Path& path, Mode mode) {
     return {};
 }
 
-std::string caseName(const ::testing::TestParamInfo<std::tuple<std::size_t, Mode>>& info);
-
 TEST_P(MoneyFaultMatrix, TheMoneyAgreesAndTheButtonWorksAgain) {
     const auto [index, mode] = GetParam();
     const Path& path = paths()[index];
-    const std::string name = caseName({GetParam(), 0});
-    if (const auto awaiting = awaitingMends().find(name); awaiting != awaitingMends().end())
-        GTEST_SKIP() << name << " awaits its mend: " << awaiting->second;
     ConfigData* profile = ConfigData::GetInstance();
     path.open(*this);
     if (mode == Mode::Duplicated) {

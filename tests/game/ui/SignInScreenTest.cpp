@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "game/net/LocalServer.h"
 #include "net/MsgReqRes.h"
+#include "net/StringTool.h"
 #include "support/HeadlessApp.h"
 #include "support/TestPictures.h"
 #include "view/ui/sign/PrizeView.h"
@@ -304,25 +305,28 @@ TEST_F(SignInScreenTest, AMakeUpReplyChargesOnlyTheMakeUpItAnswersAndOnlyOnce) {
     signOnServer({});
     profile->SetSilver(5000);
     ViewContainer* screen = open();
-    const Json::Value unasked = [] {
-        Json::Value reply;
-        reply["status"] = 1;
-        reply["prize"] = Json::Value(Json::arrayValue);
-        return reply;
-    }();
-    const auto& deliver = MsgReqRes::GetInstance()->Hooks().signPatch;
-    ASSERT_TRUE(deliver);
-    deliver(unasked);
+    // A make-up answer that reaches the request gateway without a make-up of the screen's.
+    const auto unasked = [&] {
+        const std::string date = "2026-01-05";
+        const std::string time = std::to_string(kTenth);
+        const std::string body = "uid=" + std::to_string(uid) + "&date=" + date + "&time=" + time +
+                                 "&token=" + StringTool::MakeMD5TokenStr(std::to_string(uid) + date + time);
+        MsgReqRes* link = MsgReqRes::GetInstance();
+        link->MsgRequest("Sign/patch/", (link->GetUrlHead() + "Sign/patch/").c_str(), body.c_str(), nullptr);
+        nettest::LocalServer::settle();
+    };
+    unasked();
     EXPECT_EQ(profile->getSilver(), 5000u) << "no make-up was asked for";
     touchDay(screen->getCalendar(), 3);
     screen->onSignBtnClick();
     KRMessageBox::getInstance()->onOkClick(nullptr);
     ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return profile->getSilver() == 4000u; }));
     nettest::LocalServer::settle();
-    deliver(unasked);  // the same reply once more
+    unasked();  // and once more
     EXPECT_EQ(profile->getSilver(), 4000u) << "charged once";
     ASSERT_NE(SignModel::GetInstance()->getPatchedDays(), nullptr);
-    EXPECT_EQ(SignModel::GetInstance()->getPatchedDays()->count(), 1u);
+    // The calendar shows what the server holds, the stray make-up included.
+    EXPECT_EQ(SignModel::GetInstance()->getPatchedDays()->count(), local.player(uid)["signs"]["2026-01"]["patched"].size());
 }
 
 TEST_F(SignInScreenTest, StripTilesAreAFifthOfTheWidthLessTenAndFewerRecordsUpdateOnlyTheFirst) {
