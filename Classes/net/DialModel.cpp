@@ -68,7 +68,8 @@ void DialModel::setView(engine::Ref* owner, DialModelView* view) {
 DialModelView* DialModel::getView() const { return m_viewOwner ? m_pView : nullptr; }
 
 void DialModel::send(const char* path, std::function<std::string(int time)> body,
-                     std::function<void(const Json::Value& reply)> onAnswer, std::function<void()> onLost) {
+                     std::function<void(const Json::Value& reply)> onAnswer, std::function<void()> onLost,
+                     std::function<bool(const Json::Value& reply)> answers) {
     ServerRequestSpec spec;
     spec.tag = path;
     spec.path = path;
@@ -80,6 +81,7 @@ void DialModel::send(const char* path, std::function<std::string(int time)> body
     // The server answers the same signed request again as it answered it first.
     spec.resendsWhenLost = 1;
     spec.timeoutSeconds = kReplyTimeoutSeconds;
+    spec.answers = std::move(answers);
     spec.onReply = std::move(onAnswer);
     spec.onFailure = [onLost = std::move(onLost)](const ServerRequestFailure& failure) {
         if (failure.cause == ServerRequestFailure::Cause::Transfer)
@@ -87,6 +89,11 @@ void DialModel::send(const char* path, std::function<std::string(int time)> body
         if (onLost) onLost();
     };
     ServerRequest::send(std::move(spec));
+}
+
+std::string DialModel::drawProof(int logid, int prize, int time) {
+    return StringTool::MakeMD5TokenStr_Server(
+        tools::formatString("%u%d%d%d", ConfigData::GetInstance()->getUID(), logid, prize, time));
 }
 
 std::string DialModel::uidAndTime(int time) {
@@ -120,7 +127,13 @@ void DialModel::requestServerTime(const char* path) {
                 onRequestGetPrize(reply);
             },
             // A draw without an answer reaches the wheel as one refused, so it turns again.
-            [this] { onRequestGetPrize(Json::Value(Json::objectValue)); });
+            [this] { onRequestGetPrize(Json::Value(Json::objectValue)); },
+            // A prize whose proof fails is asked for again: the server answers the same draw anew.
+            [this](const Json::Value& reply) {
+                return jsonread::Int(reply, "status") != 1 ||
+                       jsonread::Text(reply, "token") ==
+                           drawProof(jsonread::Int(reply, "logid"), jsonread::Int(reply, "prize"), m_iDrawTime);
+            });
     } else if (kind == GameConfig::REG_CHANCE) {
         send(GameConfig::REG_CHANCE, uidAndTime, [this](const Json::Value& reply) {
             if (succeededOrBox(reply)) onRequestGetChance(jsonread::Int(reply, "info"));

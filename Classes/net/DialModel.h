@@ -46,6 +46,9 @@ public:
     engine::Array* getPrizeList() const { return m_pPrizeList.get(); }
     engine::Array* getSelfPrizeList() const { return m_pSelfPrizeList.get(); }
 
+    // The proof a draw answer must carry: the server-salted MD5 of uid, logid, prize and the time.
+    static std::string drawProof(int logid, int prize, int time);
+
     // Sends the lottery request of that path, signed with a fresh server time (the postal details:
     // one request per physical prize in the own prize list, none before that list was fetched).
     void requestServerTime(const char* path);
@@ -72,7 +75,8 @@ public:
 private:
     // Sends one signed request of the path; `body` is built with the server time.
     void send(const char* path, std::function<std::string(int time)> body,
-              std::function<void(const Json::Value& reply)> onAnswer, std::function<void()> onLost = {});
+              std::function<void(const Json::Value& reply)> onAnswer, std::function<void()> onLost = {},
+              std::function<bool(const Json::Value& reply)> answers = {});
     // The body "uid=%u&time=%d&token=%s" shared by chance, draw and own prizes.
     static std::string uidAndTime(int time);
     void sendPostInfo();

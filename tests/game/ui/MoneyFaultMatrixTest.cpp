@@ -6,6 +6,7 @@
 
 #include "app/GameConfig.h"
 #include "model/GameModel.h"
+#include "net/DialModel.h"
 #include "net/HostEntry.h"
 #include "net/MsgReqRes.h"
 #include "net/PendingPayments.h"
@@ -17,6 +18,9 @@
 #include "view/ui/LevelRushPanel.h"
 #include "view/ui/SpecialModeUILayer.h"
 #include "view/ui/TwoButtonPanel.h"
+#include "view/ui/dial/Dial.h"
+#include "view/ui/dial/DialCongratePanel.h"
+#include "view/ui/dial/DialGameView.h"
 #include "view/ui/sign/PrizeView.h"
 #include "view/ui/sign/SuperCalendar.h"
 #include "view/ui/sign/ViewContainer.h"
@@ -49,6 +53,8 @@ constexpr std::int64_t kTenth = 1768017600;
 constexpr int kPayment = 60;                       // gold of the pack the host reports paid
 constexpr int kExchangeSilver = 2000, kExchangeGold = 10;
 constexpr unsigned kSignSilver = 10000;
+constexpr int kGoldPrize = 4;  // the wheel's "288金"
+constexpr int kGoldPrizeGold = 288;
 
 class MoneyFaultMatrix;
 
@@ -82,6 +88,7 @@ public:
     void TearDown() override {
         MsgReqRes::GetInstance()->SetTransferTimeout(0);
         ViewContainer::DestroyInstance();
+        DialGameView::DestroyInstance();
         TownServicesFixture::TearDown();
     }
 
@@ -104,6 +111,31 @@ public:
         });
     }
     Json::Value monthOnServer() const { return local->player(uid)["signs"]["2026-01"]; }
+
+    // The lottery screen from the town's activity button, its rules closed, with draws to spend.
+    void openLottery() {
+        local->giveDraws(uid, kDraws, {});
+        town->onActivityBtnClick();
+        waitFor([] { return DialGameView::GetInstance() != nullptr; });
+        settle();
+        if (DialGameView* screen = DialGameView::GetInstance()) screen->removeRuleView();
+    }
+    // A spin: the wheel turns to its prize and the win panel (which pays) is closed again.
+    void spin() {
+        DialGameView* screen = DialGameView::GetInstance();
+        ASSERT_NE(screen, nullptr);
+        Dial* dial = screen->getDial();
+        dial->onStartClick();
+        // A late answer still turns it: wait for the draw's end, in game time and in replies.
+        for (int wait = 0; wait < 200 && dial->isSpinning(); ++wait) {
+            nettest::LocalServer::pumpUntil([] { return false; }, std::chrono::milliseconds(20));
+            app.advance(0.1);
+        }
+        settle();
+        screen->removeCongraPanel();
+    }
+    int drawsSpent() const { return kDraws - DialModel::GetInstance()->m_iChances; }
+    int drawsOnServer() const { return static_cast<int>(local->player(uid)["draws"].size()); }
 
     // Replies, the requests they send and the panels' frames, until all is quiet.
     void settle() {
@@ -147,6 +179,7 @@ public:
     }
 
     static constexpr uint32_t kStartGold = 500;
+    static constexpr int kDraws = 10;
     std::int64_t m_now = kTenth;
     int m_iTaps = 0;
     int m_iUnit = 0;
@@ -294,6 +327,21 @@ const std::vector<Path>& MoneyFaultMatrix::paths() {
              return claimed;
          },
          [](MoneyFaultMatrix& f) { return static_cast<int>(f.monthOnServer()["received"].size()); }},
+        // Each draw the server recorded is the player's: the wheel turns for it and it is counted.
+        {"LotteryDraw", "Round", "round", false, [](MoneyFaultMatrix& f) { f.openLottery(); },
+         [](MoneyFaultMatrix& f) { f.spin(); }, [](MoneyFaultMatrix& f) { return f.drawsSpent(); },
+         [](MoneyFaultMatrix& f) { return f.drawsOnServer(); }},
+        // A won 288-gold prize, paid by the win panel against the server's unclaimed draw of it.
+        {"LotteryGoldPrize", "Money", "index", false,
+         [](MoneyFaultMatrix& f) {
+             f.local->giveDraws(f.uid, 0, {{1, kGoldPrize, 0}, {2, kGoldPrize, 0}, {3, kGoldPrize, 0}, {4, kGoldPrize, 0}});
+             f.local->server().editState([&f](korvath::server::ServerState& state) {
+                 for (Json::Value& draw : (*state.player(f.uid))["draws"]) draw["gold"] = kGoldPrizeGold;
+             });
+         },
+         [](MoneyFaultMatrix&) { DialCongratePanel::payPrize(kGoldPrize); },
+         [](MoneyFaultMatrix&) { return static_cast<int>(ConfigData::GetInstance()->getGold() - kStartGold) / kGoldPrizeGold; },
+         [](MoneyFaultMatrix& f) { return static_cast<int>(f.serverGold() - kStartGold) / kGoldPrizeGold; }},
     };
     return table;
 }

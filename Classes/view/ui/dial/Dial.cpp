@@ -8,12 +8,9 @@
 #include "engine/Sequence.h"
 #include "net/DialModel.h"
 #include "net/JsonRead.h"
-#include "net/StringTool.h"
-#include "tools/FormatString.h"
 #include "view/ui/dial/DialCongratePanel.h"
 #include "view/ui/dial/DialGameView.h"
 #include "view/widget/KRMessageBox.h"
-#include "vo/ConfigData.h"
 
 namespace {
 
@@ -30,10 +27,7 @@ engine::Sprite* picture(const char* name) {
 
 }  // namespace
 
-std::string Dial::drawProof(int logid, int prize, int time) {
-    return StringTool::MakeMD5TokenStr_Server(
-        tools::formatString("%u%d%d%d", ConfigData::GetInstance()->getUID(), logid, prize, time));
-}
+std::string Dial::drawProof(int logid, int prize, int time) { return DialModel::drawProof(logid, prize, time); }
 
 int Dial::drawTime() { return DialModel::GetInstance()->m_iDrawTime; }
 
