@@ -110,11 +110,10 @@ void BuySupplyCratePanel::ccTouchEnded(engine::Touch* touch) {
         onCloseBtnClick();
         return;
     }
-    for (int row = 0; row < 3; ++row) {
-        if (!uiparts::hitCentred(m_pRows[static_cast<std::size_t>(row)].get(), p)) continue;
+    if (const engine::Sprite* hit = uiparts::firstHit(m_pRows, p, uiparts::hitCentred)) {
         CSound::GetInstance()->PlaySound(1000001);
-        onBuy(row);
-        return;
+        for (int row = 0; row < 3; ++row)
+            if (m_pRows[static_cast<std::size_t>(row)].get() == hit) onBuy(row);
     }
 }
 

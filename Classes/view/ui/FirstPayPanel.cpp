@@ -15,6 +15,7 @@
 #include "view/widget/KRMessageBox.h"
 #include "vo/ConfigData.h"
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -62,10 +63,7 @@ JButton* GiftPanelBase::addButton(const char* normal, const char* pressed, engin
 }
 
 JButton* GiftPanelBase::buttonAt(engine::Touch* touch) const {
-    const engine::Vec2 p = convertTouchToNodeSpace(touch);
-    for (const auto& held : m_buttons)
-        if (JButton* button = held.get(); button && button->hitPoint(p)) return button;
-    return nullptr;
+    return uiparts::firstHit(m_buttons, convertTouchToNodeSpace(touch), uiparts::hitButton);
 }
 
 bool GiftPanelBase::ccTouchBegan(engine::Touch* touch) {
@@ -245,13 +243,13 @@ bool NotYetPayPanel::init() {
 }
 
 bool NotYetPayPanel::ccTouchBegan(engine::Touch* touch) {
-    const engine::Vec2 p = convertTouchToNodeSpace(touch);
     engine::RefPtr<NotYetPayPanel> keep(this);
-    if (JButton* ok = m_pOkBtn.get(); ok && ok->hitPoint(p)) {
+    const JButton* hit = uiparts::firstHit(std::array{m_pOkBtn, m_pCancelBtn}, convertTouchToNodeSpace(touch), uiparts::hitButton);
+    if (hit && hit == m_pOkBtn.get()) {
         CSound::GetInstance()->PlaySound(1000001);
         post(GameConfig::BUY_SLIVER_OK);
         if (FirstPayPanel* gift = giftOf(this)) gift->onCloseBtnCLick();
-    } else if (JButton* cancel = m_pCancelBtn.get(); cancel && cancel->hitPoint(p)) {
+    } else if (hit) {
         dropTouch();
         removeFromParent();
     }

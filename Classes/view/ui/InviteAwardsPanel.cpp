@@ -12,6 +12,7 @@
 #include "net/MsgReqRes.h"
 #include "net/ServerRequest.h"
 #include "net/StringTool.h"
+#include "view/ui/UiParts.h"
 #include "net/TalkingDataModel.h"
 #include "tools/FormatString.h"
 #include "view/widget/KRMessageBox.h"
@@ -337,15 +338,13 @@ void InviteAwardsPanel::updateTownSceneCoinAndGold(int gold) {
 
 bool InviteAwardsPanel::ccTouchBegan(engine::Touch* touch) {
     const engine::Vec2 p = convertToNodeSpace(touch->getLocation());
-    for (const auto& button : {m_pCloseBtn, m_pSubmitBtn}) {
-        if (JButton* b = button.get(); b && b->hitPoint(p)) {
-            b->down();
-            return true;
-        }
+    if (JButton* hit = uiparts::firstHit(std::array{m_pCloseBtn, m_pSubmitBtn}, p, uiparts::hitButton)) {
+        hit->down();
+        return true;
     }
     for (int k = 1; k <= kTiers; ++k) {
         JButton* tier = getTierButton(k);
-        if (!tier || isTierClaimed(k) || !tier->hitPoint(p)) continue;
+        if (isTierClaimed(k) || !uiparts::hitButton(tier, p)) continue;
         if (m_iInvitedCount < k)
             KRMessageBox::showMsgBox(MSG_TYPE_TIP, tools::formatString("您邀请的好友数量不足%d人，无法领取该奖励。", k));
         else
@@ -367,20 +366,20 @@ bool InviteAwardsPanel::ccTouchBegan(engine::Touch* touch) {
 
 void InviteAwardsPanel::ccTouchEnded(engine::Touch* touch) {
     const engine::Vec2 p = convertToNodeSpace(touch->getLocation());
-    if (JButton* close = m_pCloseBtn.get(); close && close->hitPoint(p)) {
+    if (JButton* close = m_pCloseBtn.get(); uiparts::hitButton(close, p)) {
         close->up();
         onCloseBtnCLick();
         return;
     }
     if (JButton* submit = m_pSubmitBtn.get()) {
         submit->up();
-        if (submit->hitPoint(p)) onSubmitBtnCallBack();
+        if (uiparts::hitButton(submit, p)) onSubmitBtnCallBack();
     }
     for (int k = 1; k <= kTiers; ++k) {
         JButton* tier = getTierButton(k);
         if (!tier) continue;
         tier->up();
-        if (m_bBusy || m_iInvitedCount < k || isTierClaimed(k) || isTierPending(k) || !tier->hitPoint(p)) continue;
+        if (m_bBusy || m_iInvitedCount < k || isTierClaimed(k) || isTierPending(k) || !uiparts::hitButton(tier, p)) continue;
         claimTier(k);
         return;
     }

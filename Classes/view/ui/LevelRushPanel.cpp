@@ -11,7 +11,6 @@
 #include "view/ui/SelectWarBoard.h"
 #include "view/ui/TwoButtonPanel.h"
 #include "view/ui/UiParts.h"
-#include "view/widget/AnchoredHitTest.h"
 #include "view/widget/JButton.h"
 #include "view/widget/KRMessageBox.h"
 #include "view/widget/NumberSprite.h"
@@ -124,12 +123,12 @@ bool LevelRushPanel::init() {
 }
 
 bool LevelRushPanel::ccTouchBegan(engine::Touch* touch) {
-    if (JButton* start = m_pStartBtn.get(); start && start->hitPoint(convertTouchToNodeSpace(touch))) start->down();
+    if (JButton* start = m_pStartBtn.get(); uiparts::hitButton(start, convertTouchToNodeSpace(touch))) start->down();
     return true;
 }
 
 void LevelRushPanel::ccTouchMoved(engine::Touch* touch) {
-    if (JButton* start = m_pStartBtn.get(); start && !start->hitPoint(convertTouchToNodeSpace(touch))) start->up();
+    if (JButton* start = m_pStartBtn.get(); start && !uiparts::hitButton(start, convertTouchToNodeSpace(touch))) start->up();
 }
 
 void LevelRushPanel::ccTouchEnded(engine::Touch* touch) {
@@ -138,15 +137,11 @@ void LevelRushPanel::ccTouchEnded(engine::Touch* touch) {
     if (uiparts::hitScaled(m_pBackBtn.get(), p)) {
         CSound::GetInstance()->PlaySound(1000009);
         onTownBackBtnClick();
-    } else if (JButton* start = m_pStartBtn.get(); start && start->hitPoint(p)) {
+    } else if (JButton* start = m_pStartBtn.get(); uiparts::hitButton(start, p)) {
         CSound::GetInstance()->PlaySound(1000001);
         start->up();
         onEnterBtnClick();
-    } else if (JButton* supply = m_pSupplyBtn.get();
-               supply && widget::anchoredRectContains(supply->getPosition(), {1, 0},
-                                                      engine::Size{supply->getContentSize().width * supply->getScale(),
-                                                                   supply->getContentSize().height * supply->getScale()},
-                                                      p)) {
+    } else if (uiparts::hitDrawn(m_pSupplyBtn.get(), {1, 0}, p)) {
         CSound::GetInstance()->PlaySound(1000001);
         onSupplyBtnClick();
     }
