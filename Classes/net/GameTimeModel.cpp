@@ -3,13 +3,13 @@
 #include "app/GameConfig.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "engine/Containers.h"
-#include "engine/Log.h"
-#include "engine/NotificationCenter.h"
 #include "engine/UserDefault.h"
+#include "net/JsonRead.h"
 #include "net/MsgReqRes.h"
+#include "net/ServerRequest.h"
 #include "net/StringTool.h"
 #include "tools/FormatString.h"
+#include "view/widget/KRMessageBox.h"
 #include "vo/ConfigData.h"
 
 namespace {
@@ -31,12 +31,6 @@ GameTimeModel::GameTimeModel() {
         store->flush();
     }
     m_iTodayOnline = store->getIntegerForKey(kOnlineKey, 0);
-    engine::NotificationCenter::getInstance().addObserver(
-        this,
-        [this](engine::Ref* object) {
-            if (auto* time = dynamic_cast<engine::Integer*>(object)) onRequestServerTime(time->getValue());
-        },
-        "GetTimeModel_serverTime");
 }
 
 void GameTimeModel::onUpdate() {
@@ -61,16 +55,26 @@ void GameTimeModel::onUpdate() {
 }
 
 void GameTimeModel::requestServerTime() {
-    MsgReqRes* link = MsgReqRes::GetInstance();
-    link->MsgRequest("GetTimeModel_serverTime", (link->GetUrlHead() + GameConfig::REQ_SERVER_TIME).c_str(), "", nullptr);
-}
-
-void GameTimeModel::onRequestServerTime(int time) {
-    MsgReqRes* link = MsgReqRes::GetInstance();
-    const uint32_t uid = ConfigData::GetInstance()->getUID();
-    const std::string token = StringTool::MakeMD5TokenStr(tools::formatText("%u%d", uid, time));
-    const std::string body = tools::formatText("uid=%u&time=%d&token=%s", uid, time, token.c_str());
-    link->MsgRequest("dial_chance", (link->GetUrlHead() + "Round/addRound/").c_str(), body.c_str(), nullptr);
+    if (m_pRequest && m_pRequest->isPending()) return;
+    ServerRequestSpec spec;
+    spec.tag = "dial_chance";
+    spec.path = "Round/addRound/";
+    spec.needsServerTime = true;
+    spec.body = [](int time) {
+        const uint32_t uid = ConfigData::GetInstance()->getUID();
+        const std::string token = StringTool::MakeMD5TokenStr(tools::formatText("%u%d", uid, time));
+        return tools::formatText("uid=%u&time=%d&token=%s", uid, time, token.c_str());
+    };
+    spec.onReply = [](const Json::Value& reply) {
+        const int status = jsonread::Int(reply, "status");
+        if (status == 0) engine::Log::info("%s", jsonread::Text(reply, "info").c_str());
+        GetInstance()->onReqeustAddChance(status);
+    };
+    // Unanswered, the count goes on and asks again on its next tick.
+    spec.onFailure = [](const ServerRequestFailure& failure) {
+        if (failure.requestSent) KRMessageBox::showMsgBox(1, MsgReqRes::kNoResponse);
+    };
+    m_pRequest = ServerRequest::send(std::move(spec));
 }
 
 void GameTimeModel::onReqeustAddChance(int status) {

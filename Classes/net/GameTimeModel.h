@@ -5,6 +5,8 @@
 
 #include "engine/Ref.h"
 
+class ServerRequest;
+
 class GameTimeModel : public engine::Ref {
 public:
     static constexpr int kTicksPerCount = 7;
@@ -15,8 +17,8 @@ public:
 
     // The 10 s tick of the town, the pre-battle scene and the battle.
     void onUpdate();
+    // Asks for the extra draw (signed with the server's time), unless a request is on its way.
     void requestServerTime();
-    void onRequestServerTime(int time);
     void onReqeustAddChance(int status);
 
     bool isCounting() const { return m_bCounting; }
@@ -28,4 +30,5 @@ private:
     bool m_bCounting = true;
     int m_iTickCount = 0;
     int m_iTodayOnline = 0;
+    engine::WeakRef<ServerRequest> m_pRequest;
 };

@@ -54,7 +54,7 @@ void logoVideoComplete(const std::string& deviceId) {
     post("onCartoonComplete");
 }
 
-void payFailed() {}
+void payFailed() { post("onBuyGoldFailed"); }
 
 void paySuccess(int gold) {
     engine::Log::info("paySuccess");

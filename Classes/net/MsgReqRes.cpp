@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr const char* kNoResponse = "服务器还没有响应,请连接网络并稍后再试";
-
 // Splits at every delimiter; runs of it count as one and empty pieces are dropped.
 std::vector<std::string> tokens(const std::string& text, char delimiter) {
     std::vector<std::string> pieces;
@@ -159,7 +157,7 @@ void MsgReqRes::UploadGameInfo() {
     spec.needsServerTime = true;
     spec.body = gameInfoBody;
     // The upload may fail without a word: the next town entry sends it again.
-    spec.onReply = [](const Json::Value& reply) { GetInstance()->OnStartGameReply(reply); };
+    spec.onReply = [](const Json::Value& reply) { GetInstance()->Dispatch("startGame", reply); };
     ServerRequest::send(std::move(spec));
 }
 
@@ -169,7 +167,7 @@ void MsgReqRes::ReqRank(engine::Node* /*node*/) {
     spec.path = "Rank/GetRank/";
     spec.needsServerTime = true;
     spec.body = rankBody;
-    spec.onReply = [](const Json::Value& reply) { GetInstance()->OnRankReply(reply); };
+    spec.onReply = [](const Json::Value& reply) { GetInstance()->Dispatch("GetRank", reply); };
     spec.onFailure = [](const ServerRequestFailure& failure) {
         if (failure.cause == ServerRequestFailure::Cause::Transfer) KRMessageBox::showMsgBox(1, kNoResponse);
     };

@@ -48,6 +48,9 @@ struct GoldChangeWatch {
 
 class MsgReqRes : public engine::Ref {
 public:
+    // The box of a request that got no answer.
+    static constexpr const char* kNoResponse = "服务器还没有响应,请连接网络并稍后再试";
+
     static MsgReqRes* GetInstance();
 
     // POSTs `body` (form text, sent as given) to the rewritten `url`; `target` is the node the
@@ -59,6 +62,8 @@ public:
                               double transferTimeout, engine::HttpRequest::Callback callback);
     // A reply's JSON; false when the transfer failed or the text is not JSON.
     static bool ReadReply(const engine::HttpResponse& response, Json::Value& reply);
+    // What a registration's reply tells its sender.
+    static void AnswerRegistration(const Json::Value& reply, RegisterReplyTarget& target);
     // "base?Mod/act/" -> "base?m=Mod&a=act"; a URL without "?" or path is left as it is.
     static void RedefineURL(std::string& url);
 

@@ -40,7 +40,6 @@ struct MsgReqRes::SignedGoldChange {
 
 namespace {
 
-constexpr const char* kNoResponse = "服务器还没有响应,请连接网络并稍后再试";
 // The server gives "type" no meaning of its own: it is always 1.
 constexpr int kType = 1;
 
@@ -117,10 +116,13 @@ void MsgReqRes::AskGoldChange(int change, ChangeGoldType goldType, int value, in
 
 std::string MsgReqRes::GoldChangeBody(SignedGoldChange& change, int serverTime) {
     // The server answers a repeat of a signed change with its first answer: two changes signed in
-    // one second would read as one, so each new one is signed with a second no earlier one used.
+    // one second would read as one, so each new one is signed with a second no recent one used
+    // (never more than a minute ahead of the server's time, well inside its window).
+    constexpr int kMostAhead = 60;
     static int s_lastSignedTime = 0;
     if (change.time == 0) {
-        change.time = serverTime > s_lastSignedTime ? serverTime : s_lastSignedTime + 1;
+        const bool taken = serverTime <= s_lastSignedTime && s_lastSignedTime - serverTime < kMostAhead;
+        change.time = taken ? s_lastSignedTime + 1 : serverTime;
         s_lastSignedTime = change.time;
         if (change.heard()) call(change.watch.onSigned, change.time);
     }

@@ -5,9 +5,7 @@
 #include "engine/Containers.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
-#include "net/GameTimeModel.h"
 #include "net/JsonRead.h"
-#include "net/StorePayModel.h"
 #include "tools/FormatString.h"
 #include "view/widget/KRMessageBox.h"
 #include "vo/ConfigData.h"
@@ -18,8 +16,6 @@
 #include <memory>
 
 namespace {
-
-constexpr const char* kNoResponse = "服务器还没有响应,请连接网络并稍后再试";
 
 void post(const char* name, int value) {
     engine::NotificationCenter::getInstance().postNotification(name, engine::Integer::create(value));
@@ -93,7 +89,6 @@ bool MsgReqRes::ReadReply(const engine::HttpResponse& response, Json::Value& rep
 void MsgReqRes::OnTransferFailed(const std::string& tag, const engine::HttpResponse& response) {
     // A time asked for alone (the share's) fails without a word.
     if (tag == "GetTime") return;
-    if (tag == "GetTimeModel_serverTime" || tag == "startGame") return;
     box(kNoResponse);
     engine::Log::info("response failed");
     engine::Log::info("error buffer: %s", response.errorText().c_str());
@@ -109,17 +104,7 @@ void MsgReqRes::Dispatch(const std::string& tag, const Json::Value& reply) {
     static const Route kRoutes[] = {
         {"Register",
          [](MsgReqRes& self, const Json::Value& r) {
-             auto* target = dynamic_cast<RegisterReplyTarget*>(self.m_pTargetNode.get());
-             const Json::Value& info = jsonread::Object(r, "info");
-             const uint32_t uid = jsonread::UInt(info, "uid");
-             // A success without a usable uid would register an account nobody can use.
-             if (succeeded(r) && uid != 0) {
-                 if (target) target->RegisterSuccess(uid, jsonread::UInt(info, "gold"));
-                 return;
-             }
-             const std::string text = jsonread::Text(r, "info");
-             engine::Log::info("%s", text.c_str());
-             if (target) target->RegisterFaild(text);
+             if (auto* target = dynamic_cast<RegisterReplyTarget*>(self.m_pTargetNode.get())) AnswerRegistration(r, *target);
          }},
         {"WarSelect",
          [](MsgReqRes& self, const Json::Value& r) {
@@ -144,8 +129,6 @@ void MsgReqRes::Dispatch(const std::string& tag, const Json::Value& reply) {
                  engine::NotificationCenter::getInstance().postNotification(
                      "PayFirst_getPrize", engine::String::create(jsonread::Text(r, "token")));
          }},
-        {"GetTimeModel_serverTime",
-         [](MsgReqRes&, const Json::Value& r) { post("GetTimeModel_serverTime", jsonread::Int(r, "time")); }},
         {"InviteAwards_ServerTime", [](MsgReqRes&, const Json::Value& r) { post("timeUpdate", jsonread::Int(r, "time")); }},
         {"Invite",
          [](MsgReqRes&, const Json::Value& r) {
@@ -160,27 +143,6 @@ void MsgReqRes::Dispatch(const std::string& tag, const Json::Value& reply) {
         {"CheckRate_ServerTime", [](MsgReqRes&, const Json::Value& r) { post("CheckRate", jsonread::Int(r, "time")); }},
         {"getAwards_ServerTime", [](MsgReqRes&, const Json::Value& r) { post("GetAwards", jsonread::Int(r, "time")); }},
         {"getAwards", [](MsgReqRes&, const Json::Value& r) { post("GetAwardsRes", jsonread::Int(r, "status")); }},
-        {"GetTime_SendOrder", [](MsgReqRes&, const Json::Value& r) { post("GetTime_SendOrder", jsonread::Int(r, "time")); }},
-        {"Tencent/createOrder",
-         [](MsgReqRes&, const Json::Value& r) {
-             const int status = jsonread::Int(r, "status");
-             if (status == 0) {
-                 engine::Log::info("Tencent/createOrde失败");
-                 box(jsonread::Text(r, "info"));
-                 StorePayModel::GetInstance()->receiveOrderToken("", "-1");
-             } else if (status == 1) {
-                 StorePayModel::GetInstance()->receiveOrderToken(jsonread::Text(r, "token_id"),
-                                                                 jsonread::Text(r, "url_params"));
-             }
-         }},
-        {"GetTime_payAddGOld", [](MsgReqRes&, const Json::Value& r) { post("GetTime_payAddGOld", jsonread::Int(r, "time")); }},
-        {"Tencent/addGold",
-         [](MsgReqRes&, const Json::Value& r) {
-             const int status = jsonread::Int(r, "status");
-             if (status == 0) engine::Log::info("%s", jsonread::Text(r, "info").c_str());
-             if (status == 1)
-                 StorePayModel::GetInstance()->receivePayAddSold(jsonread::Text(r, "gold"), jsonread::Text(r, "token"));
-         }},
         {"reqServerTIme_sign",
          [](MsgReqRes& self, const Json::Value& r) { call(self.m_hooks.signServerTime, jsonread::Int(r, "time")); }},
         {"Sign/signRecord",
@@ -222,12 +184,6 @@ void MsgReqRes::Dispatch(const std::string& tag, const Json::Value& reply) {
          [](MsgReqRes& self, const Json::Value& r) {
              if (succeededOrBox(r)) call(self.m_hooks.dialChance, jsonread::Int(r, "info"));
          }},
-        {"dial_chance",
-         [](MsgReqRes&, const Json::Value& r) {
-             const int status = jsonread::Int(r, "status");
-             if (status == 0) engine::Log::info("%s", jsonread::Text(r, "info").c_str());
-             GameTimeModel::GetInstance()->onReqeustAddChance(status);
-         }},
     };
     for (const Route& route : kRoutes) {
         if (tag == route.tag) {
@@ -235,6 +191,19 @@ void MsgReqRes::Dispatch(const std::string& tag, const Json::Value& reply) {
             return;
         }
     }
+}
+
+void MsgReqRes::AnswerRegistration(const Json::Value& reply, RegisterReplyTarget& target) {
+    const Json::Value& info = jsonread::Object(reply, "info");
+    const uint32_t uid = jsonread::UInt(info, "uid");
+    // A success without a usable uid would register an account nobody can use.
+    if (succeeded(reply) && uid != 0) {
+        target.RegisterSuccess(uid, jsonread::UInt(info, "gold"));
+        return;
+    }
+    const std::string text = jsonread::Text(reply, "info");
+    engine::Log::info("%s", text.c_str());
+    target.RegisterFaild(text);
 }
 
 void MsgReqRes::OnTimeReply(const Json::Value& reply) {

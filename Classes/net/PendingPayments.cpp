@@ -5,6 +5,8 @@
 #include "net/MsgReqRes.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <set>
 #include <sstream>
 
@@ -24,6 +26,8 @@ std::set<std::string>& inFlight() {
 std::string flightKey(int id) { return filePath() + "#" + std::to_string(id); }
 
 bool save(const std::vector<Payment>& payments) {
+    // Nothing waiting: no file.
+    if (payments.empty()) return std::remove(filePath().c_str()) == 0 || errno == ENOENT;
     std::ostringstream text;
     for (const Payment& p : payments) text << p.id << ' ' << p.gold << ' ' << p.signedTime << '\n';
     const std::string bytes = text.str();

@@ -1,35 +1,22 @@
 #include "net/StorePayModel.h"
 
-#include "app/GameConfig.h"
-#include "engine/Containers.h"
 #include "engine/Log.h"
-#include "engine/NotificationCenter.h"
+#include "net/JsonRead.h"
 #include "net/MsgReqRes.h"
 #include "net/Platform.h"
+#include "net/ServerRequest.h"
 #include "net/StringTool.h"
 #include "tools/FormatString.h"
 #include "view/ui/CommonDialog.h"
+#include "view/widget/KRMessageBox.h"
 #include "vo/ConfigData.h"
 
 #include <charconv>
+#include <memory>
 
 namespace {
 
-void askTime(const char* tag) {
-    MsgReqRes* link = MsgReqRes::GetInstance();
-    link->MsgRequest(tag, (link->GetUrlHead() + GameConfig::REQ_SERVER_TIME).c_str(), "", nullptr);
-}
-
-// Observes `name` once: the handler stops observing before it runs.
-void observeTime(StorePayModel* model, const char* name, void (StorePayModel::*handler)(int)) {
-    engine::NotificationCenter::getInstance().addObserver(
-        model,
-        [model, handler](engine::Ref* object) {
-            auto* time = dynamic_cast<engine::Integer*>(object);
-            (model->*handler)(time ? time->getValue() : 0);
-        },
-        name);
-}
+void box(const std::string& text) { KRMessageBox::showMsgBox(1, text); }
 
 }  // namespace
 
@@ -41,23 +28,34 @@ StorePayModel* StorePayModel::GetInstance() {
 void StorePayModel::requestSendOrder(const std::string& openid, const std::string& param) {
     m_pOpenId = openid;
     m_pParam = param;
-    observeTime(this, "GetTime_SendOrder", &StorePayModel::receiveServerTime);
-    askTime("GetTime_SendOrder");
-}
-
-void StorePayModel::receiveServerTime(int time) {
-    engine::NotificationCenter::getInstance().removeObserver(this, "GetTime_SendOrder");
-    engine::Log::info("得到服务器时间：%d", time);
-    const uint32_t uid = ConfigData::GetInstance()->getUID();
-    const std::string token = StringTool::MakeMD5TokenStr(
-        tools::formatText("%u%s%s%d", uid, m_pOpenId.c_str(), m_pParam.c_str(), time));
-    // The host's texts are encoded so that an "&" or "=" in them cannot add a field.
-    const std::string body =
-        tools::formatText("uid=%u&openid=%s&param=%s&time=%d&token=%s", uid, StringTool::UrlEncode(m_pOpenId).c_str(),
-                            StringTool::UrlEncode(m_pParam).c_str(), time, token.c_str());
-    const std::string url = MsgReqRes::GetInstance()->GetUrlHead() + "Tencent/createOrder";
-    engine::Log::info("aaa:%s", url.c_str());
-    MsgReqRes::GetInstance()->MsgRequest("Tencent/createOrder", url.c_str(), body.c_str(), nullptr);
+    ServerRequestSpec spec;
+    spec.tag = "Tencent/createOrder";
+    spec.path = "Tencent/createOrder";
+    spec.needsServerTime = true;
+    spec.body = [openid, param](int time) {
+        engine::Log::info("得到服务器时间：%d", time);
+        const uint32_t uid = ConfigData::GetInstance()->getUID();
+        const std::string token =
+            StringTool::MakeMD5TokenStr(tools::formatText("%u%s%s%d", uid, openid.c_str(), param.c_str(), time));
+        // The host's texts are encoded so that an "&" or "=" in them cannot add a field.
+        return tools::formatText("uid=%u&openid=%s&param=%s&time=%d&token=%s", uid, StringTool::UrlEncode(openid).c_str(),
+                                 StringTool::UrlEncode(param).c_str(), time, token.c_str());
+    };
+    spec.onReply = [](const Json::Value& reply) {
+        const int status = jsonread::Int(reply, "status");
+        if (status == 0) {
+            engine::Log::info("Tencent/createOrde失败");
+            box(jsonread::Text(reply, "info"));
+            GetInstance()->receiveOrderToken("", "-1");
+        } else if (status == 1) {
+            GetInstance()->receiveOrderToken(jsonread::Text(reply, "token_id"), jsonread::Text(reply, "url_params"));
+        }
+    };
+    spec.onFailure = [](const ServerRequestFailure&) {
+        box(MsgReqRes::kNoResponse);
+        GetInstance()->receiveOrderToken("", "-1");
+    };
+    ServerRequest::send(std::move(spec));
 }
 
 void StorePayModel::receiveOrderToken(const std::string& tokenId, const std::string& urlParams) {
@@ -71,31 +69,36 @@ void StorePayModel::receiveOrderToken(const std::string& tokenId, const std::str
 
 void StorePayModel::requestPayAddGold(int gold) {
     engine::Log::info("175:%d", gold);
-    m_iAddGold = gold;
-    observeTime(this, "GetTime_payAddGOld", &StorePayModel::receiveServerTIme_PayAddGold);
-    askTime("GetTime_payAddGOld");
+    auto signedTime = std::make_shared<int>(0);
+    ServerRequestSpec spec;
+    spec.tag = "Tencent/addGold";
+    spec.path = "Tencent/addGold";
+    spec.needsServerTime = true;
+    spec.body = [this, gold, signedTime](int time) {
+        *signedTime = time;
+        engine::Log::info("得到服务器时间1：%d", time);
+        const uint32_t uid = ConfigData::GetInstance()->getUID();
+        const std::string token = StringTool::MakeMD5TokenStr(
+            tools::formatText("%u%s%d%s%d", uid, m_pOpenId.c_str(), gold, m_pTokenId.c_str(), time));
+        return tools::formatText("uid=%u&openid=%s&gold=%d&token_id=%s&time=%d&token=%s", uid,
+                                 StringTool::UrlEncode(m_pOpenId).c_str(), gold, StringTool::UrlEncode(m_pTokenId).c_str(),
+                                 time, token.c_str());
+    };
+    spec.onReply = [signedTime](const Json::Value& reply) {
+        const int status = jsonread::Int(reply, "status");
+        if (status == 0) engine::Log::info("%s", jsonread::Text(reply, "info").c_str());
+        if (status == 1)
+            GetInstance()->receivePayAddSold(jsonread::Text(reply, "gold"), jsonread::Text(reply, "token"), *signedTime);
+    };
+    spec.onFailure = [](const ServerRequestFailure&) { box(MsgReqRes::kNoResponse); };
+    ServerRequest::send(std::move(spec));
 }
 
-void StorePayModel::receiveServerTIme_PayAddGold(int time) {
-    engine::NotificationCenter::getInstance().removeObserver(this, "GetTime_payAddGOld");
-    m_iAddGoldTime = time;
-    engine::Log::info("得到服务器时间1：%d", time);
-    const uint32_t uid = ConfigData::GetInstance()->getUID();
-    const std::string token = StringTool::MakeMD5TokenStr(
-        tools::formatText("%u%s%d%s%d", uid, m_pOpenId.c_str(), m_iAddGold, m_pTokenId.c_str(), time));
-    const std::string body = tools::formatText(
-        "uid=%u&openid=%s&gold=%d&token_id=%s&time=%d&token=%s", uid, StringTool::UrlEncode(m_pOpenId).c_str(),
-        m_iAddGold, StringTool::UrlEncode(m_pTokenId).c_str(), time, token.c_str());
-    const std::string url = MsgReqRes::GetInstance()->GetUrlHead() + "Tencent/addGold";
-    engine::Log::info("aaaa:%s", url.c_str());
-    MsgReqRes::GetInstance()->MsgRequest("Tencent/addGold", url.c_str(), body.c_str(), nullptr);
-}
-
-void StorePayModel::receivePayAddSold(const std::string& goldText, const std::string& token) {
+void StorePayModel::receivePayAddSold(const std::string& goldText, const std::string& token, int signedTime) {
     engine::Log::info("StorePayModel");
     const uint32_t uid = ConfigData::GetInstance()->getUID();
     const std::string proof =
-        StringTool::MakeMD5TokenStr_Server(tools::formatText("%u%s%d", uid, goldText.c_str(), m_iAddGoldTime));
+        StringTool::MakeMD5TokenStr_Server(tools::formatText("%u%s%d", uid, goldText.c_str(), signedTime));
     int gold = 0;
     const auto [end, error] = std::from_chars(goldText.data(), goldText.data() + goldText.size(), gold);
     const bool number = !goldText.empty() && error == std::errc{} && end == goldText.data() + goldText.size() && gold >= 0;

@@ -11,14 +11,15 @@ class StorePayModel : public engine::Ref {
 public:
     static StorePayModel* GetInstance();
 
+    // The order is a request of its own: a second one asked meanwhile replaces nothing, and one
+    // that gets no answer tells the host "-1".
     void requestSendOrder(const std::string& openid, const std::string& param);
-    void receiveServerTime(int time);
     // tokenId "" with urlParams "-1" is a failed order: the kept token stays, the host hears "-1".
     void receiveOrderToken(const std::string& tokenId, const std::string& urlParams);
 
     void requestPayAddGold(int gold);
-    void receiveServerTIme_PayAddGold(int time);
-    void receivePayAddSold(const std::string& goldText, const std::string& token);
+    // The top-up's answer to the check signed with `signedTime`.
+    void receivePayAddSold(const std::string& goldText, const std::string& token, int signedTime);
 
     const std::string& getOpenId() const { return m_pOpenId; }
     const std::string& getParam() const { return m_pParam; }
@@ -32,6 +33,4 @@ private:
     std::string m_pParam;
     std::string m_pTokenId;
     std::string m_pUrlParams;
-    int m_iAddGold = 0;
-    int m_iAddGoldTime = 0;
 };

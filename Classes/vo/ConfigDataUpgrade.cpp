@@ -187,9 +187,11 @@ void ConfigData::ChangeGoldFailed(ChangeGoldType failed) {
     } else if (failed == WAR_AWARD) {
         m_iAwardSilver = 0;
     } else if (failed == PAY_GOLD) {
-        // The exchange that was to follow this payment is given up with it.
+        // The exchange that was to follow this payment is given up with it (the payment itself
+        // stays kept until the server confirms it), and a revive waiting for it may buy again.
         m_bExchangeAfterPay = false;
         m_iSilverPackIndex = kNoPack;
+        if (m_bBuyGoldForRevive) engine::NotificationCenter::getInstance().postNotification("onBuyGoldFailed");
     }
 }
 

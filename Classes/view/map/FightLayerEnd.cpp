@@ -103,9 +103,12 @@ void FightLayer::PlayGameOverAction() {
     if (m_iOverReason == OVER_HERO && !GameConfig::IsEndlessMode && !GameConfig::IsRushMode &&
         CSingleton<CTeachingMgr>::instance()->CanOfferRevive()) {
         // The revive offer on the running scene answers with "chooseRevive" or "chooseNoRevive".
-        if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
-            if (RevivePanel* panel = RevivePanel::create()) scene->addChild(panel);
-        return;
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (RevivePanel* panel = scene ? RevivePanel::create() : nullptr) {
+            scene->addChild(panel);
+            return;
+        }
+        // An offer that cannot be shown (a picture missing) is an offer refused.
     }
     onChooseNotRevive();
 }

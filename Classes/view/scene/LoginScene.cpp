@@ -28,6 +28,8 @@
 #include "net/DeviceInfoDelegate.h"
 #include "net/MsgReqRes.h"
 #include "net/Platform.h"
+#include "net/ServerRequest.h"
+#include "net/StringTool.h"
 #include "platform/TDCCAccount.h"
 #include "view/map/CAnimationCache.h"
 #include "view/scene/MyDialog.h"
@@ -266,6 +268,8 @@ void LoginScene::refuseName(const std::string& text) {
 }
 
 void LoginScene::NameCallBack() {
+    // One registration at a time: its reply pairs the uid the server gave with the name sent.
+    if (m_bRegistering) return;
     if (!ShowTip::CheckNetOK()) {
         refuseName(kNoNetwork);
         return;
@@ -281,10 +285,24 @@ void LoginScene::NameCallBack() {
     MsgReqRes* link = MsgReqRes::GetInstance();
     const std::string token = CMyUtils::md5hashfile(name + device + kOs + link->GetKey());
     // The device id comes from the host: encoded like the name, so that no "&" in it adds a field.
-    const std::string body = "nickname=" + NicknameRules::percentEncode(name) +
-                             "&mac=" + NicknameRules::percentEncode(device) + "&os=" + kOs + "&token=" + token;
+    const std::string body = "nickname=" + StringTool::UrlEncode(name) +
+                             "&mac=" + StringTool::UrlEncode(device) + "&os=" + kOs + "&token=" + token;
     // The request layer logs the body with the device id and the token left out.
-    link->MsgRequest("Register", (link->GetUrlHead() + kRegisterPath).c_str(), body.c_str(), this);
+    ServerRequestSpec spec;
+    spec.tag = "Register";
+    spec.path = kRegisterPath;
+    spec.body = [body](int) { return body; };
+    spec.owner = this;
+    spec.onReply = [this](const Json::Value& reply) {
+        m_bRegistering = false;
+        MsgReqRes::AnswerRegistration(reply, *this);
+    };
+    spec.onFailure = [this](const ServerRequestFailure&) {
+        m_bRegistering = false;
+        KRMessageBox::showMsgBox(MSG_TYPE_TIP, MsgReqRes::kNoResponse);
+    };
+    m_bRegistering = true;
+    ServerRequest::send(std::move(spec));
     if (box) box->setText("");
 }
 

@@ -91,4 +91,6 @@ private:
     engine::WeakRef<engine::Sprite> m_pContectBox;
     int m_iStarStep = 0;
     std::string m_strNickName;
+    // A registration is on its way: OK sends no second one.
+    bool m_bRegistering = false;
 };

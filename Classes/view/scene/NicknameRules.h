@@ -1,4 +1,4 @@
-// The title scene's nickname check and the form encoding of what the player typed.
+// The title scene's nickname check.
 // A name is measured in UTF-8 bytes: 3 to 12 (four Chinese characters or twelve letters).
 #pragma once
 
@@ -18,8 +18,5 @@ constexpr const char* kIllegal = "不能含有特殊符号或者敏感词汇等�
 // banned words, text that is not whole UTF-8 characters, holds control characters or is only
 // spaces is refused as illegal.
 std::string refusal(std::string_view name);
-
-// Percent-encoding of a form value: letters, digits and "-._~" stay, every other byte is %XX.
-std::string percentEncode(std::string_view text);
 
 }  // namespace NicknameRules

@@ -18,6 +18,7 @@
 
 namespace {
 const char* const kBuyGoldSuccess = "onBuyGoldSuccess";
+const char* const kBuyGoldFailed = "onBuyGoldFailed";
 constexpr float kTextSize = 35;
 const engine::Color3B kTextColour{253, 185, 44};
 constexpr float kButtonGap = 30, kButtonRaise = 20, kTitleDrop = 10;
@@ -177,8 +178,11 @@ void RevivePanel::onOkBtnClick() {
         }
         return;
     case MODE_PURCHASE:
-        if (m_bSpendPending || m_iBuyIndex < 0) return;
+        if (m_bSpendPending || m_bPurchasePending || m_iBuyIndex < 0) return;
+        m_bPurchasePending = true;
         center.addObserver(this, [this](engine::Ref*) { onBuyGoldSuccess(); }, kBuyGoldSuccess);
+        // The player backed out, or the purchase's gold did not come: OK may buy again.
+        center.addObserver(this, [this](engine::Ref*) { m_bPurchasePending = false; }, kBuyGoldFailed);
         profile->setBuyGoldForRevive(true);
         profile->ShopBuy(m_iBuyIndex);
         return;
@@ -230,6 +234,7 @@ void RevivePanel::figureNeedBuyGold() {
 
 void RevivePanel::onBuyGoldSuccess() {
     engine::NotificationCenter::getInstance().removeObserver(this, kBuyGoldSuccess);
+    m_bPurchasePending = false;
     spend();
 }
 

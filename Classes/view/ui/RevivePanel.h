@@ -58,6 +58,8 @@ private:
     int m_iBuyIndex = -1;  // the offered pack's position in the store list
     engine::WeakRef<engine::Sprite> m_pPanelBg;
     int m_iMode = MODE_FREE;
-    // A spend was asked for and its answer has not come: OK sends no second one.
+    // A spend was asked for and its answer has not come: OK sends no second one, Cancel waits.
     bool m_bSpendPending = false;
+    // A purchase was started and has neither brought its gold nor failed: OK starts no second one.
+    bool m_bPurchasePending = false;
 };

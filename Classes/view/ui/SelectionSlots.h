@@ -3,7 +3,10 @@
 #pragma once
 
 #include "engine/Containers.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace selection {
@@ -41,6 +44,32 @@ bool removeAndShift(const std::vector<Slot*>& slots, int id, Empty empty, Add ad
         empty(slot);
     }
     return removed;
+}
+
+// Puts a saved selection back into the slots, in list order: an entry with no card of its kind,
+// one repeating an earlier entry, or one finding no open slot (`open(slot)`) is dropped from the
+// list. `fill(slot, entry)` shows the entry in the slot.
+template <class Entry, class Card, class Slot, class Open, class Fill>
+void restore(engine::Array* list, const std::vector<Card*>& cards, const std::vector<Slot*>& slots, Open open,
+             Fill fill) {
+    std::size_t next = 0;
+    for (const engine::RefPtr<engine::Ref>& item : list->snapshot()) {
+        auto* entry = static_cast<Entry*>(item.get());
+        const auto same = [entry](const auto* icon) { return icon->getData()->id == entry->id; };
+        const bool onCard = std::any_of(cards.begin(), cards.end(), same);
+        const bool repeated = std::any_of(slots.begin(), slots.begin() + long(next), same);
+        if (onCard && !repeated && next < slots.size() && open(slots[next]))
+            fill(slots[next++], entry);
+        else
+            list->remove(entry);
+    }
+}
+
+// A slot's picture: the whole texture, when there is one.
+inline void showTexture(engine::Sprite* sprite, engine::Texture2D* texture) {
+    if (!texture) return;
+    sprite->setTexture(texture);
+    sprite->setTextureRect({{0, 0}, texture->contentSize()});
 }
 
 }  // namespace selection

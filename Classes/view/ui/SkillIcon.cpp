@@ -7,14 +7,6 @@
 #include "view/scene/PrewarSceneEvent.h"
 #include "view/ui/SelectionSlots.h"
 
-namespace {
-void showTexture(engine::Sprite* sprite, engine::Texture2D* texture) {
-    if (!texture) return;
-    sprite->setTexture(texture);
-    sprite->setTextureRect({{0, 0}, texture->contentSize()});
-}
-}  // namespace
-
 SkillIcon* SkillIcon::create(engine::Texture2D* emptyTexture, float delOffset) {
     if (!emptyTexture) return nullptr;
     return engine::createAutoreleased<SkillIcon>(emptyTexture, delOffset);
@@ -41,14 +33,14 @@ void SkillIcon::setData(SkillIconVO* data, int type) {
         if (type == SKILL_ICON_SLOT) addCloseBtn();
         if (!m_pFilledTexture)
             m_pFilledTexture = engine::TextureCache::getInstance().addImage("SoldierSkillSelect/skillcell", true);
-        showTexture(this, m_pFilledTexture.get());
+        selection::showTexture(this, m_pFilledTexture.get());
         return;
     }
     if (m_eType != SKILL_ICON_SLOT || !m_pData) return;
     removeCloseBtn();
     if (engine::Sprite* portrait = m_pPortrait.get()) portrait->removeFromParent();
     m_pPortrait.reset();
-    showTexture(this, m_pEmptyTexture.get());
+    selection::showTexture(this, m_pEmptyTexture.get());
     selection::removeFirstWithId<SkillIconVO>(GameModel::GetInstance()->m_pSkillSelItems.get(), m_pData->id);
     m_pData.reset();
 }

@@ -22,7 +22,6 @@
 #include "vo/ExchangeVO.h"
 #include "vo/SelectionEntries.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -106,18 +105,10 @@ bool SkillSelectPanel::addCard(int id, int n) {
 }
 
 void SkillSelectPanel::restoreSelection() {
-    engine::Array* list = GameModel::GetInstance()->m_pSkillSelItems.get();
-    std::size_t slot = 0;
-    for (const engine::RefPtr<engine::Ref>& item : list->snapshot()) {
-        auto* entry = static_cast<SkillIconVO*>(item.get());
-        const bool onCard = std::any_of(m_cards.begin(), m_cards.end(),
-                                        [entry](const SkillIcon* card) { return card->getData()->id == entry->id; });
-        const bool repeated = std::any_of(m_slots.begin(), m_slots.begin() + long(slot),
-                                          [entry](const SkillIcon* s) { return s->getData()->id == entry->id; });
-        const bool free = slot < m_slots.size() && !m_slots[slot]->isLocked();
-        if (onCard && !repeated && free) m_slots[slot++]->setData(entry->copy(), SkillIcon::SKILL_ICON_SLOT);
-        else list->remove(entry);
-    }
+    selection::restore<SkillIconVO>(
+        GameModel::GetInstance()->m_pSkillSelItems.get(), m_cards, m_slots,
+        [](const SkillIcon* slot) { return !slot->isLocked(); },
+        [](SkillIcon* slot, SkillIconVO* entry) { slot->setData(entry->copy(), SkillIcon::SKILL_ICON_SLOT); });
 }
 
 SkillIcon* SkillSelectPanel::getSlot(int index) const {

@@ -17,7 +17,6 @@
 #include "vo/ConfigData.h"
 #include "vo/SelectionEntries.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -91,21 +90,9 @@ bool SoldierSelectPanel::addCard(int id, engine::Vec2 at) {
 }
 
 void SoldierSelectPanel::restoreSelection() {
-    engine::Array* list = GameModel::GetInstance()->m_pSoldierSelItems.get();
-    std::size_t slot = 0;
-    for (const engine::RefPtr<engine::Ref>& item : list->snapshot()) {
-        auto* entry = static_cast<SoldierIconVO*>(item.get());
-        const bool onCard = std::any_of(m_cards.begin(), m_cards.end(),
-                                        [entry](const SoldierIcon* card) { return card->getData()->id == entry->id; });
-        const bool repeated = std::any_of(m_slots.begin(), m_slots.begin() + long(slot), [entry](const SoldierUseIcon* s) {
-            return s->getData()->id == entry->id;
-        });
-        if (onCard && !repeated && slot < m_slots.size()) {
-            m_slots[slot++]->setData(entry->copy());
-        } else {
-            list->remove(entry);
-        }
-    }
+    selection::restore<SoldierIconVO>(
+        GameModel::GetInstance()->m_pSoldierSelItems.get(), m_cards, m_slots, [](const SoldierUseIcon*) { return true; },
+        [](SoldierUseIcon* slot, SoldierIconVO* entry) { slot->setData(entry->copy()); });
 }
 
 SoldierUseIcon* SoldierSelectPanel::getSlot(int index) const {

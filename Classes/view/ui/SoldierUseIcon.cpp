@@ -10,12 +10,6 @@
 
 namespace {
 const engine::Vec2 kPortraitAt{60, 80};
-
-void showTexture(engine::Sprite* sprite, engine::Texture2D* texture) {
-    if (!texture) return;
-    sprite->setTexture(texture);
-    sprite->setTextureRect({{0, 0}, texture->contentSize()});
-}
 }  // namespace
 
 SoldierUseIcon* SoldierUseIcon::create(engine::Texture2D* emptyTexture) {
@@ -36,7 +30,7 @@ void SoldierUseIcon::setData(SoldierIconVO* data) {
         m_pData = engine::RefPtr<SoldierIconVO>::adopt(data);
         if (!m_pFilledTexture)
             m_pFilledTexture = engine::TextureCache::getInstance().addImage("SoldierSkillSelect/HeroNull", true);
-        showTexture(this, m_pFilledTexture.get());
+        selection::showTexture(this, m_pFilledTexture.get());
         if (engine::Sprite* old = m_pPortrait.get()) old->removeFromParent();
         if (auto* portrait = engine::Sprite::create(data->iconName, true)) {
             portrait->setPosition(kPortraitAt);
@@ -53,7 +47,7 @@ void SoldierUseIcon::setData(SoldierIconVO* data) {
     removeCloseBtn();
     if (engine::Sprite* portrait = m_pPortrait.get()) portrait->removeFromParent();
     m_pPortrait.reset();
-    showTexture(this, m_pEmptyTexture.get());
+    selection::showTexture(this, m_pEmptyTexture.get());
 }
 
 void SoldierUseIcon::addCloseBtn() {

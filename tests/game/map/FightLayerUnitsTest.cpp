@@ -15,6 +15,7 @@
 #include "vo/ConfigData.h"
 #include "vo/EndlessData.h"
 #include "vo/SCharacterData.h"
+#include "support/TestPictures.h"
 
 using namespace flowtest;
 
@@ -291,6 +292,10 @@ TEST_F(FightLayerUnits, TheLaterOfTwoEndsStandsAndABossFallingInTheEndDelayWins)
 }
 
 TEST_F(FightLayerUnits, AfterARevivePastTheLastWaveTheLastEnemysDeathWins) {
+    // The revive offer's pictures, so that the offer stands and waits for its answer.
+    for (const char* picture : {"alphaBg.png", "CommonUI/MessageBoxBg.png", "LoginUI/SureBtn.png", "LoginUI/SureBtnCur.png",
+                                "CommonUI/Cancel.png", "CommonUI/Cancelcur.png"})
+        m_app->resources().write(picture, testsupport::pngBytes(8, 8));
     GameModel* model = GameModel::GetInstance();
     FightLayer* layer = RunningBattlefield();
     ASSERT_TRUE(model->CreateFightMap(layer, 1, 1));

@@ -133,7 +133,7 @@ TEST_F(NetFixture, TheTopUpCheckTakesTheGoldOnlyWithTheServersProof) {
     StorePayModel::GetInstance()->requestPayAddGold(60);
     LocalServer::settle();
     EXPECT_EQ(serverGold(), 160u);
-    StorePayModel::GetInstance()->receivePayAddSold("999", std::string(32, '0'));
+    StorePayModel::GetInstance()->receivePayAddSold("999", std::string(32, '0'), int(LocalServer::kStartTime));
     EXPECT_EQ(profile->getGold(), 160u);
 }
 
@@ -263,13 +263,26 @@ TEST_F(NetFixture, TheWebViewHandsTheHostItsParametersFrameAndPage) {
     engine::jni::clearRegistry();
 }
 
-TEST_F(NetFixture, TwoOrdersBeforeTheTimeSendOneWithTheLaterValues) {
+TEST_F(NetFixture, TwoOrdersBeforeTheTimeAreEachSentAndEachReachTheHost) {
     HostEntry::requestSendOrder("first", "1");
     HostEntry::requestSendOrder("second", "2");
     LocalServer::settle();
-    EXPECT_EQ(received(), (std::vector<std::string>{"Base/getTimeStamp", "Base/getTimeStamp", "Tencent/createOrder"}));
-    EXPECT_EQ(lastForm("Tencent", "createOrder").at("openid"), "second");
-    EXPECT_EQ(host->named("sendBuyOrder").size(), 1u);
+    EXPECT_EQ(received(), (std::vector<std::string>{"Base/getTimeStamp", "Base/getTimeStamp", "Tencent/createOrder",
+                                                     "Tencent/createOrder"}));
+    const auto requests = local->server().requests();
+    EXPECT_EQ(requests[2].form.at("openid"), "first");
+    EXPECT_EQ(requests[3].form.at("openid"), "second");
+    EXPECT_EQ(host->named("sendBuyOrder").size(), 2u);
+}
+
+TEST_F(NetFixture, AnOrderThatGetsNoAnswerTellsTheHost) {
+    local->server().injectFault({korvath::server::Fault::Http500, "Base", "getTimeStamp"});
+    HostEntry::requestSendOrder("open", "p");
+    LocalServer::settle();
+    const auto orders = host->named("sendBuyOrder");
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].args[0], "-1");
+    EXPECT_EQ(boxes(), std::vector<std::string>{MsgReqRes::kNoResponse});
 }
 
 TEST_F(NetFixture, ShareCallsPrepareTheDialogAndPassItsText) {

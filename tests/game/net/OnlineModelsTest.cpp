@@ -223,7 +223,6 @@ TEST(StringTool, MakesTheDisplayAndTokenStrings) {
         EXPECT_EQ(std::strlen(copy), std::strlen(in));
         delete[] copy;
     }
-    EXPECT_EQ(StringTool::UrlEncode("a&b=c 张~"), "a%26b%3Dc%20%E5%BC%A0~");
     EXPECT_EQ(StringTool::MakeMD5TokenStr("1001"), CMyUtils::md5hashfile("1001" + MsgReqRes::GetInstance()->GetKey()));
     EXPECT_EQ(CMyUtils::md5hashfile("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_TRUE(StringTool::TokenEquals("ab", "ab"));
@@ -233,4 +232,16 @@ TEST(StringTool, MakesTheDisplayAndTokenStrings) {
     EXPECT_EQ(CMyUtils::Instance()->getFullPathFromWritablePathForGame("patch.info"),
               CMyUtils::Instance()->getWritablePathForGame() + "patch.info");
     EXPECT_FALSE(CMyUtils::Instance()->CreateFolder("/tmp/x"));
+}
+
+TEST(UrlEncode, KeepsUnreservedBytesAndEncodesTheRest) {
+    struct Case {
+        const char* text;
+        const char* encoded;
+    };
+    for (const Case& c : {Case{"tester", "tester"}, Case{"a&b=c", "a%26b%3Dc"}, Case{"A-Z_.~9", "A-Z_.~9"},
+                          Case{"a b+", "a%20b%2B"}, Case{"战", "%E6%88%98"}, Case{"%", "%25"}, Case{"a&b=c 张~", "a%26b%3Dc%20%E5%BC%A0~"}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(StringTool::UrlEncode(c.text), c.encoded);
+    }
 }

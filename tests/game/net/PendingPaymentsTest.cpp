@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
@@ -52,6 +53,7 @@ TEST_F(NetFixture, APaidPurchaseIsKeptUntilTheServerConfirmsIt) {
         MsgReqRes::GetInstance()->ReqGameInfo();
         LocalServer::settle();
         EXPECT_TRUE(PendingPayments::list().empty());
+        EXPECT_FALSE(std::filesystem::exists(PendingPayments::filePath())) << "nothing waiting, no file";
         EXPECT_EQ(serverGold(), before + 60) << "credited once";
         EXPECT_EQ(profile->getGold(), serverGold());
         boxes();

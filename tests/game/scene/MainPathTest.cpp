@@ -192,6 +192,37 @@ TEST_F(MainPathTest, AHostsDeviceIdIsEncodedInTheBodyAndTakenAsGivenByTheToken) 
     EXPECT_EQ(sentBody(0), "nickname=tester&mac=ab%26uid%3D7&os=android&token=" + expectedToken);
 }
 
+TEST_F(MainPathTest, ASecondNameWhileTheFirstRegistrationIsOnItsWayIsNotSent) {
+    bootToTitle();
+    waitForNameStep();
+    typeName("alpha");
+    ASSERT_TRUE(services.http().waitForTransfers(1, std::chrono::seconds(10)));
+    // The edit box is empty now: OK, the short-name box, its OK, and a second name.
+    tapOn(app.findByPicture("LoginUI/SureBtn"));
+    if (KRMessageBox::getInstance()) tapOn(KRMessageBox::getInstance()->getMenu()->getChildren().front().get());
+    if (editBox()) typeName("bravo");
+    ASSERT_TRUE(services.respond(200, R"({"status":1,"info":{"uid":1001,"gold":5}})"));
+    app.advance(0.1);
+    EXPECT_EQ(services.http().transfers().size(), 1u) << "one registration, no orphan account";
+    EXPECT_EQ(ConfigData::GetInstance()->getUID(), 1001u);
+    EXPECT_EQ(ConfigData::GetInstance()->GetName(), "alpha");
+}
+
+TEST_F(MainPathTest, ALostRegistrationLetsTheNameBeSentAgain) {
+    bootToTitle();
+    waitForNameStep();
+    typeName("alpha");
+    ASSERT_TRUE(services.respond(500, ""));
+    app.advance(0.1);
+    while (KRMessageBox::getInstance()) tapOn(KRMessageBox::getInstance()->getMenu()->getChildren().front().get());
+    ASSERT_NE(editBox(), nullptr);
+    typeName("alpha");
+    ASSERT_TRUE(services.respond(200, R"({"status":1,"info":{"uid":1002,"gold":5}})"));
+    app.advance(0.1);
+    EXPECT_EQ(services.http().transfers().size(), 2u);
+    EXPECT_EQ(ConfigData::GetInstance()->getUID(), 1002u);
+}
+
 TEST_F(MainPathTest, ARefusalKeepsThePanelAndItsOkBringsAnEmptyEditBox) {
     struct Case {
         const char* reply;

@@ -44,15 +44,3 @@ TEST_F(NicknameRulesTest, RefusesByBytesCharactersAndBannedWords) {
         EXPECT_EQ(NicknameRules::refusal(c.name), c.refusal);
     }
 }
-
-TEST(NicknameEncoding, KeepsUnreservedBytesAndEncodesTheRest) {
-    struct Case {
-        const char* text;
-        const char* encoded;
-    };
-    for (const Case& c : {Case{"tester", "tester"}, Case{"a&b=c", "a%26b%3Dc"}, Case{"A-Z_.~9", "A-Z_.~9"},
-                          Case{"a b+", "a%20b%2B"}, Case{"战", "%E6%88%98"}, Case{"%", "%25"}}) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(NicknameRules::percentEncode(c.text), c.encoded);
-    }
-}

@@ -4,6 +4,7 @@
 #include "HudFixture.h"
 
 #include "support/HostCalls.h"
+#include "support/TempDir.h"
 #include "support/battle/BattleRunner.h"
 #include "support/battle/HudButtons.h"
 #include "game/net/LocalServer.h"
@@ -12,8 +13,10 @@
 #include "engine/Audio.h"
 #include "engine/Containers.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
 #include "model/GameModel.h"
+#include "net/HostEntry.h"
 #include "net/MsgReqRes.h"
 #include "net/Platform.h"
 #include "view/map/CMainPlayer.h"
@@ -35,6 +38,7 @@
 #include "support/ExchangeList.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <chrono>
 
 using namespace hudtest;
@@ -76,6 +80,15 @@ protected:
         ConfigData* profile = ConfigData::GetInstance();
         while (profile->getReviveFreeCount() > 0) profile->useReviveFreeCount();
         profile->SetGold(gold);
+    }
+    // The hero fallen with no gold and no free revive left, the store offering `packs`.
+    RevivePanel* FallWithNoGold(engine::Array* packs) {
+        GivePaidRevivesOnly(0);
+        GameModel::GetInstance()->setExchangeList(packs);
+        Choose({1001}, {});
+        if (!Enter()) return nullptr;
+        FellHero();
+        return revivePanel();
     }
     // The hero fallen with 100 gold and no free revive left: the gold offer, or null.
     RevivePanel* FallWithGoldOnly() {
@@ -287,12 +300,7 @@ TEST_F(HudBattle, ARefusedOrLostReviveSpendLeavesOkWorkingAndCancelWaitsForTheAn
 }
 
 TEST_F(HudBattle, ShortOfGoldTheOfferIsTheFirstPackLargerThanThePriceAndCancelClearsThePurchase) {
-    GivePaidRevivesOnly(0);
-    GameModel::GetInstance()->setExchangeList(testsupport::ExchangeList({{2, 500, 5}, {1, 10, 1}, {1, 60, 6}, {1, 190, 18}}));
-    Choose({1001}, {});
-    ASSERT_TRUE(Enter());
-    FellHero();
-    RevivePanel* panel = revivePanel();
+    RevivePanel* panel = FallWithNoGold(testsupport::ExchangeList({{2, 500, 5}, {1, 10, 1}, {1, 60, 6}, {1, 190, 18}}));
     ASSERT_NE(panel, nullptr);
     tapButton(panel->getOkButton());
     ASSERT_EQ(panel->getMode(), RevivePanel::MODE_PURCHASE);
@@ -309,13 +317,51 @@ TEST_F(HudBattle, ShortOfGoldTheOfferIsTheFirstPackLargerThanThePriceAndCancelCl
     EXPECT_EQ(count(m_app.notifications(), "chooseNoRevive"), 1);
 }
 
-TEST_F(HudBattle, WithNoPackToBuyTheOfferSaysSoAndOkNeverBuys) {
-    GivePaidRevivesOnly(0);
-    GameModel::GetInstance()->setExchangeList(testsupport::ExchangeList({{1, 10, 0}}));
+TEST_F(HudBattle, AReviveOfferThatCannotBeBuiltEndsTheBattleAsRefused) {
+    GivePaidRevivesOnly(100);
     Choose({1001}, {});
     ASSERT_TRUE(Enter());
+    // The content pack as it is, but for the offer's picture.
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    const std::string pack = files.resourceRoot();
+    testsupport::TempDir mirror;
+    const std::filesystem::path hidden = "CommonUI/MessageBoxBg.png";
+    for (const auto& entry : std::filesystem::directory_iterator(pack)) {
+        const std::filesystem::path name = entry.path().filename();
+        if (name != *hidden.begin()) {
+            std::filesystem::create_directory_symlink(entry.path(), mirror.path() / name);
+            continue;
+        }
+        std::filesystem::create_directory(mirror.path() / name);
+        for (const auto& inner : std::filesystem::directory_iterator(entry.path()))
+            if (inner.path().filename() != hidden.filename())
+                std::filesystem::create_symlink(inner.path(), mirror.path() / name / inner.path().filename());
+    }
+    files.setResourceRoot(mirror.path());
     FellHero();
-    RevivePanel* panel = revivePanel();
+    files.setResourceRoot(pack);
+    EXPECT_EQ(revivePanel(), nullptr);
+    ASSERT_TRUE(RunUntilResult(2)) << "the battle ends as if the revive was refused";
+    EXPECT_FALSE(resultPanel()->m_bWin);
+}
+
+TEST_F(HudBattle, ThePurchaseOfferStartsOnePaymentUntilThatPaymentFails) {
+    RevivePanel* panel = FallWithNoGold(testsupport::ExchangeList({{1, 60, 6}}));
+    ASSERT_NE(panel, nullptr);
+    tapButton(panel->getOkButton());
+    ASSERT_EQ(panel->getMode(), RevivePanel::MODE_PURCHASE);
+    testsupport::HostCalls host;
+    tapButton(panel->getOkButton());
+    tapButton(panel->getOkButton());
+    EXPECT_EQ(host.named("requestCreateOrder").size(), 1u) << "two taps, one payment";
+    // The player backs out of the payment: OK offers it again.
+    HostEntry::payFailed();
+    tapButton(panel->getOkButton());
+    EXPECT_EQ(host.named("requestCreateOrder").size(), 2u);
+}
+
+TEST_F(HudBattle, WithNoPackToBuyTheOfferSaysSoAndOkNeverBuys) {
+    RevivePanel* panel = FallWithNoGold(testsupport::ExchangeList({{1, 10, 0}}));
     ASSERT_NE(panel, nullptr);
     testsupport::HostCalls host;
     tapButton(panel->getOkButton());
