@@ -1,11 +1,14 @@
 #include "server/GameApi.h"
 
+#include "engine/Utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <ctime>
 #include <initializer_list>
 #include <map>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -58,12 +61,22 @@ constexpr std::array<WheelPrize, 8> kWheel = {{{1, 1, true, 0},
                                                {8, 30, false, 0}}};
 
 constexpr std::size_t kMaxText = 200;
+constexpr std::int64_t kMaxRankRows = 100;
 constexpr int kMaxWinList = 50;
 constexpr std::array<int, 4> kWarAwards = {5, 10, 15, 20};
 // The gold of each invitation tier, as the client's invitation panel grants it.
 constexpr std::array<int, 5> kInviteTierGold = {10, 15, 25, 40, 60};
 
 bool startsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
+
+// "YYYY-MM", the key of a month's sign-in record.
+bool isMonthKey(std::string_view text) {
+    if (text.size() != 7 || text[4] != '-') return false;
+    for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u})
+        if (text[i] < '0' || text[i] > '9') return false;
+    const int month = (text[5] - '0') * 10 + (text[6] - '0');
+    return month >= 1 && month <= 12;
+}
 
 std::string twoDigits(int n) {
     char text[16];
@@ -105,8 +118,10 @@ struct GameApi::Call {
     }
 };
 
-GameApi::GameApi(ApiConfig config, ServerState& state)
-    : m_config(std::move(config)), m_state(state), m_random(m_config.seed) {
+GameApi::GameApi(ApiConfig config)
+    : m_config(std::move(config)),
+      m_wheel(m_config.seed),
+      m_ids(m_config.seed ? std::optional<std::uint64_t>(*m_config.seed + 1) : std::nullopt) {
     if (!m_config.now) m_config.now = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
 }
 
@@ -120,28 +135,28 @@ const GameApi::Route* GameApi::route(const std::string& module, const std::strin
         {{"Rank", "GetRank"}, {&GameApi::rank, false}},
         {{"Battle", "BattleSelect"}, {&GameApi::battleSelect, false}},
         {{"PayFirst", ""}, {&GameApi::firstPayStatus, false}},
-        {{"PayFirst", "getPrize"}, {&GameApi::firstPayPrize, true}},
+        {{"PayFirst", "getPrize"}, {&GameApi::firstPayPrize, false}},
         {{"Invite", "checkRate"}, {&GameApi::inviteRate, false}},
-        {{"Invite", "invited"}, {&GameApi::invited, true}},
-        {{"Invite", "prize"}, {&GameApi::invitePrize, true}},
-        {{"Tencent", "createOrder"}, {&GameApi::createOrder, true}},
+        {{"Invite", "invited"}, {&GameApi::invited, false}},
+        {{"Invite", "prize"}, {&GameApi::invitePrize, false}},
+        {{"Tencent", "createOrder"}, {&GameApi::createOrder, false}},
         {{"Tencent", "addGold"}, {&GameApi::orderAddGold, true}},
-        {{"Round", "addRound"}, {&GameApi::addRound, true}},
+        {{"Round", "addRound"}, {&GameApi::addRound, false}},
         {{"Sign", "signRecord"}, {&GameApi::signRecord, false}},
-        {{"Sign", "sign"}, {&GameApi::signToday, true}},
-        {{"Sign", "patch"}, {&GameApi::signPatch, true}},
-        {{"Sign", "receive"}, {&GameApi::signReceive, true}},
+        {{"Sign", "sign"}, {&GameApi::signToday, false}},
+        {{"Sign", "patch"}, {&GameApi::signPatch, false}},
+        {{"Sign", "receive"}, {&GameApi::signReceive, false}},
         {{"Round", "chance"}, {&GameApi::roundChance, false}},
-        {{"Round", "round"}, {&GameApi::roundDraw, true}},
+        {{"Round", "round"}, {&GameApi::roundDraw, false}},
         {{"Round", "winList"}, {&GameApi::winList, false}},
         {{"Round", "checkPrize"}, {&GameApi::checkPrize, false}},
-        {{"Round", "postInfo"}, {&GameApi::postInfo, true}},
+        {{"Round", "postInfo"}, {&GameApi::postInfo, false}},
     };
     const auto it = kRoutes.find({module, action});
     return it == kRoutes.end() ? nullptr : &it->second;
 }
 
-ApiReply GameApi::handle(const std::string& module, const std::string& action, const Form& form) {
+ApiReply GameApi::handle(const std::string& module, const std::string& action, const Form& form, ServerState& state) {
     const Route* found = route(module, action);
     if (!found) {
         ApiReply reply = failure("unknown request");
@@ -151,7 +166,7 @@ ApiReply GameApi::handle(const std::string& module, const std::string& action, c
     if (found->appliesOnce) {
         if (auto first = m_replies.find(ReplyMemory::keyOf(module, action, form), m_config.now())) return {200, *first};
     }
-    Call call{form, m_config, m_state};
+    Call call{form, m_config, state};
     return (this->*found->handler)(call);
 }
 
@@ -164,10 +179,17 @@ void GameApi::confirmed(const std::string& module, const std::string& action, co
     m_replies.remember(ReplyMemory::keyOf(module, action, form), *signedTime, reply.body, m_config.now());
 }
 
-GameApi::LocalDate GameApi::today() const {
-    const std::time_t local = static_cast<std::time_t>(m_config.now() + m_config.utcOffsetMinutes * 60);
+std::tm GameApi::localNow() const {
+    const std::int64_t now = m_config.now();
+    if (m_config.localTime) return m_config.localTime(now);
+    const std::time_t local = static_cast<std::time_t>(now + m_config.utcOffsetMinutes * 60);
     std::tm parts{};
     gmtime_r(&local, &parts);
+    return parts;
+}
+
+GameApi::LocalDate GameApi::today() const {
+    const std::tm parts = localNow();
     return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday};
 }
 
@@ -185,7 +207,8 @@ ApiReply GameApi::registerPlayer(Call& call) {
     if (nickname.empty() || nickname.size() > 12) return failure("昵称长度不符");
     if (mac.empty() || mac.size() > 64) return failure("设备号错误");
     Json::Value body(Json::objectValue);
-    if (const Json::Value* taken = m_state.playerByNickname(nickname)) {
+    if (!engine::utf8::isValid(nickname)) return failure("昵称不合法");
+    if (const Json::Value* taken = call.state.playerByNickname(nickname)) {
         if ((*taken)["mac"].asString() != mac) return failure("昵称已被使用");
         // The device asks again for the name it registered: its answer was lost on the way, and
         // the account it made is the one it gets, not a refusal that strands it.
@@ -193,8 +216,7 @@ ApiReply GameApi::registerPlayer(Call& call) {
         body["info"]["gold"] = (*taken)["gold"];
         return success(body);
     }
-    const std::uint32_t uid = m_state.addPlayer(nickname, mac, m_config.startingGold);
-    m_state.save();
+    const std::uint32_t uid = call.state.addPlayer(nickname, mac, m_config.startingGold);
     body["info"]["uid"] = uid;
     body["info"]["gold"] = m_config.startingGold;
     return success(body);
@@ -206,7 +228,6 @@ ApiReply GameApi::honour(Call& call) {
     const auto best = parseUnsigned(call.field("honour"));
     if (!player || !best) return failure("用户不存在");
     (*player)["bestScore"] = std::max((*player)["bestScore"].asUInt(), *best);
-    m_state.save();
     return success();
 }
 
@@ -219,6 +240,7 @@ ApiReply GameApi::changeGold(Call& call) {
     const auto type = parseSigned(call.field("type"));
     const auto change = parseSigned(call.field("change"));
     if (!type || !change) return failure("参数错误");
+    if (call.field("mac") != (*player)["mac"].asString()) return failure("设备号错误");
     const std::string ps = call.field("ps");
 
     Json::Value* claimedDraw = nullptr;
@@ -239,7 +261,10 @@ ApiReply GameApi::changeGold(Call& call) {
         for (const Json::Value& paid : (*player)["warAwards"])
             if (paid.asInt() == *change) paysAward = false;
     } else if (startsWith(ps, "pay#")) {
-        if (*change <= 0) return failure("参数错误");
+        // A payment brings the gold of one of the packs on sale, nothing else.
+        const bool onSale = std::any_of(m_config.goldPacks.begin(), m_config.goldPacks.end(),
+                                        [&](const auto& pack) { return pack.second == *change; });
+        if (!onSale) return failure("参数错误");
     } else if (startsWith(ps, "buy#")) {
         if (*change > 0) return failure("参数错误");
     } else {
@@ -254,7 +279,6 @@ ApiReply GameApi::changeGold(Call& call) {
     if (claimedDraw) (*claimedDraw)["claimed"] = true;
     if (paysAward) (*player)["warAwards"].append(*change);
     if (startsWith(ps, "pay#")) (*player)["paid"] = true;
-    m_state.save();
 
     Json::Value body(Json::objectValue);
     const std::string info = "成功";
@@ -286,7 +310,6 @@ ApiReply GameApi::startGame(Call& call) {
         profile[name] = value;
     }
     (*player)["profile"] = profile;
-    m_state.save();
     Json::Value body(Json::objectValue);
     body["gold"] = static_cast<int>((*player)["gold"].asUInt());
     return success(body);
@@ -302,21 +325,17 @@ ApiReply GameApi::rank(Call& call) {
     if (!player || !value || !start || !end || *start < 1 || *end < *start) return failure("参数错误");
     if (!call.freshTime()) return failure("请求已过期");
     (*player)["bestScore"] = std::max((*player)["bestScore"].asUInt(), *value);
-    m_state.save();
 
-    std::vector<const Json::Value*> players;
-    for (const Json::Value& record : m_state.root()["players"]) players.push_back(&record);
-    std::stable_sort(players.begin(), players.end(), [](const Json::Value* a, const Json::Value* b) {
-        return (*a)["bestScore"].asUInt() > (*b)["bestScore"].asUInt();
-    });
+    // One page at most: a ranking is not a list of every player.
+    const int count = static_cast<int>(std::min<std::int64_t>(std::int64_t{*end} - *start + 1, kMaxRankRows));
     Json::Value info(Json::objectValue);
-    for (int position = *start; position <= *end && position <= static_cast<int>(players.size()); ++position) {
-        const Json::Value& record = *players[static_cast<std::size_t>(position - 1)];
-        Json::Value line(Json::objectValue);
-        line["uid"] = record["uid"].asUInt();
-        line["nickname"] = record["nickname"].asString();
-        line["endlessScore"] = std::to_string(record["bestScore"].asUInt());
-        info[std::to_string(position)] = line;
+    int position = *start;
+    for (const RankLine& line : call.state.rank(*start - 1, count)) {
+        Json::Value entry(Json::objectValue);
+        entry["uid"] = line.uid;
+        entry["nickname"] = line.nickname;
+        entry["endlessScore"] = std::to_string(line.bestScore);
+        info[std::to_string(position++)] = entry;
     }
     Json::Value body(Json::objectValue);
     body["info"] = info;
@@ -355,8 +374,7 @@ ApiReply GameApi::firstPayPrize(Call& call) {
     } else {
         (*player)["firstPayClaimed"] = true;
         (*player)["firstPayClaimTime"] = static_cast<Json::Int64>(m_config.now());
-        m_state.save();
-    }
+        }
     Json::Value body(Json::objectValue);
     body["token"] = token(call.field("uid") + std::to_string(*time), m_config.serverSalt);
     return success(body);
@@ -377,11 +395,10 @@ ApiReply GameApi::invited(Call& call) {
     Json::Value* player = call.player();
     if (!player || !call.freshTime()) return failure("参数错误");
     if ((*player)["invitedBy"].asUInt() != 0) return failure("已经填写过邀请人");
-    Json::Value* friendRecord = m_state.playerByNickname(call.field("nickname"));
+    Json::Value* friendRecord = call.state.playerByNickname(call.field("nickname"));
     if (!friendRecord || friendRecord == player) return failure("好友不存在");
     (*player)["invitedBy"] = (*friendRecord)["uid"].asUInt();
     (*friendRecord)["inviteCount"] = (*friendRecord)["inviteCount"].asInt() + 1;
-    m_state.save();
     return success();
 }
 
@@ -399,7 +416,6 @@ ApiReply GameApi::invitePrize(Call& call) {
     if (balance > INT32_MAX) return failure("参数错误");
     (*player)["gold"] = static_cast<std::uint32_t>(balance);
     (*player)["inviteClaimed"].append(*tier);
-    m_state.save();
     return success();
 }
 
@@ -411,13 +427,18 @@ ApiReply GameApi::createOrder(Call& call) {
         call.field("param").size() > kMaxText)
         return failure("订单参数错误");
     char id[33];
-    std::snprintf(id, sizeof id, "%016llx%016llx", static_cast<unsigned long long>(m_random()),
-                  static_cast<unsigned long long>(m_random()));
+    do {
+        std::snprintf(id, sizeof id, "%016llx%016llx", static_cast<unsigned long long>(m_ids()),
+                      static_cast<unsigned long long>(m_ids()));
+    } while (call.state.orderIdTaken(id));
     Json::Value order(Json::objectValue);
     order["openid"] = openid;
     order["used"] = false;
+    // The pack the order names bounds the gold its top-up may bring; an order that names none
+    // (the host's text is its own) is bounded by the largest pack on sale.
+    const auto pack = m_config.goldPacks.find(call.field("param"));
+    order["gold"] = pack != m_config.goldPacks.end() ? pack->second : largestPack();
     (*player)["orders"][id] = order;
-    m_state.save();
     Json::Value body(Json::objectValue);
     body["token_id"] = id;
     body["url_params"] = std::string("token_id=") + id;
@@ -434,12 +455,13 @@ ApiReply GameApi::orderAddGold(Call& call) {
     const std::string id = call.field("token_id");
     if (!orders.isMember(id) || orders[id]["used"].asBool() || orders[id]["openid"].asString() != call.field("openid"))
         return failure("订单不存在");
+    const int bound = orders[id]["gold"].asInt() > 0 ? orders[id]["gold"].asInt() : largestPack();
+    if (*gold > bound) return failure("参数错误");
     const std::int64_t balance = static_cast<std::int64_t>((*player)["gold"].asUInt()) + *gold;
     if (balance > INT32_MAX) return failure("参数错误");
     orders[id]["used"] = true;
     (*player)["gold"] = static_cast<std::uint32_t>(balance);
     (*player)["paid"] = true;
-    m_state.save();
     const std::string goldText = std::to_string(balance);
     Json::Value body(Json::objectValue);
     body["gold"] = goldText;
@@ -456,7 +478,6 @@ ApiReply GameApi::addRound(Call& call) {
     if ((*player)["extraChanceDay"].asString() == day) return failure("今日已领取");
     (*player)["extraChanceDay"] = day;
     (*player)["chances"] = (*player)["chances"].asInt() + 1;
-    m_state.save();
     return success();
 }
 
@@ -468,8 +489,8 @@ Json::Value& GameApi::signMonth(Json::Value& player, const std::string& month) {
     return record;
 }
 
-Json::Value GameApi::signReply(Json::Value& player, const std::string& month) {
-    Json::Value& record = signMonth(player, month);
+Json::Value GameApi::signReply(const Json::Value& player, const std::string& month) {
+    const Json::Value& record = player["signs"][month];
     const int total = static_cast<int>(record["signed"].size() + record["patched"].size());
     Json::Value body(Json::objectValue);
     body["max"] = total;
@@ -498,13 +519,8 @@ ApiReply GameApi::signRecord(Call& call) {
     if (!call.signedWith({"uid", "month", "time"})) return failure("token错误");
     Json::Value* player = call.player();
     const std::string month = call.field("month");
-    int year = 0, monthNumber = 0;
-    char tail = 0;
-    if (!player || !call.freshTime() || month.size() != 7 ||
-        std::sscanf(month.c_str(), "%4d-%2d%c", &year, &monthNumber, &tail) != 2 || monthNumber < 1 || monthNumber > 12)
-        return failure("参数错误");
+    if (!player || !call.freshTime() || !isMonthKey(month)) return failure("参数错误");
     Json::Value body = signReply(*player, month);
-    m_state.save();
     return success(body);
 }
 
@@ -519,7 +535,6 @@ ApiReply GameApi::signToday(Call& call) {
         return failure("今天已经签到过了");
     record["signed"].append(date.day);
     Json::Value body = signReply(*player, month);
-    m_state.save();
     return success(body);
 }
 
@@ -539,7 +554,6 @@ ApiReply GameApi::signPatch(Call& call) {
     if (containsInt(record["signed"], day) || containsInt(record["patched"], day)) return failure("这一天已经签到过了");
     record["patched"].append(day);
     Json::Value body = signReply(*player, monthKey);
-    m_state.save();
     return success(body);
 }
 
@@ -548,7 +562,7 @@ ApiReply GameApi::signReceive(Call& call) {
     Json::Value* player = call.player();
     const auto days = parseSigned(call.field("day"));
     const std::string month = call.field("month");
-    if (!player || !days || !call.freshTime() || month.size() != 7) return failure("参数错误");
+    if (!player || !days || !call.freshTime() || !isMonthKey(month)) return failure("参数错误");
     const bool known = std::any_of(kSignPrizes.begin(), kSignPrizes.end(),
                                    [&](const SignPrize& prize) { return prize.days == *days; });
     if (!known) return failure("奖励不存在");
@@ -556,7 +570,6 @@ ApiReply GameApi::signReceive(Call& call) {
     if (static_cast<int>(record["signed"].size() + record["patched"].size()) < *days) return failure("签到天数不足");
     if (containsInt(record["received"], *days)) return failure("奖励已领取");
     record["received"].append(*days);
-    m_state.save();
     return success();
 }
 
@@ -569,6 +582,20 @@ ApiReply GameApi::roundChance(Call& call) {
     return success(body);
 }
 
+int GameApi::largestPack() const {
+    int largest = 0;
+    for (const auto& pack : m_config.goldPacks) largest = std::max(largest, pack.second);
+    return largest;
+}
+
+std::uint32_t GameApi::newDrawId(ServerState& state) {
+    // Positive and within 31 bits: the client reads the id as an int.
+    std::uniform_int_distribution<std::uint32_t> pick(1, INT32_MAX);
+    std::uint32_t id = pick(m_ids);
+    while (state.drawIdTaken(id)) id = pick(m_ids);
+    return id;
+}
+
 ApiReply GameApi::roundDraw(Call& call) {
     if (!call.signedWith({"uid", "time"})) return failure("token错误");
     Json::Value* player = call.player();
@@ -576,7 +603,7 @@ ApiReply GameApi::roundDraw(Call& call) {
     if (!player || !time) return failure("参数错误");
     if ((*player)["chances"].asInt() <= 0) return failure("抽奖次数不足");
     std::uniform_int_distribution<int> roll(1, 100);
-    int ticket = roll(m_random);
+    int ticket = roll(m_wheel);
     const WheelPrize* won = &kWheel.back();
     for (const WheelPrize& prize : kWheel) {
         if (ticket <= prize.weight) {
@@ -585,13 +612,10 @@ ApiReply GameApi::roundDraw(Call& call) {
         }
         ticket -= prize.weight;
     }
-    const std::uint32_t logid = m_state.root()["nextDrawId"].asUInt();
-    m_state.root()["nextDrawId"] = logid + 1;
+    const std::uint32_t logid = newDrawId(call.state);
     (*player)["chances"] = (*player)["chances"].asInt() - 1;
 
-    const std::time_t local = static_cast<std::time_t>(m_config.now() + m_config.utcOffsetMinutes * 60);
-    std::tm parts{};
-    gmtime_r(&local, &parts);
+    const std::tm parts = localNow();
     char when[32];
     std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &parts);
     Json::Value draw(Json::objectValue);
@@ -603,11 +627,7 @@ ApiReply GameApi::roundDraw(Call& call) {
     draw["gold"] = won->gold;
     draw["claimed"] = false;
     (*player)["draws"].append(draw);
-    Json::Value win(Json::objectValue);
-    win["nickname"] = (*player)["nickname"].asString();
-    win["prize"] = won->id;
-    m_state.root()["wins"].append(win);
-    m_state.save();
+    call.state.addWin((*player)["nickname"].asString(), won->id);
 
     Json::Value body(Json::objectValue);
     body["logid"] = logid;
@@ -623,14 +643,11 @@ ApiReply GameApi::winList(Call& call) {
     if (!call.signedWith({"uid", "row", "time"})) return failure("token错误");
     const auto rows = parseSigned(call.field("row"));
     if (!call.player() || !rows || *rows < 1 || !call.freshTime()) return failure("参数错误");
-    const Json::Value& wins = m_state.root()["wins"];
     Json::Value info(Json::arrayValue);
-    const int count = std::min({*rows, kMaxWinList, static_cast<int>(wins.size())});
-    for (int i = 0; i < count; ++i) {
-        const Json::Value& win = wins[static_cast<Json::ArrayIndex>(static_cast<int>(wins.size()) - 1 - i)];
+    for (const WinLine& win : call.state.latestWins(std::min(*rows, kMaxWinList))) {
         Json::Value line(Json::objectValue);
-        line["nickname"] = win["nickname"].asString();
-        line["prize"] = std::to_string(win["prize"].asInt());
+        line["nickname"] = win.nickname;
+        line["prize"] = std::to_string(win.prize);
         info.append(line);
     }
     Json::Value body(Json::objectValue);
@@ -665,16 +682,17 @@ ApiReply GameApi::postInfo(Call& call) {
         const std::string value = call.field(name);
         if (value.empty() || value.size() > kMaxText) return failure("请填写完整的收货信息");
     }
-    for (Json::Value& player : m_state.root()["players"]) {
-        for (Json::Value& draw : player["draws"]) {
-            if (draw["id"].asUInt() != *id) continue;
-            if (draw["obj"].asInt() != 1) return failure("该奖品无需邮寄");
-            if (draw["addrinfo"].asInt() != 0) return failure("已经提交过收货信息");
-            draw["addrinfo"] = 1;
-            for (const char* name : {"addr", "name", "phone", "post"}) draw["address"][name] = call.field(name);
-            m_state.save();
-            return success();
-        }
+    // The form names its draw by id only: ids are unguessable, so only the winner, who was told
+    // the id, can name it.
+    Json::Value* owner = call.state.drawOwner(*id);
+    if (!owner) return failure("奖品不存在");
+    for (Json::Value& draw : (*owner)["draws"]) {
+        if (draw["id"].asUInt() != *id) continue;
+        if (draw["obj"].asInt() != 1) return failure("该奖品无需邮寄");
+        if (draw["addrinfo"].asInt() != 0) return failure("已经提交过收货信息");
+        draw["addrinfo"] = 1;
+        for (const char* name : {"addr", "name", "phone", "post"}) draw["address"][name] = call.field(name);
+        return success();
     }
     return failure("奖品不存在");
 }

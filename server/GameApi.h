@@ -3,10 +3,11 @@
 // it reads text), signing money proofs with the server salt. Gold is decided here: a change
 // that would take a balance below 0 is refused, lottery gold is paid only against a won and
 // unclaimed draw of that amount, each war's award once. A registration sent again by the device
-// that made it gets the same account. A request that changes state, sent again with the same
-// signature inside the time window, gets its first answer and changes nothing more.
+// that made it gets the same account. A gold change sent again with the same signature inside the
+// time window gets its first answer and changes nothing more.
 #pragma once
 
+#include "server/RandomSource.h"
 #include "server/ReplyMemory.h"
 #include "server/ServerState.h"
 #include "server/Wire.h"
@@ -14,8 +15,10 @@
 #include <json/value.h>
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
-#include <random>
+#include <map>
+#include <optional>
 #include <string>
 
 namespace korvath::server {
@@ -25,10 +28,15 @@ struct ApiConfig {
     std::string serverSalt;
     // Seconds since 1970 (the server's clock); tests pin it.
     std::function<std::int64_t()> now;
-    // The players' time zone, for sign-in dates and the daily extra draw.
+    // The players' calendar at an instant, for sign-in dates and the daily extra draw; when
+    // empty, a fixed zone `utcOffsetMinutes` east of UTC.
+    std::function<std::tm(std::int64_t)> localTime;
     int utcOffsetMinutes = 8 * 60;
     std::uint32_t startingGold = 0;
-    std::uint64_t seed = 1;
+    // The wheel and the draw and order ids from fixed sequences (tests); none: unguessable.
+    std::optional<std::uint64_t> seed = 1;
+    // The gold packs of the store list the server serves: item id -> gold.
+    std::map<std::string, int> goldPacks;
 };
 
 struct ApiReply {
@@ -38,8 +46,10 @@ struct ApiReply {
 
 class GameApi {
 public:
-    GameApi(ApiConfig config, ServerState& state);
-    ApiReply handle(const std::string& module, const std::string& action, const Form& form);
+    explicit GameApi(ApiConfig config);
+    // Answers one request on the records of `state`; the caller keeps its changes only when the
+    // answer is a success (status 1).
+    ApiReply handle(const std::string& module, const std::string& action, const Form& form, ServerState& state);
     // Called once the state holding `reply`'s change is saved: from then on a repeat gets it.
     void confirmed(const std::string& module, const std::string& action, const Form& form, const ApiReply& reply);
 
@@ -51,7 +61,7 @@ private:
     using Handler = ApiReply (GameApi::*)(Call&);
     struct Route {
         Handler handler;
-        bool appliesOnce;  // a change that a repeat must not make again
+        bool appliesOnce;  // a gold change that a repeat must not make again
     };
     static const Route* route(const std::string& module, const std::string& action);
 
@@ -82,15 +92,18 @@ private:
 
     // The month's sign-in record of a player ("YYYY-MM"), created empty.
     Json::Value& signMonth(Json::Value& player, const std::string& month);
-    Json::Value signReply(Json::Value& player, const std::string& month);
+    Json::Value signReply(const Json::Value& player, const std::string& month);
+    std::tm localNow() const;
     struct LocalDate {
         int year, month, day;
     };
     LocalDate today() const;
+    std::uint32_t newDrawId(ServerState& state);
+    int largestPack() const;
 
     ApiConfig m_config;
-    ServerState& m_state;
-    std::mt19937_64 m_random;
+    RandomSource m_wheel;
+    RandomSource m_ids;
     ReplyMemory m_replies{kTimeWindow};
 };
 

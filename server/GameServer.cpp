@@ -1,23 +1,22 @@
 #include "server/GameServer.h"
 
+#include "server/GoldPacks.h"
+#include "server/JsonText.h"
 #include "server/PatchFolder.h"
+#include "server/SqliteStore.h"
+#include "server/StateImport.h"
 
 #include <httplib.h>
-#include <json/writer.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 namespace korvath::server {
 
 namespace {
-
-std::string write(const Json::Value& value) {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    builder["emitUTF8"] = true;
-    return Json::writeString(builder, value);
-}
 
 Json::Value wrongType(const Json::Value& value) {
     switch (value.type()) {
@@ -58,21 +57,89 @@ bool matches(const FaultRule& rule, const std::string& module, const std::string
     return rule.action.empty() || rule.action == action;
 }
 
+ApiReply unavailable() {
+    Json::Value body(Json::objectValue);
+    body["status"] = 0;
+    body["info"] = "服务器繁忙";
+    return {200, body};
+}
+
+ApiConfig withGoldPacks(ApiConfig api, const std::filesystem::path& listDir) {
+    if (api.goldPacks.empty() && !listDir.empty()) api.goldPacks = ReadGoldPacks(listDir / "exchange_andriod.xml");
+    return api;
+}
+
+std::unique_ptr<Store> openStore(const std::filesystem::path& file) {
+    auto store = std::make_unique<SqliteStore>(file);
+    if (file.empty()) return store;
+    const std::filesystem::path earlier = file.parent_path() / "server-state.json";
+    std::error_code error;
+    if (!store->created() || !std::filesystem::exists(earlier, error)) return store;
+    try {
+        ImportStateFile(*store, earlier);
+    } catch (const StoreError&) {
+        // The new store stays empty: it goes, so that the next start imports the file again.
+        store.reset();
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, error);
+        throw;
+    }
+    return store;
+}
+
+// Slow or idle clients hold a worker only this long.
+constexpr time_t kReadTimeoutSeconds = 2;
+constexpr time_t kWriteTimeoutSeconds = 5;
+// Every body, whatever its type: a profile upload (nine fields of up to 4096 bytes, percent-encoded) fits.
+constexpr std::size_t kMaxBody = 128 * 1024;
+constexpr std::size_t kWorkers = 64;
+// Room for 200 clients connecting at once (the library's listen queue holds 5).
+constexpr int kListenBacklog = 256;
+
 }  // namespace
 
 GameServer::GameServer(ServerOptions options)
-    : m_options(std::move(options)), m_state(m_options.stateFile), m_api(m_options.api, m_state) {}
+    : m_options(std::move(options)),
+      m_store(openStore(m_options.dbFile)),
+      m_api(withGoldPacks(m_options.api, m_options.listDir)) {}
 
 GameServer::~GameServer() { stop(); }
 
 int GameServer::start(const std::string& host, int port) {
     if (m_http) return m_port;
     m_http = std::make_unique<httplib::Server>();
-    m_http->Post("/game.php", [this](const httplib::Request& request, httplib::Response& response) {
+    // The library's task queue interface takes a raw pointer and owns it.
+    m_http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    m_http->set_read_timeout(kReadTimeoutSeconds, 0);
+    m_http->set_write_timeout(kWriteTimeoutSeconds, 0);
+    m_http->set_keep_alive_timeout(kReadTimeoutSeconds);
+    m_http->set_tcp_nodelay(true);
+    // The library fixes its listen queue when it is built; the socket it makes is listened on
+    // again with a longer one once bound.
+    int listening = -1;
+    m_http->set_socket_options([&listening](socket_t socket) {
+        httplib::default_socket_options(socket);
+        listening = socket;
+    });
+    // The body is read here rather than by the library, which would parse a form body into the
+    // routing parameters and cap it at 8 KiB: the query alone routes, and the body limit is the
+    // server's.
+    m_http->Post("/game.php", [this](const httplib::Request& request, httplib::Response& response,
+                                     const httplib::ContentReader& reader) {
         const auto started = std::chrono::steady_clock::now();
+        std::string body;
+        const bool whole = std::strtoull(request.get_header_value("Content-Length").c_str(), nullptr, 10) <= kMaxBody &&
+                           reader([&body](const char* data, std::size_t length) {
+                               if (body.size() + length > kMaxBody) return false;
+                               body.append(data, length);
+                               return true;
+                           });
+        if (!whole) {
+            response.status = 413;
+            return;
+        }
         const std::string module = request.get_param_value("m");
         const std::string action = request.get_param_value("a");
-        Outcome outcome = answer(module, action, request.body);
+        Outcome outcome = answer(module, action, body);
         if (outcome.delay.count() > 0 && !waitOrStop(outcome.delay)) outcome.drop = true;
         if (outcome.drop) {
             // Headers promise a body that never comes: the client sees a broken transfer.
@@ -104,10 +171,12 @@ int GameServer::start(const std::string& host, int port) {
     } else {
         m_port = m_http->bind_to_port(host, port) ? port : -1;
     }
-    if (m_port < 0) {
+    if (m_port < 0 || ::listen(listening, kListenBacklog) != 0) {
         m_http.reset();
+        m_port = -1;
         return -1;
     }
+    m_http->set_socket_options(httplib::default_socket_options);
     m_thread = std::thread([this] { m_http->listen_after_bind(); });
     while (!m_http->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return m_port;
@@ -148,24 +217,52 @@ void GameServer::clearFaults() {
 
 Json::Value GameServer::stateSnapshot() const {
     std::lock_guard lock(m_mutex);
-    return m_state.root();
+    if (!m_store->begin()) return Json::Value();
+    Json::Value document = m_store->document();
+    m_store->rollback();
+    return document;
 }
 
 std::vector<RequestRecord> GameServer::requests() const {
     std::lock_guard lock(m_mutex);
-    return m_requests;
+    return {m_requests.begin(), m_requests.end()};
 }
 
 void GameServer::editState(const std::function<void(ServerState&)>& change) {
     std::lock_guard lock(m_mutex);
-    change(m_state);
-    m_state.save();
+    if (!m_store->begin()) return;
+    ServerState state(*m_store);
+    state.loadEverything();
+    change(state);
+    if (!state.flush() || !m_store->commit()) {
+        m_store->rollback();
+        std::fprintf(stderr, "korvath-server: the edited state could not be stored\n");
+    }
+}
+
+ApiReply GameServer::handleInTransaction(const std::string& module, const std::string& action, const Form& form) {
+    if (!m_store->begin()) return unavailable();
+    ServerState state(*m_store);
+    ApiReply reply = m_api.handle(module, action, form, state);
+    if (reply.status != 200 || reply.body.get("status", 0).asInt() != 1) {
+        m_store->rollback();
+        return reply;
+    }
+    if (!state.flush() || !m_store->commit()) {
+        m_store->rollback();
+        return unavailable();
+    }
+    m_api.confirmed(module, action, form, reply);
+    return reply;
 }
 
 GameServer::Outcome GameServer::answer(const std::string& module, const std::string& action, const std::string& body) {
     std::lock_guard lock(m_mutex);
     const Form form = parseForm(body);
-    m_requests.push_back({module, action, form});
+    if (m_options.recordRequests) {
+        if (m_requests.size() == kRecordedRequests) m_requests.pop_front();
+        m_requests.push_back({module, action, form});
+    }
     std::optional<FaultRule> fault;
     for (auto it = m_faults.begin(); it != m_faults.end(); ++it) {
         if (!matches(*it, module, action)) continue;
@@ -173,18 +270,11 @@ GameServer::Outcome GameServer::answer(const std::string& module, const std::str
         if (--it->times <= 0) m_faults.erase(it);
         break;
     }
-    ApiReply reply;
-    if (fault && fault->fault == Fault::Refuse) {
-        reply.body["status"] = 0;
-        reply.body["info"] = "服务器繁忙";
-    } else {
-        reply = m_api.handle(module, action, form);
-        m_api.confirmed(module, action, form, reply);
-    }
+    ApiReply reply = fault && fault->fault == Fault::Refuse ? unavailable() : handleInTransaction(module, action, form);
     const std::string key = module + "/" + action;
     Outcome outcome;
     outcome.status = reply.status;
-    outcome.body = write(reply.body);
+    outcome.body = compactJson(reply.body);
     if (!fault) {
         m_lastReplies[key] = outcome.body;
         return outcome;
@@ -214,7 +304,7 @@ GameServer::Outcome GameServer::answer(const std::string& module, const std::str
         return outcome;
     }
     }
-    outcome.body = write(json);
+    outcome.body = compactJson(json);
     return outcome;
 }
 

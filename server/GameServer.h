@@ -1,14 +1,17 @@
 // The local game server: the game's API under "/game.php" (routed by the query's m and a) and
 // the list files under "/korvath/", on cpp-httplib. Runs on its own threads; start() returns
-// once it listens. For fault tests it can be told to answer its next requests wrongly.
+// once it listens. Requests are answered one at a time, each in a transaction of the store.
+// For fault tests it can be told to answer its next requests wrongly.
 #pragma once
 
 #include "server/GameApi.h"
 #include "server/ServerState.h"
+#include "server/Store.h"
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -24,11 +27,14 @@ class Server;
 namespace korvath::server {
 
 struct ServerOptions {
-    std::filesystem::path stateFile;  // empty: memory only
-    std::filesystem::path listDir;    // served under /korvath/
+    // The SQLite store, created when missing; a "server-state.json" beside a new one is imported.
+    // Empty: in memory only.
+    std::filesystem::path dbFile;
+    std::filesystem::path listDir;    // served under /korvath/; its store list gives the gold packs
     std::filesystem::path patchDir;   // patch list and archives, served under /Patch/; empty: none
     ApiConfig api;
     bool logRequests = true;          // one line per request on stderr (no bodies, no tokens)
+    bool recordRequests = false;      // keep the latest requests for requests() (tests)
 };
 
 // Ways to answer wrongly, each for the next matching request.
@@ -62,6 +68,7 @@ struct RequestRecord {
 
 class GameServer {
 public:
+    // Opens the store; throws StoreError (with a message for the operator) when it cannot.
     explicit GameServer(ServerOptions options);
     ~GameServer();
     GameServer(const GameServer&) = delete;
@@ -79,11 +86,15 @@ public:
     void injectFault(FaultRule rule);
     void clearFaults();
 
-    // A copy of the state document and the requests received so far.
+    // Every record of the store in one document ({"players": {uid: record}, "nextUid", "wins"}),
+    // and the latest requests received (when recorded).
     Json::Value stateSnapshot() const;
     std::vector<RequestRecord> requests() const;
-    // Runs `change` on the state under the server's lock and saves it (test set-up).
+    // Runs `change` on every record under the server's lock and stores the changes (test set-up).
     void editState(const std::function<void(ServerState&)>& change);
+
+    // How many requests are kept for requests().
+    static constexpr std::size_t kRecordedRequests = 10000;
 
 private:
     struct Outcome {
@@ -93,6 +104,9 @@ private:
         std::chrono::milliseconds delay{0};
     };
     Outcome answer(const std::string& module, const std::string& action, const std::string& body);
+    // The request in one transaction of the store: its changes are kept only when it succeeds,
+    // and a success is answered only once they are.
+    ApiReply handleInTransaction(const std::string& module, const std::string& action, const Form& form);
     bool waitOrStop(std::chrono::milliseconds delay);
 
     ServerOptions m_options;
@@ -101,11 +115,11 @@ private:
     int m_port = -1;
 
     mutable std::mutex m_mutex;
-    ServerState m_state;
+    std::unique_ptr<Store> m_store;
     GameApi m_api;
     std::vector<FaultRule> m_faults;
     std::map<std::string, std::string> m_lastReplies;  // "m/a" -> body
-    std::vector<RequestRecord> m_requests;
+    std::deque<RequestRecord> m_requests;
 
     std::mutex m_stopMutex;
     std::condition_variable m_stopSignal;

@@ -2,10 +2,11 @@
 
 namespace korvath::server {
 
-int SystemUtcOffsetMinutes(std::time_t at) {
+std::tm SystemLocalTime(std::int64_t at) {
+    const auto instant = static_cast<std::time_t>(at);
     std::tm local{};
-    if (!localtime_r(&at, &local)) return 0;
-    return static_cast<int>(local.tm_gmtoff / 60);
+    if (!localtime_r(&instant, &local)) gmtime_r(&instant, &local);
+    return local;
 }
 
 }  // namespace korvath::server

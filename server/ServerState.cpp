@@ -1,64 +1,52 @@
 #include "server/ServerState.h"
 
-#include <json/reader.h>
-#include <json/writer.h>
-
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-#include <system_error>
-#include <unistd.h>
-
 namespace korvath::server {
 
-namespace {
-constexpr std::uint32_t kFirstUid = 1001;
-}
-
-ServerState::ServerState(std::filesystem::path file) : m_file(std::move(file)) {
-    load();
-    if (!m_root.isObject()) m_root = Json::Value(Json::objectValue);
-    if (!m_root["players"].isObject()) m_root["players"] = Json::Value(Json::objectValue);
-    if (!m_root["nextUid"].isUInt()) m_root["nextUid"] = kFirstUid;
-    if (!m_root["nextDrawId"].isUInt()) m_root["nextDrawId"] = 1u;
-    if (!m_root["wins"].isArray()) m_root["wins"] = Json::Value(Json::arrayValue);
-}
-
-void ServerState::load() {
-    if (m_file.empty()) return;
-    std::ifstream in(m_file, std::ios::binary);
-    if (!in) return;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    try {
-        if (Json::parseFromStream(builder, in, &m_root, &errors) && m_root.isObject()) return;
-    } catch (const Json::Exception&) {
-        // Nested past the reader's depth limit: kept aside like any other unreadable file.
-    }
-    in.close();
-    std::error_code error;
-    std::filesystem::rename(m_file, m_file.string() + ".unreadable", error);
-    std::fprintf(stderr, "korvath-server: the state file does not parse; kept aside as %s.unreadable\n",
-                 m_file.c_str());
-    m_root = Json::Value(Json::objectValue);
+void ServerState::loadEverything() {
+    m_root = m_store.document();
+    m_root.removeMember("nextUid");
+    for (const std::string& uid : m_root["players"].getMemberNames()) m_loaded[uid] = m_root["players"][uid];
+    m_winsWritten = m_root["wins"].size();
 }
 
 Json::Value* ServerState::player(std::uint32_t uid) {
     Json::Value& players = m_root["players"];
     const std::string key = std::to_string(uid);
-    return players.isMember(key) ? &players[key] : nullptr;
+    if (players.isMember(key)) return &players[key];
+    auto record = m_store.player(uid);
+    if (!record) return nullptr;
+    m_loaded[key] = *record;
+    return &(players[key] = std::move(*record));
 }
 
 Json::Value* ServerState::playerByNickname(const std::string& nickname) {
     for (Json::Value& record : m_root["players"]) {
         if (record["nickname"].asString() == nickname) return &record;
     }
-    return nullptr;
+    const auto uid = m_store.uidByNickname(nickname);
+    return uid ? player(*uid) : nullptr;
+}
+
+Json::Value* ServerState::drawOwner(std::uint32_t drawId) {
+    for (Json::Value& record : m_root["players"]) {
+        for (const Json::Value& draw : record["draws"])
+            if (draw["id"].asUInt() == drawId) return &record;
+    }
+    const auto uid = m_store.drawOwner(drawId);
+    return uid ? player(*uid) : nullptr;
+}
+
+bool ServerState::drawIdTaken(std::uint32_t drawId) { return drawOwner(drawId) != nullptr; }
+
+bool ServerState::orderIdTaken(const std::string& orderId) {
+    for (const Json::Value& record : m_root["players"]) {
+        if (record["orders"].isMember(orderId)) return true;
+    }
+    return m_store.orderExists(orderId);
 }
 
 std::uint32_t ServerState::addPlayer(const std::string& nickname, const std::string& mac, std::uint32_t gold) {
-    const std::uint32_t uid = m_root["nextUid"].asUInt();
-    m_root["nextUid"] = uid + 1;
+    const std::uint32_t uid = m_store.takeUid();
     Json::Value record(Json::objectValue);
     record["uid"] = uid;
     record["nickname"] = nickname;
@@ -80,33 +68,43 @@ std::uint32_t ServerState::addPlayer(const std::string& nickname, const std::str
     return uid;
 }
 
-bool ServerState::save() {
-    if (m_file.empty()) return true;
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = " ";
-    const std::string text = Json::writeString(builder, m_root);
-    static int s_counter = 0;
-    const std::filesystem::path temporary =
-        m_file.string() + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++s_counter);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            std::fprintf(stderr, "korvath-server: cannot write the state file\n");
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
+void ServerState::addWin(const std::string& nickname, int prize) {
+    Json::Value win(Json::objectValue);
+    win["nickname"] = nickname;
+    win["prize"] = prize;
+    m_root["wins"].append(win);
+}
+
+std::vector<RankLine> ServerState::rank(int offset, int count) {
+    flush();
+    return m_store.rank(offset, count);
+}
+
+std::vector<WinLine> ServerState::latestWins(int count) {
+    flush();
+    return m_store.latestWins(count);
+}
+
+bool ServerState::flush() {
+    bool ok = true;
+    const Json::Value none;
+    for (const std::string& key : m_root["players"].getMemberNames()) {
+        Json::Value& record = m_root["players"][key];
+        const auto loaded = m_loaded.find(key);
+        const Json::Value& before = loaded == m_loaded.end() ? none : loaded->second;
+        if (record == before) continue;
+        if (!m_store.savePlayer(before, record)) {
+            ok = false;
+            continue;
         }
+        m_loaded[key] = record;
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, m_file, error);
-    if (error) {
-        std::fprintf(stderr, "korvath-server: cannot replace the state file: %s\n", error.message().c_str());
-        std::filesystem::remove(temporary, error);
-        return false;
+    const Json::Value& wins = m_root["wins"];
+    for (; m_winsWritten < wins.size(); ++m_winsWritten) {
+        const Json::Value& win = wins[m_winsWritten];
+        ok = m_store.addWin({win["nickname"].asString(), win["prize"].asInt()}) && ok;
     }
-    return true;
+    return ok;
 }
 
 }  // namespace korvath::server

@@ -90,6 +90,7 @@ TEST_F(HostActivityTest, AStorePurchaseIsPaidOrCancelledInTheHost) {
             };
         }
         install(c.answer, question);
+        local->setNow(LocalServer::kStartTime + (&c - cases));  // each purchase signed at a time of its own
         const std::uint32_t before = profile->getGold();
         const std::uint32_t serverBefore = serverGold();
         received();

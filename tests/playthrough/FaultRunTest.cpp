@@ -137,15 +137,8 @@ protected:
         };
     }
 
-    // The player's gold as the server's state file has it.
-    uint32_t serverGold() const {
-        std::ifstream in(m_local.stateFile());
-        Json::Value state;
-        Json::CharReaderBuilder builder;
-        std::string errors;
-        EXPECT_TRUE(Json::parseFromStream(builder, in, &state, &errors)) << errors;
-        return state["players"][std::to_string(ConfigData::GetInstance()->getUID())]["gold"].asUInt();
-    }
+    // The player's gold as the server's store has it.
+    uint32_t serverGold() const { return m_local.player(ConfigData::GetInstance()->getUID())["gold"].asUInt(); }
     // The profile's gold is the server's as the server last confirmed it to the game: the
     // server's now, or, when a wrong answer came since the last look, the figure it had then.
     void expectServerGold(const std::string& when) {

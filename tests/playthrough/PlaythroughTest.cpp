@@ -273,6 +273,7 @@ protected:
                 std::ofstream(m_saves.path() + name, std::ios::binary) << bytes;
             game = std::make_unique<GameSession>(m_saves.path(), seed);
             EXPECT_NO_FATAL_FAILURE(game->launch());
+            local.useGameDevice(uid);
             EXPECT_EQ(ConfigData::GetInstance()->getUID(), uid);
             EXPECT_EQ(ConfigData::GetInstance()->GetCurChapterOpen(), first);
         }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/FileUtils.h"
+#include "server/SqliteStore.h"
 #include "vo/ConfigData.h"
 
 #include "support/Screenshot.h"
@@ -48,12 +49,12 @@ inline int runGame(const std::string& data, int frames, const std::string& scrip
 // The local game server as its own process on a free loopback port, stopped at the end.
 class ServerProcess {
 public:
-    // `lists`: the folder of the list files it serves ("" = the shipped ones); a state file already
-    // in the folder is the server's starting state.
+    // `lists`: the folder of the list files it serves ("" = the shipped ones); a server-state.json
+    // already in the folder is imported as the server's starting state.
     explicit ServerProcess(const testsupport::TempDir& dir, const std::string& listFolder = "")
-        : m_log(dir.path() + "server.log"), m_state(dir.path() + "state.json") {
+        : m_log(dir.path() + "server.log"), m_db(dir.path() + "server.db") {
         const std::string lists = listFolder.empty() ? std::string(KORVATH_SOURCE_TREE) + "/content/lists" : listFolder;
-        const char* argv[] = {KORVATH_GAME_SERVER, "--host", "127.0.0.1", "--port", "0", "--state", m_state.c_str(),
+        const char* argv[] = {KORVATH_GAME_SERVER, "--host", "127.0.0.1", "--port", "0", "--db", m_db.c_str(),
                               "--lists", lists.c_str(), nullptr};
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
@@ -79,10 +80,11 @@ public:
         m_pid = 0;
     }
     int port() const { return m_port; }
-    const std::string& stateFile() const { return m_state; }
+    // Every record of its store (read once it has stopped).
+    Json::Value state() const { return korvath::server::SqliteStore(m_db).document(); }
 
 private:
-    std::string m_log, m_state;
+    std::string m_log, m_db;
     pid_t m_pid = 0;
     int m_port = 0;
 };

@@ -86,7 +86,7 @@ protected:
     }
 
     testsupport::TempDir dir;
-    testsupport::LoopbackGameServer server{dir.path() + "state.json", std::string(KORVATH_SOURCE_TREE) + "/content/lists"};
+    testsupport::LoopbackGameServer server{dir.path() + "server.db", std::string(KORVATH_SOURCE_TREE) + "/content/lists"};
     Png shot;
 };
 

@@ -39,7 +39,7 @@ protected:
         win["nickname"] = "tester";
         win["prize"] = 2;
         state["wins"].append(win);
-        std::ofstream(dir.path() + "state.json") << state;
+        std::ofstream(dir.path() + "server-state.json") << state;
         const std::string lists = dir.path() + "lists/";
         std::system(("mkdir -p '" + lists + "' && cp '" + KORVATH_SOURCE_TREE + "/content/lists/exchange_andriod.xml' '" +
                      lists + "'").c_str());
@@ -66,10 +66,7 @@ protected:
     }
     Json::Value serverPlayer() {
         server->stop();
-        std::ifstream in(server->stateFile());
-        Json::Value state;
-        in >> state;
-        return state["players"][std::to_string(kUid)];
+        return server->state()["players"][std::to_string(kUid)];
     }
 
     testsupport::TempDir dir;

@@ -88,9 +88,7 @@ TEST(TitleTownScreenshot, ANewPlayerRegistersByMouseAndReachesTheTown) {
     ASSERT_TRUE(town.load(shot));
     // A new player's town opens with the opening story's narration over a black screen.
     EXPECT_TRUE(near(town.at(100, 600), {0, 0, 0})) << "the opening story: " << text(town.at(100, 600));
-    std::ifstream in(server.stateFile());
-    Json::Value state;
-    in >> state;
+    const Json::Value state = server.state();
     ASSERT_TRUE(state["players"].isObject());
     ASSERT_EQ(state["players"].size(), 1u);
     EXPECT_EQ(state["players"][state["players"].getMemberNames().front()]["nickname"].asString(), "tester");

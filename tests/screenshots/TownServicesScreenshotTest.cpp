@@ -103,7 +103,7 @@ protected:
 
     testsupport::TempDir dir;
     std::string data;
-    testsupport::LoopbackGameServer server{dir.path() + "state.json", std::string(KORVATH_SOURCE_TREE) + "/content/lists"};
+    testsupport::LoopbackGameServer server{dir.path() + "server.db", std::string(KORVATH_SOURCE_TREE) + "/content/lists"};
     gamerun::Shot shot;
 };
 

@@ -1,46 +1,31 @@
 // The server's fault modes, each on the next matching request only.
 #include "ServerFixture.h"
 
-#include <json/reader.h>
-
-#include <sstream>
-
 using namespace servertest;
 using korvath::server::Fault;
-
-namespace {
-Json::Value parse(const std::string& text) {
-    Json::Value value;
-    std::istringstream in(text);
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    Json::parseFromStream(builder, in, &value, &errors);
-    return value;
-}
-}  // namespace
 
 TEST_F(ServerFixture, EachFaultSpoilsOneReplyTheWayItSays) {
     const std::uint32_t uid = registerPlayer("faulty");
     // Each payment signed anew: the very same request sent again would only get its first answer.
     std::int64_t time = kNow;
-    const auto spend = [&] { return post("Money", "index", {{"uid", std::to_string(uid)}, {"type", "1"}, {"change", "5"},
+    const auto spend = [&] { return post("Money", "index", {{"uid", std::to_string(uid)}, {"type", "1"}, {"change", "60"},
                                                             {"mac", "00aa"}, {"ps", "pay#0"}, {"time", std::to_string(++time)}},
                                          {"uid", "type", "change", "mac", "ps", "time"}); };
-    const Json::Value good = parse(spend()->body);
+    const Json::Value good = parseJson(spend()->body);
     ASSERT_EQ(good["status"].asInt(), 1);
 
     server->injectFault({Fault::BadToken, "Money", "index"});
-    EXPECT_EQ(parse(spend()->body)["token"].asString(), std::string(32, '0'));
+    EXPECT_EQ(parseJson(spend()->body)["token"].asString(), std::string(32, '0'));
 
     server->injectFault({Fault::WrongTypes, "Money", "index"});
-    const Json::Value wrong = parse(spend()->body);
+    const Json::Value wrong = parseJson(spend()->body);
     EXPECT_TRUE(wrong["status"].isArray());
     EXPECT_TRUE(wrong["info"].isObject());
     EXPECT_TRUE(wrong["money"].isArray());
 
     for (auto [fault, status] : {std::pair{Fault::StatusZero, 0}, std::pair{Fault::StatusTwo, 2}}) {
         server->injectFault({fault, "Money", "index"});
-        EXPECT_EQ(parse(spend()->body)["status"].asInt(), status);
+        EXPECT_EQ(parseJson(spend()->body)["status"].asInt(), status);
     }
 
     server->injectFault({Fault::Http500, "Money", "index"});
@@ -50,15 +35,15 @@ TEST_F(ServerFixture, EachFaultSpoilsOneReplyTheWayItSays) {
     EXPECT_FALSE(spend()) << "the connection breaks off";
 
     // A replay sends the previous reply: the money figure of the change before.
-    const Json::Value before = parse(spend()->body);
+    const Json::Value before = parseJson(spend()->body);
     server->injectFault({Fault::Replay, "Money", "index"});
-    const Json::Value replayed = parse(spend()->body);
+    const Json::Value replayed = parseJson(spend()->body);
     EXPECT_EQ(replayed["money"].asUInt(), before["money"].asUInt());
-    EXPECT_EQ(parse(spend()->body)["money"].asUInt(), before["money"].asUInt() + 10);
+    EXPECT_EQ(parseJson(spend()->body)["money"].asUInt(), before["money"].asUInt() + 120);
 
     // A fault for another route leaves this one alone, and each fault is used up.
     server->injectFault({Fault::StatusZero, "Round", ""});
-    EXPECT_EQ(parse(spend()->body)["status"].asInt(), 1);
+    EXPECT_EQ(parseJson(spend()->body)["status"].asInt(), 1);
     server->clearFaults();
     EXPECT_EQ(call("Round", "chance", {{"uid", std::to_string(uid)}, {"time", std::to_string(kNow)}}, {"uid", "time"})["status"].asInt(), 1);
 }
@@ -96,20 +81,20 @@ TEST_F(ServerFixture, ARefusalChangesNothingAndTheOtherSpoiledRepliesFollowAChan
         Fault fault;
         std::uint32_t goldAfter;
     } cases[] = {
-        {Fault::Refuse, 0},  {Fault::StatusZero, 5}, {Fault::BadToken, 10}, {Fault::Http500, 15},
-        {Fault::Drop, 20},   {Fault::Replay, 25},
+        {Fault::Refuse, 0}, {Fault::StatusZero, 60}, {Fault::BadToken, 120}, {Fault::Http500, 180},
+        {Fault::Drop, 240}, {Fault::Replay, 300},
     };
     std::int64_t time = kNow;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.fault));
         server->injectFault({c.fault, "Money", "index"});
-        post("Money", "index", {{"uid", std::to_string(uid)}, {"type", "1"}, {"change", "5"}, {"mac", "00aa"},
+        post("Money", "index", {{"uid", std::to_string(uid)}, {"type", "1"}, {"change", "60"}, {"mac", "00aa"},
                                 {"ps", "pay#0"}, {"time", std::to_string(++time)}},
              {"uid", "type", "change", "mac", "ps", "time"});
         EXPECT_EQ(server->stateSnapshot()["players"][std::to_string(uid)]["gold"].asUInt(), c.goldAfter);
     }
     server->injectFault({Fault::Refuse, "Money", "index"});
-    const Json::Value refused = changeGold(uid, 5, "pay#0", ++time);
+    const Json::Value refused = changeGold(uid, 60, "pay#0", ++time);
     EXPECT_EQ(refused["status"].asInt(), 0);
     EXPECT_TRUE(refused["info"].isString());
 }

@@ -1,24 +1,10 @@
-// The server over loopback: registration, time, gold, the state file and the list files.
+// The server over loopback: registration, time, gold, the store and the list files.
 #include "ServerFixture.h"
 
-#include <json/reader.h>
-
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 using namespace servertest;
-
-namespace {
-Json::Value readFile(const std::string& path) {
-    std::ifstream in(path);
-    Json::Value value;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    Json::parseFromStream(builder, in, &value, &errors);
-    return value;
-}
-}  // namespace
 
 TEST_F(ServerFixture, TheTimeIsTheServersClock) {
     EXPECT_EQ(call("Base", "getTimeStamp", {}, {})["time"].asInt64(), kNow);
@@ -26,20 +12,16 @@ TEST_F(ServerFixture, TheTimeIsTheServersClock) {
     EXPECT_EQ(call("Base", "getTimeStamp", {}, {})["time"].asInt64(), kNow + 90);
 }
 
-TEST_F(ServerFixture, RegistrationGivesNewUidsAndKeepsThemInTheStateFile) {
+TEST_F(ServerFixture, RegistrationGivesNewUidsAndKeepsThemInTheStore) {
     EXPECT_EQ(registerPlayer("甲乙&=丙"), 1001u);
     EXPECT_EQ(registerPlayer("second"), 1002u);
-    const Json::Value state = readFile(stateFile);
+    const Json::Value state = server->stateSnapshot();
     EXPECT_EQ(state["players"]["1001"]["nickname"].asString(), "甲乙&=丙");
     EXPECT_EQ(state["players"]["1002"]["gold"].asUInt(), 0u);
 
-    // Written whole by renaming: no temporary file stays behind.
-    std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) files.push_back(entry.path().filename());
-    EXPECT_EQ(files, std::vector<std::string>{"state.json"});
-
     // A restarted server reads the same players back.
     server->stop();
+    server.reset();
     startServer();
     EXPECT_EQ(registerPlayer("third"), 1003u);
     EXPECT_EQ(server->stateSnapshot()["players"]["1001"]["nickname"].asString(), "甲乙&=丙");
@@ -166,16 +148,4 @@ TEST_F(ServerFixture, TheListsAreServedAsShipped) {
     const auto missing = client->Get("/korvath/patch.lst");
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->status, 404);
-}
-
-TEST_F(ServerFixture, AnUnreadableStateFileIsKeptAsideNotOverwritten) {
-    server->stop();
-    { std::ofstream(stateFile) << "{not json"; }
-    startServer();
-    registerPlayer("fresh");
-    std::ifstream kept(stateFile + ".unreadable");
-    std::stringstream text;
-    text << kept.rdbuf();
-    EXPECT_EQ(text.str(), "{not json");
-    EXPECT_EQ(readFile(stateFile)["players"].size(), 1u);
 }

@@ -1,5 +1,7 @@
 // The server program dates sign-ins in the machine's zone, so the zone must read right, daylight
-// saving included.
+// saving included, on each date.
+#include "ServerFixture.h"
+
 #include "server/LocalZone.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <string>
 
 using namespace korvath::server;
+using servertest::ServerFixture;
 
 namespace {
 
@@ -33,22 +36,36 @@ private:
 
 }  // namespace
 
-TEST(LocalZone, TheOffsetIsTheSystemZonesAtThatInstant) {
-    constexpr std::time_t kJanuary = 1798761600;  // 2027-01-01 00:00 UTC
-    constexpr std::time_t kJuly = 1814400000;     // 2027-07-01 00:00 UTC
+TEST(LocalZone, TheCalendarFollowsTheZonesRuleForEachDate) {
     struct Case {
         const char* zone;
-        std::time_t at;
-        int minutes;
+        std::int64_t at;
+        int day, hour;
     } cases[] = {
-        {"UTC0", kJanuary, 0},
-        {"<+08>-8", kJanuary, 480},
-        {"<-0330>3:30", kJuly, -210},
-        {"EST5EDT,M3.2.0,M11.1.0", kJanuary, -300},
-        {"EST5EDT,M3.2.0,M11.1.0", kJuly, -240},
+        {"UTC0", 1798761600, 1, 0},                      // 2027-01-01 00:00 UTC
+        {"<+08>-8", 1798761600, 1, 8},
+        {"<-0330>3:30", 1814400000, 30, 20},             // 2027-07-01 00:00 UTC
+        {"EST5EDT,M3.2.0,M11.1.0", 1798761600, 31, 19},  // standard time
+        {"EST5EDT,M3.2.0,M11.1.0", 1805085000, 15, 0},   // 2027-03-15 04:30 UTC, daylight saving
     };
     for (const Case& c : cases) {
         ZoneScope scope(c.zone);
-        EXPECT_EQ(SystemUtcOffsetMinutes(c.at), c.minutes) << c.zone;
+        const std::tm local = SystemLocalTime(c.at);
+        EXPECT_EQ(local.tm_mday, c.day) << c.zone;
+        EXPECT_EQ(local.tm_hour, c.hour) << c.zone;
     }
+}
+
+// A server started in winter dates a sign-in after the spring change by the day it is then.
+TEST_F(ServerFixture, SignInsAreDatedByTheZonesRuleOnTheirDay) {
+    ZoneScope scope("EST5EDT,M3.2.0,M11.1.0");
+    server->stop();
+    now = 1798761600;  // 2027-01-01 00:00 UTC
+    localTime = SystemLocalTime;
+    startServer();
+    const std::uint32_t uid = registerPlayer("springer");
+    now = 1805085000;  // 2027-03-15 00:30 in New York
+    const std::string id = std::to_string(uid), time = std::to_string(now);
+    EXPECT_EQ(call("Sign", "sign", {{"uid", id}, {"time", time}}, {"uid", "time"})["status"].asInt(), 1);
+    EXPECT_EQ(server->stateSnapshot()["players"][id]["signs"]["2027-03"]["signed"][0].asInt(), 15);
 }

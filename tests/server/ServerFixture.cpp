@@ -2,9 +2,6 @@
 
 #include "server/Wire.h"
 
-#include <json/reader.h>
-
-#include <sstream>
 
 namespace servertest {
 
@@ -26,13 +23,16 @@ std::string encode(const std::string& text) {
 }  // namespace
 
 void ServerFixture::startServer() {
-    stateFile = folder.path() + "state.json";
+    dbFile = folder.path() + "server.db";
     korvath::server::ServerOptions options;
-    options.stateFile = stateFile;
+    options.dbFile = dbFile;
+    options.recordRequests = true;
     options.listDir = std::string(KORVATH_SOURCE_TREE) + "/content/lists";
     options.api.clientSalt = kClientSalt;
     options.api.serverSalt = kServerSalt;
     options.api.now = [this] { return now; };
+    options.api.localTime = localTime;
+    options.api.seed = seedOption;
     options.logRequests = false;
     server = std::make_unique<korvath::server::GameServer>(std::move(options));
     const int port = server->start();
@@ -67,10 +67,8 @@ Json::Value ServerFixture::call(const std::string& module, const std::string& ac
         ADD_FAILURE() << "no reply from " << module << "/" << action;
         return reply;
     }
-    std::istringstream in(result->body);
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    EXPECT_TRUE(Json::parseFromStream(builder, in, &reply, &errors)) << result->body;
+    reply = parseJson(result->body);
+    EXPECT_FALSE(reply.isNull()) << result->body;
     return reply;
 }
 

@@ -1,8 +1,9 @@
-// A server on a free loopback port with fixed salts, a pinned clock and a state file in a
+// A server on a free loopback port with fixed salts, a pinned clock and its store in a
 // temporary folder, and a client that signs requests as the game does.
 #pragma once
 
 #include "server/GameServer.h"
+#include "server/JsonText.h"
 #include "support/TempDir.h"
 
 #include <httplib.h>
@@ -21,6 +22,8 @@ constexpr const char* kClientSalt = "cSalt0001";
 constexpr const char* kServerSalt = "sSalt0002";
 constexpr std::int64_t kNow = 1767225600;  // 2026-01-01 00:00 UTC, 08:00 in the players' zone
 
+using korvath::server::parseJson;
+
 struct Field {
     std::string name;
     std::string value;
@@ -29,7 +32,9 @@ struct Field {
 class ServerFixture : public ::testing::Test {
 protected:
     void SetUp() override { startServer(); }
-    void TearDown() override { server->stop(); }
+    void TearDown() override {
+        if (server) server->stop();
+    }
 
     void startServer();
     // POSTs the fields (percent-encoded) to game.php?m=..&a=..; the token, when `signedFields`
@@ -44,8 +49,10 @@ protected:
     static std::string proof(const std::string& input) ;
 
     testsupport::TempDir folder;
-    std::string stateFile;
+    std::string dbFile;
     std::int64_t now = kNow;
+    std::function<std::tm(std::int64_t)> localTime;  // empty: the fixed zone
+    std::optional<std::uint64_t> seedOption = 1;
     std::unique_ptr<korvath::server::GameServer> server;
     std::unique_ptr<httplib::Client> client;
 };

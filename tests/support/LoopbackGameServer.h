@@ -9,7 +9,6 @@
 #include "server/LocalZone.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <string>
 
@@ -17,14 +16,14 @@ namespace testsupport {
 
 class LoopbackGameServer {
 public:
-    LoopbackGameServer(const std::string& stateFile, const std::string& listFolder) {
+    LoopbackGameServer(const std::string& dbFile, const std::string& listFolder) {
         korvath::server::ServerOptions options;
-        options.stateFile = stateFile;
+        options.dbFile = dbFile;
         options.listDir = listFolder;
         options.api.clientSalt = GameSettings::get(Setting::ClientSalt);
         options.api.serverSalt = GameSettings::get(Setting::ServerSalt);
         // The desktop host dates its calendar in the system's zone, as the server program does.
-        options.api.utcOffsetMinutes = korvath::server::SystemUtcOffsetMinutes(std::time(nullptr));
+        options.api.localTime = korvath::server::SystemLocalTime;
         options.logRequests = false;
         m_server = std::make_unique<korvath::server::GameServer>(std::move(options));
         m_port = m_server->start();

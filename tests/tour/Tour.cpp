@@ -48,7 +48,7 @@ engine::Node* findShown(engine::Node* node, std::string_view picture) {
 Tour::Tour() : m_data(m_folder.path() + "data/"), m_lists(m_folder.path() + "lists/") {
     std::filesystem::create_directories(m_data);
     std::filesystem::copy(std::string(KORVATH_SOURCE_TREE) + "/content/lists", m_lists);
-    m_server = std::make_unique<testsupport::LoopbackGameServer>(m_folder.path() + "state.json", m_lists);
+    m_server = std::make_unique<testsupport::LoopbackGameServer>(m_folder.path() + "server.db", m_lists);
     std::filesystem::create_directories(KORVATH_TOUR_DIR);
     engine::FileUtils::getInstance().setWritablePath(m_data);
 }

@@ -17,9 +17,10 @@
 
 namespace nettest {
 
-LocalServer::LocalServer() : m_stateFile(m_folder.path() + "state.json"), m_now(std::make_shared<std::int64_t>(kStartTime)) {
+LocalServer::LocalServer() : m_now(std::make_shared<std::int64_t>(kStartTime)) {
     korvath::server::ServerOptions options;
-    options.stateFile = m_stateFile;
+    options.dbFile = m_folder.path() + "server.db";
+    options.recordRequests = true;
     options.listDir = std::string(KORVATH_SOURCE_TREE) + "/content/lists";
     options.api.clientSalt = GameSettings::get(Setting::ClientSalt);
     options.api.serverSalt = GameSettings::get(Setting::ServerSalt);
@@ -51,6 +52,12 @@ std::uint32_t LocalServer::addPlayer(const std::string& nickname, std::uint32_t 
 
 Json::Value LocalServer::player(std::uint32_t uid) const {
     return m_server->stateSnapshot()["players"][std::to_string(uid)];
+}
+
+void LocalServer::useGameDevice(std::uint32_t uid) {
+    m_server->editState([uid](korvath::server::ServerState& state) {
+        (*state.player(uid))["mac"] = DeviceInfoDelegate::GetMacAddress();
+    });
 }
 
 void LocalServer::giveDraws(std::uint32_t uid, int chances, const std::vector<LotteryDraw>& draws) {

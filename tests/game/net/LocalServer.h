@@ -1,5 +1,5 @@
 // The local game server started in this process on a free loopback port, with the game's
-// salts, a state file in a temporary folder and the shipped lists; the engine's HTTP client
+// salts, its store in a temporary folder and the shipped lists; the engine's HTTP client
 // talks to it over libcurl and the server link and the list base point at it.
 #pragma once
 
@@ -31,10 +31,12 @@ public:
     ~LocalServer();
 
     korvath::server::GameServer& server() { return *m_server; }
-    const std::string& stateFile() const { return m_stateFile; }
     // Adds a player on the server (as a registration would) and makes it the profile's player.
     std::uint32_t addPlayer(const std::string& nickname, std::uint32_t gold);
     Json::Value player(std::uint32_t uid) const;
+    // The player's registered device becomes the one the game reports now (once its host has
+    // booted): the server takes gold changes from the registered device only.
+    void useGameDevice(std::uint32_t uid);
     // The player's lottery chances and draws on the server (all drawn 2026-01-01 08:00, unclaimed).
     void giveDraws(std::uint32_t uid, int chances, const std::vector<LotteryDraw>& draws);
     // How many requests for "Module/action" the server received.
@@ -49,7 +51,6 @@ public:
 
 private:
     testsupport::TempDir m_folder;
-    std::string m_stateFile;
     std::shared_ptr<std::int64_t> m_now;
     std::unique_ptr<korvath::server::GameServer> m_server;
 };

@@ -305,6 +305,7 @@ TEST_F(NetFixture, RevivesAreReportedByThePriceStepOfTheirCount) {
         SCOPED_TRACE(c.paid);
         recorder->clear();
         GameModel::GetInstance()->setReviveCountOfCrtLevel(c.paid);
+        local->setNow(nettest::LocalServer::kStartTime + c.paid);  // each spend signed at a time of its own
         MsgReqRes::GetInstance()->ReqChangeGold(-1, REVIVE_GOLD, 0, 0);
         settle();
         ASSERT_EQ(recorder->count("TDCCItem.onPurchase"), 1u);

@@ -70,12 +70,14 @@ TEST_F(NetFixture, FirstPurchaseIsClaimedOnceAfterAPaymentWithTheServersProof) {
     ASSERT_EQ(claimed.size(), 1u);
     EXPECT_EQ(claimed[0], "PayFirst_getPrize=" + StringTool::MakeMD5TokenStr_Server(id + kTime));
 
-    // Once the first claim's time has left the server's window, a second claim is refused.
-    local->setNow(LocalServer::kStartTime + 3600);
-    const std::string hourLater = std::to_string(LocalServer::kStartTime + 3600);
     send("PayFirst", "PayFirst/", "uid=" + id, id);
-    send("PayFirst_getPrize", "PayFirst/getPrize/", "uid=" + id + "&time=" + hourLater, id + hourLater);
-    EXPECT_EQ(seen.take(), std::vector<std::string>{"PayFirst=1"}) << "a second claim is refused";
+    send("PayFirst_getPrize", "PayFirst/getPrize/", "uid=" + id + "&time=" + kTime, id + kTime);
+    // Soon after, a claim whose answer may have been lost gets the prize answer again.
+    EXPECT_EQ(seen.take(), (std::vector<std::string>{"PayFirst=1", claimed[0]}));
+    local->setNow(LocalServer::kStartTime + korvath::server::GameApi::kTimeWindow + 1);
+    const std::string late = std::to_string(LocalServer::kStartTime + korvath::server::GameApi::kTimeWindow + 1);
+    send("PayFirst_getPrize", "PayFirst/getPrize/", "uid=" + id + "&time=" + late, id + late);
+    EXPECT_EQ(seen.take(), std::vector<std::string>{}) << "a claim long after is refused";
 }
 
 TEST_F(NetFixture, AnInvitationCountsForTheInviterWhoClaimsEachTierOnce) {
@@ -166,6 +168,7 @@ TEST_F(NetFixture, ALotteryDrawPaysGoldOnlyOnceAndPostsOnlyForPhysicalPrizes) {
     MsgReqRes::GetInstance()->ReqChangeGold(goldPrize, DIAL_PRIZE_GOLD, 0, 0);
     LocalServer::settle();
     EXPECT_EQ(profile->getGold(), 100u + static_cast<unsigned>(goldPrize));
+    local->setNow(LocalServer::kStartTime + 1);  // a second claim, not the first one sent again
     MsgReqRes::GetInstance()->ReqChangeGold(goldPrize, DIAL_PRIZE_GOLD, 0, 0);
     LocalServer::settle();
     EXPECT_EQ(profile->getGold(), 100u + static_cast<unsigned>(goldPrize)) << "a claimed draw pays once";

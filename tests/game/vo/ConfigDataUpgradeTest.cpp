@@ -224,6 +224,7 @@ TEST_F(ConfigDataUpgrade, ShortfallWithoutGoldOffersAGoldPackThenConvertsAfterPa
     EXPECT_EQ(KRMessageBox::shown()[0].text, "兑换成功！");
 
     // A later payment buys no second pack.
+    local.setNow(nettest::LocalServer::kStartTime + 1);
     HostEntry::paySuccess(60);
     nettest::LocalServer::settle();
     EXPECT_EQ(profile->getGold(), 114u);
@@ -353,6 +354,7 @@ TEST_F(ConfigDataUpgrade, AFailedPaymentDropsTheExchangeThatWasToFollowIt) {
     EXPECT_EQ(profile->getSilverPackIndex(), ConfigData::kNoPack);
 
     // A later, unrelated payment is credited and buys no exchange.
+    local.setNow(nettest::LocalServer::kStartTime + 1);
     HostEntry::paySuccess(60);
     nettest::LocalServer::settle();
     EXPECT_EQ(profile->getGold(), 120u);
