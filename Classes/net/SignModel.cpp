@@ -81,13 +81,23 @@ ServerRequest* SignModel::sendSigned(const char* path, std::function<std::string
     };
     spec.resendsWhenLost = 1;
     // Answered after the screen closed, the server has still recorded it.
-    spec.onReply = [onSuccess = std::move(onSuccess)](const Json::Value& reply) {
-        if (jsonread::Int(reply, "status") == 1) onSuccess(reply);
-        else KRMessageBox::showMsgBox(MSG_TYPE_TIP, jsonread::Text(reply, "info"));
+    // A refusal may answer a request whose first answer was lost, and a failed one may have been
+    // recorded: either way the open screen fetches the month's record again, which tells.
+    auto showRecord = [] {
+        if (SignModelView* view = GetInstance()->getView()) view->addContinueDay();
     };
-    spec.onFailure = [](const ServerRequestFailure& failure) {
+    spec.onReply = [onSuccess = std::move(onSuccess), showRecord](const Json::Value& reply) {
+        if (jsonread::Int(reply, "status") == 1) {
+            onSuccess(reply);
+            return;
+        }
+        KRMessageBox::showMsgBox(MSG_TYPE_TIP, jsonread::Text(reply, "info"));
+        showRecord();
+    };
+    spec.onFailure = [showRecord](const ServerRequestFailure& failure) {
         if (failure.cause == ServerRequestFailure::Cause::Transfer)
             KRMessageBox::showMsgBox(MSG_TYPE_TIP, "服务器还没有响应,请连接网络并稍后再试");
+        if (failure.requestSent) showRecord();
     };
     return ServerRequest::send(std::move(spec));
 }

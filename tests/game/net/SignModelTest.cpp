@@ -246,7 +246,8 @@ TEST_F(SignModelTest, ClaimOfADayCountOutsideTheTableGrantsNothingButSaves) {
     model->onRequestGetPrize(prize.get());
     EXPECT_EQ(prize->status, 1);
     EXPECT_EQ(profile->getSilver(), 10u);
-    EXPECT_EQ(screen->calls, std::vector<std::string>{"changeToReceived 4"});
+    // The refusal had the screen fetch the month's record again.
+    EXPECT_EQ(screen->calls, (std::vector<std::string>{"addContinueDay", "changeToReceived 4"}));
     EXPECT_EQ(posts(GameConfig::SPEND_SILVER), 1);
 }
 

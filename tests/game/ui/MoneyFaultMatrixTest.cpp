@@ -352,8 +352,8 @@ const std::vector<Path>& MoneyFaultMatrix::paths() {
 // reason, so every run lists them; a case leaves this table with its mend.
 const std::vector<std::string>& awaitingMends() {
     static const std::vector<std::string> names = {
-        "InvitationTier_Http500", "InvitationTier_Dropped", "InvitationTier_TooLate", "SignIn_Http500",
-        "SignIn_Dropped",         "SignIn_TooLate",         "MakeUp_Http500",         "MakeUp_Dropped",
+        "InvitationTier_Http500", "InvitationTier_Dropped", "InvitationTier_TooLate", "MakeUp_Http500",
+        "MakeUp_Dropped",
         "MakeUp_TooLate",         "SignInPrize_Http500",    "SignInPrize_Dropped",    "SignInPrize_TooLate",
         "LotteryDraw_BadProof",   "LotteryDraw_Http500",    "LotteryDraw_Dropped",    "LotteryDraw_TooLate",
         "LotteryDraw_Duplicated",
