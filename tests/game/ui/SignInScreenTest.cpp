@@ -260,6 +260,20 @@ TEST_F(SignInScreenTest, EachTileStatusAnswersItsTap) {
     EXPECT_EQ(sent("Sign/receive"), 1);
 }
 
+TEST_F(SignInScreenTest, TwoClaimsOnTheirWayEachGrantTheirOwnTile) {
+    signOnServer({1, 2, 3});
+    profile->SetSilver(0);
+    ViewContainer* screen = open();
+    PrizeView* strip = screen->getPrizeView();
+    ASSERT_EQ(strip->tile(0)->getData()->status, 0);
+    ASSERT_EQ(strip->tile(2)->getData()->status, 0);
+    strip->requestGetPrize(strip->tileItem(0));  // 1 day, then 3 days before the first answer
+    strip->requestGetPrize(strip->tileItem(2));
+    nettest::LocalServer::settle();
+    EXPECT_EQ(profile->getSilver(), static_cast<unsigned>(SignModel::grantForDays(1).silver + SignModel::grantForDays(3).silver));
+    EXPECT_EQ(local.player(uid)["signs"]["2026-01"]["received"].size(), 2u);
+}
+
 TEST_F(SignInScreenTest, TheLayoutFillsSeventyAndThirtyPercentAndFitsTheColumn) {
     ViewContainer* screen = open();
     const float H = 768;
