@@ -4,6 +4,7 @@
 #include "app/KeepForever.h"
 #include "net/JsonRead.h"
 #include "net/MsgReqRes.h"
+#include "net/ServerRequest.h"
 #include "net/StringTool.h"
 #include "tools/FormatString.h"
 #include "view/widget/KRMessageBox.h"
@@ -29,19 +30,10 @@ constexpr int kPhysicalPrize = 1;
 
 }  // namespace
 
-const char* const DialModel::TIME_TAG = "reqServerTIme_dial";
-
 DialModel* DialModel::GetInstance() {
     static DialModel* s_instance = [] {
         DialModel* model = keepForever(engine::createAutoreleased<DialModel>());
-        ReplyHooks& hooks = MsgReqRes::GetInstance()->Hooks();
-        hooks.dialServerTime = [model](int time) { model->onReqeustServerTime(time); };
-        hooks.dialChance = [model](int chances) { model->onRequestGetChance(chances); };
-        hooks.dialPrize = [model](const Json::Value& reply) { model->onRequestGetPrize(reply); };
-        hooks.dialPlayerList = [model](const Json::Value& reply) { model->onRequestPlayerList(reply); };
-        hooks.dialSelfPrizeInfo = [model](const Json::Value& reply) { model->onRequestSelfPrizeInfo(reply); };
-        hooks.dialPostInfo = [model] { model->onRequestPostInfo(); };
-        hooks.dialChanceAdded = [model] { ++model->m_iChances; };
+        MsgReqRes::GetInstance()->Hooks().dialChanceAdded = [model] { ++model->m_iChances; };
         return model;
     }();
     return s_instance;
@@ -75,64 +67,117 @@ void DialModel::setView(engine::Ref* owner, DialModelView* view) {
 
 DialModelView* DialModel::getView() const { return m_viewOwner ? m_pView : nullptr; }
 
-void DialModel::send(const char* path, const std::string& body) {
-    MsgReqRes* link = MsgReqRes::GetInstance();
-    link->MsgRequest(path, (link->GetUrlHead() + path).c_str(), body.c_str(), nullptr);
+void DialModel::send(const char* path, std::function<std::string(int time)> body,
+                     std::function<void(const Json::Value& reply)> onAnswer, std::function<void()> onLost,
+                     std::function<bool(const Json::Value& reply)> answers) {
+    ServerRequestSpec spec;
+    spec.tag = path;
+    spec.path = path;
+    spec.needsServerTime = true;
+    spec.body = [this, body = std::move(body)](int time) {
+        m_iServerTime = time;
+        return body(time);
+    };
+    // The server answers the same signed request again as it answered it first.
+    spec.resendsWhenLost = 1;
+    spec.timeoutSeconds = kReplyTimeoutSeconds;
+    spec.answers = std::move(answers);
+    spec.onReply = std::move(onAnswer);
+    spec.onFailure = [onLost = std::move(onLost)](const ServerRequestFailure& failure) {
+        if (failure.cause == ServerRequestFailure::Cause::Transfer)
+            KRMessageBox::showMsgBox(MSG_TYPE_TIP, "服务器还没有响应,请连接网络并稍后再试");
+        if (onLost) onLost();
+    };
+    ServerRequest::send(std::move(spec));
 }
 
-void DialModel::requestServerTime(const char* path) {
-    m_strPendingRequest = path ? path : "";
-    MsgReqRes* link = MsgReqRes::GetInstance();
-    link->MsgRequest(TIME_TAG, (link->GetUrlHead() + GameConfig::REQ_SERVER_TIME).c_str(), "", nullptr);
+std::string DialModel::drawProof(int logid, int prize, int time) {
+    return StringTool::MakeMD5TokenStr_Server(
+        tools::formatString("%u%d%d%d", ConfigData::GetInstance()->getUID(), logid, prize, time));
 }
 
-void DialModel::onReqeustServerTime(int time) {
-    m_iServerTime = time;
-    // Forgotten before sending, so a later time reply (of a request that failed, say) sends nothing stale.
-    const std::string path = std::move(m_strPendingRequest);
-    m_strPendingRequest.clear();
-    if (path == GameConfig::REQ_WIN_LIST) requestPlayerList(time);
-    else if (path == GameConfig::REQ_CHECK_PRIZE) requestSelfPrizeInfo(time);
-    else if (path == GameConfig::REG_POST_INFO) requestPostInfo(time);
-    else if (path == GameConfig::REG_ROUND) requestGetPrize(time);
-    else if (path == GameConfig::REG_CHANCE) requestGetChance(time);
-}
-
-void DialModel::sendUidAndTime(const char* path, int time) {
+std::string DialModel::uidAndTime(int time) {
     const uint32_t uid = ConfigData::GetInstance()->getUID();
     const std::string token = StringTool::MakeMD5TokenStr(tools::formatString("%u%d", uid, time));
-    send(path, tools::formatString("uid=%u&time=%d&token=%s", uid, time, token.c_str()));
+    return tools::formatString("uid=%u&time=%d&token=%s", uid, time, token.c_str());
 }
 
-void DialModel::requestGetChance(int time) { sendUidAndTime(GameConfig::REG_CHANCE, time); }
+namespace {
+// Shows "info" unless the answer succeeded; true when it did.
+bool succeededOrBox(const Json::Value& reply) {
+    if (jsonread::Int(reply, "status") == 1) return true;
+    KRMessageBox::showMsgBox(MSG_TYPE_TIP, jsonread::Text(reply, "info"));
+    return false;
+}
+}  // namespace
 
-void DialModel::requestGetPrize(int time) { sendUidAndTime(GameConfig::REG_ROUND, time); }
-
-void DialModel::requestSelfPrizeInfo(int time) { sendUidAndTime(GameConfig::REQ_CHECK_PRIZE, time); }
-
-void DialModel::requestPlayerList(int time) {
-    const uint32_t uid = ConfigData::GetInstance()->getUID();
-    const std::string token = StringTool::MakeMD5TokenStr(tools::formatString("%u%d%d", uid, kWinListRows, time));
-    send(GameConfig::REQ_WIN_LIST,
-         tools::formatString("uid=%u&row=%d&time=%d&token=%s", uid, kWinListRows, time, token.c_str()));
+void DialModel::requestServerTime(const char* path) {
+    const std::string kind = path ? path : "";
+    if (kind == GameConfig::REG_POST_INFO) {
+        sendPostInfo();
+    } else if (kind == GameConfig::REG_ROUND) {
+        send(
+            GameConfig::REG_ROUND,
+            [this](int time) {
+                m_iDrawTime = time;
+                return uidAndTime(time);
+            },
+            [this](const Json::Value& reply) {
+                succeededOrBox(reply);
+                onRequestGetPrize(reply);
+            },
+            // A draw without an answer reaches the wheel as one refused, so it turns again.
+            [this] { onRequestGetPrize(Json::Value(Json::objectValue)); },
+            // A prize whose proof fails is asked for again: the server answers the same draw anew.
+            [this](const Json::Value& reply) {
+                return jsonread::Int(reply, "status") != 1 ||
+                       jsonread::Text(reply, "token") ==
+                           drawProof(jsonread::Int(reply, "logid"), jsonread::Int(reply, "prize"), m_iDrawTime);
+            });
+    } else if (kind == GameConfig::REG_CHANCE) {
+        send(GameConfig::REG_CHANCE, uidAndTime, [this](const Json::Value& reply) {
+            if (succeededOrBox(reply)) onRequestGetChance(jsonread::Int(reply, "info"));
+        });
+    } else if (kind == GameConfig::REQ_CHECK_PRIZE) {
+        send(GameConfig::REQ_CHECK_PRIZE, uidAndTime, [this](const Json::Value& reply) {
+            if (succeededOrBox(reply)) onRequestSelfPrizeInfo(reply);
+        });
+    } else if (kind == GameConfig::REQ_WIN_LIST) {
+        send(
+            GameConfig::REQ_WIN_LIST,
+            [](int time) {
+                const uint32_t uid = ConfigData::GetInstance()->getUID();
+                const std::string token = StringTool::MakeMD5TokenStr(tools::formatString("%u%d%d", uid, kWinListRows, time));
+                return tools::formatString("uid=%u&row=%d&time=%d&token=%s", uid, kWinListRows, time, token.c_str());
+            },
+            [this](const Json::Value& reply) {
+                if (succeededOrBox(reply)) onRequestPlayerList(reply);
+            });
+    }
 }
 
-void DialModel::requestPostInfo(int time) {
+void DialModel::sendPostInfo() {
     if (!m_pSelfPrizeList) return;
     // Built by concatenation: typed texts, encoded, can make the body any length.
     const std::string addr = m_strProvince + "_" + m_strCity + "_" + m_strArea + "_" + m_strAddress;
-    const std::string timeText = std::to_string(time);
     for (std::size_t i = 0; i < m_pSelfPrizeList->count(); ++i) {
         const auto* prize = dynamic_cast<const DialSelfPrizeVO*>(m_pSelfPrizeList->at(i));
         if (!prize || prize->obj != kPhysicalPrize) continue;
         const std::string id = std::to_string(prize->id);
-        // The token takes the texts as typed; the body carries them percent-encoded.
-        const std::string token = StringTool::MakeMD5TokenStr(id + addr + m_strName + m_strPhone + m_strZip + timeText);
-        send(GameConfig::REG_POST_INFO, "id=" + id + "&addr=" + StringTool::UrlEncode(addr) +
-                                            "&name=" + StringTool::UrlEncode(m_strName) +
-                                            "&phone=" + StringTool::UrlEncode(m_strPhone) +
-                                            "&post=" + StringTool::UrlEncode(m_strZip) + "&time=" + timeText +
-                                            "&token=" + token);
+        send(
+            GameConfig::REG_POST_INFO,
+            [this, id, addr](int time) {
+                const std::string timeText = std::to_string(time);
+                // The token takes the texts as typed; the body carries them percent-encoded.
+                const std::string token =
+                    StringTool::MakeMD5TokenStr(id + addr + m_strName + m_strPhone + m_strZip + timeText);
+                return "id=" + id + "&addr=" + StringTool::UrlEncode(addr) + "&name=" + StringTool::UrlEncode(m_strName) +
+                       "&phone=" + StringTool::UrlEncode(m_strPhone) + "&post=" + StringTool::UrlEncode(m_strZip) +
+                       "&time=" + timeText + "&token=" + token;
+            },
+            [this](const Json::Value& reply) {
+                if (succeededOrBox(reply)) onRequestPostInfo();
+            });
     }
 }
 
@@ -144,6 +189,7 @@ void DialModel::onRequestGetChance(int chances) {
 
 void DialModel::onRequestGetPrize(const Json::Value& reply) {
     if (DialModelView* view = getView()) view->getPrizeCallback(reply);
+    else if (drawWithoutScreen) drawWithoutScreen(reply);
 }
 
 void DialModel::onRequestPlayerList(const Json::Value& reply) {

@@ -1,7 +1,7 @@
 // The lottery wheel's data and server client: the eight prizes, the draws left, the player's won
 // prizes and the postal details for physical prizes, and the five lottery requests. Each request
-// is signed with a fresh server time: the path waits until the lottery's time reply arrives and is
-// then sent once.
+// is signed with a fresh server time and is a request of its own, so none replaces another and
+// each answer reaches the request that asked for it.
 #pragma once
 
 #include "engine/Containers.h"
@@ -12,6 +12,7 @@
 #include <json/value.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // What the open lottery screens do with the replies; each does nothing when its panel is closed.
@@ -32,7 +33,8 @@ class DialModel : public engine::Ref {
 public:
     static constexpr int kPrizeCount = 8;
     static constexpr int kWinListRows = 8;
-    static const char* const TIME_TAG;  // "reqServerTIme_dial"
+    // Seconds each transfer of a lottery request may take.
+    static constexpr double kReplyTimeoutSeconds = 30;
 
     static DialModel* GetInstance();
     // Builds the eight prizes afresh; always true.
@@ -44,18 +46,12 @@ public:
     engine::Array* getPrizeList() const { return m_pPrizeList.get(); }
     engine::Array* getSelfPrizeList() const { return m_pSelfPrizeList.get(); }
 
-    // Remembers the lottery path (replacing one still waiting) and asks for the server time.
-    void requestServerTime(const char* path);
-    // The lottery time reply: signs and sends the waiting path, then forgets it.
-    void onReqeustServerTime(int time);
-    const std::string& getPendingRequest() const { return m_strPendingRequest; }
+    // The proof a draw answer must carry: the server-salted MD5 of uid, logid, prize and the time.
+    static std::string drawProof(int logid, int prize, int time);
 
-    void requestGetChance(int time);
-    void requestGetPrize(int time);
-    void requestPlayerList(int time);
-    void requestSelfPrizeInfo(int time);
-    // One request per physical prize in the own prize list (none before that list was fetched).
-    void requestPostInfo(int time);
+    // Sends the lottery request of that path, signed with a fresh server time (the postal details:
+    // one request per physical prize in the own prize list, none before that list was fetched).
+    void requestServerTime(const char* path);
 
     void onRequestGetChance(int chances);
     void onRequestGetPrize(const Json::Value& reply);
@@ -68,16 +64,23 @@ public:
     DialModelView* getView() const;
 
     int32_t m_iServerTime = 0;
+    // The time that signed the last draw sent: its answer's proof is checked against it.
+    int32_t m_iDrawTime = 0;
+    // Takes a draw's answer when no screen is open (the server has recorded the draw).
+    std::function<void(const Json::Value& reply)> drawWithoutScreen;
     int32_t m_iChances = 0;
     // The postal details last accepted by the address form, as the player typed them.
     std::string m_strName, m_strProvince, m_strCity, m_strArea, m_strAddress, m_strZip, m_strPhone;
 
 private:
-    void send(const char* path, const std::string& body);
+    // Sends one signed request of the path; `body` is built with the server time.
+    void send(const char* path, std::function<std::string(int time)> body,
+              std::function<void(const Json::Value& reply)> onAnswer, std::function<void()> onLost = {},
+              std::function<bool(const Json::Value& reply)> answers = {});
     // The body "uid=%u&time=%d&token=%s" shared by chance, draw and own prizes.
-    void sendUidAndTime(const char* path, int time);
+    static std::string uidAndTime(int time);
+    void sendPostInfo();
 
-    std::string m_strPendingRequest;
     engine::RefPtr<engine::Array> m_pPrizeList;
     engine::RefPtr<engine::Array> m_pSelfPrizeList;
     engine::WeakRef<engine::Ref> m_viewOwner;

@@ -5,11 +5,12 @@
 #include "engine/Clock.h"
 #include "engine/NotificationCenter.h"
 #include "net/JsonRead.h"
-#include "net/MsgReqRes.h"
+#include "net/ServerRequest.h"
 #include "net/StringTool.h"
 #include "tools/FormatString.h"
 #include "view/widget/KRMessageBox.h"
 #include "vo/ConfigData.h"
+
 
 namespace {
 
@@ -30,13 +31,7 @@ void notifySilverChanged() { engine::NotificationCenter::getInstance().postNotif
 const char* const SignModel::REMOVE_WEB_VIEW = "REMOVE_WEB_VIEW";
 
 SignModel* SignModel::GetInstance() {
-    static SignModel* s_instance = [] {
-        SignModel* model = keepForever(engine::createAutoreleased<SignModel>());
-        ReplyHooks& hooks = MsgReqRes::GetInstance()->Hooks();
-        hooks.signPatch = [model](const Json::Value& reply) { model->onRequestPatchSignCallback(reply); };
-        hooks.signPrize = [model] { model->onRequestGetPrize(); };
-        return model;
-    }();
+    static SignModel* s_instance = keepForever(engine::createAutoreleased<SignModel>());
     return s_instance;
 }
 
@@ -46,6 +41,12 @@ void SignModel::setNowTime(int32_t serverTime) {
     m_iNowYear = local.year;
     m_iNowMonth = local.month;
     m_iNowDay = local.day;
+}
+
+void SignModel::markTodaySigned() { m_iSignedDate = dateKey(m_iNowYear, m_iNowMonth, m_iNowDay); }
+
+bool SignModel::isTodaySigned() const {
+    return m_iSignedDate != 0 && m_iSignedDate == dateKey(m_iNowYear, m_iNowMonth, m_iNowDay);
 }
 
 bool SignModel::hasDay(const engine::Array* days, int day) {
@@ -68,23 +69,52 @@ void SignModel::setView(engine::Ref* owner, SignModelView* view) {
 
 SignModelView* SignModel::getView() const { return m_viewOwner ? m_pView : nullptr; }
 
-void SignModel::sendSigned(const char* path, const std::string& body) {
-    MsgReqRes* link = MsgReqRes::GetInstance();
-    link->MsgRequest(path, (link->GetUrlHead() + path).c_str(), body.c_str(), nullptr);
+ServerRequest* SignModel::sendSigned(const char* path, std::function<std::string(int time)> body,
+                           std::function<void(const Json::Value& reply)> onSuccess) {
+    ServerRequestSpec spec;
+    spec.tag = path;
+    spec.path = path;
+    spec.needsServerTime = true;
+    spec.body = [body = std::move(body)](int time) {
+        GetInstance()->setNowTime(time);
+        return body(time);
+    };
+    spec.resendsWhenLost = 1;
+    // Answered after the screen closed, the server has still recorded it.
+    // A refusal may answer a request whose first answer was lost, and a failed one may have been
+    // recorded: either way the open screen fetches the month's record again, which tells.
+    auto showRecord = [] {
+        if (SignModelView* view = GetInstance()->getView()) view->addContinueDay();
+    };
+    spec.onReply = [onSuccess = std::move(onSuccess), showRecord](const Json::Value& reply) {
+        if (jsonread::Int(reply, "status") == 1) {
+            onSuccess(reply);
+            return;
+        }
+        KRMessageBox::showMsgBox(MSG_TYPE_TIP, jsonread::Text(reply, "info"));
+        showRecord();
+    };
+    spec.onFailure = [showRecord](const ServerRequestFailure& failure) {
+        if (failure.cause == ServerRequestFailure::Cause::Transfer)
+            KRMessageBox::showMsgBox(MSG_TYPE_TIP, "服务器还没有响应,请连接网络并稍后再试");
+        if (failure.requestSent) showRecord();
+    };
+    return ServerRequest::send(std::move(spec));
 }
 
 void SignModel::requestPatchSign(int year, int month, int day) {
-    const uint32_t uid = ConfigData::GetInstance()->getUID();
-    const std::string date = tools::formatString("%d-%s-%s", year, twoDigits(month).c_str(),
-                                                 twoDigits(day).c_str());
-    const std::string token =
-        StringTool::MakeMD5TokenStr(tools::formatString("%u%s%d", uid, date.c_str(), m_iNowTime));
-    m_iRequestedPatchDay = day;
-    sendSigned(GameConfig::REQ_PATCH_SIGN, tools::formatString("uid=%u&date=%s&time=%d&token=%s", uid, date.c_str(),
-                                                              m_iNowTime, token.c_str()));
+    const std::string date = tools::formatString("%d-%s-%s", year, twoDigits(month).c_str(), twoDigits(day).c_str());
+    sendSigned(
+        GameConfig::REQ_PATCH_SIGN,
+        [date](int time) {
+            const uint32_t uid = ConfigData::GetInstance()->getUID();
+            const std::string token = StringTool::MakeMD5TokenStr(tools::formatString("%u%s%d", uid, date.c_str(), time));
+            return tools::formatString("uid=%u&date=%s&time=%d&token=%s", uid, date.c_str(), time, token.c_str());
+        },
+        [this, day](const Json::Value& reply) { onRequestPatchSignCallback(reply, day); });
 }
 
-void SignModel::onRequestPatchSignCallback(const Json::Value& reply) {
+void SignModel::onRequestPatchSignCallback(const Json::Value& reply, int day) {
     KRMessageBox::showMsgBox(MSG_TYPE_TIP, "补签成功");
     ConfigData* profile = ConfigData::GetInstance();
     // AddCoin saturates at 0, so silver spent meanwhile never wraps the count.
@@ -92,7 +122,7 @@ void SignModel::onRequestPatchSignCallback(const Json::Value& reply) {
     profile->SaveConfig();
     notifySilverChanged();
     if (!m_pPatchedDays) m_pPatchedDays = engine::Array::create();
-    m_pPatchedDays->add(engine::Integer::create(m_iRequestedPatchDay));
+    m_pPatchedDays->add(engine::Integer::create(day));
 
     SignModelView* view = getView();
     if (!view) return;
@@ -105,19 +135,24 @@ void SignModel::requestGetPrize(PrizeItemVO* prize) {
     SignModelView* view = getView();
     if (!view || !prize) return;
     const SignModelView::YearMonth shown = view->shownMonth();
-    const uint32_t uid = ConfigData::GetInstance()->getUID();
-    const std::string month =
-        tools::formatString("%d-%s", shown.year, twoDigits(shown.month).c_str());
-    const std::string token =
-        StringTool::MakeMD5TokenStr(tools::formatString("%u%d%s%d", uid, prize->sign, month.c_str(), m_iNowTime));
-    m_pPendingPrize = prize;
-    sendSigned(GameConfig::REG_GET_PRIZE, tools::formatString("uid=%u&day=%d&month=%s&time=%d&token=%s", uid,
-                                                             prize->sign, month.c_str(), m_iNowTime, token.c_str()));
+    const std::string month = tools::formatString("%d-%s", shown.year, twoDigits(shown.month).c_str());
+    const int days = prize->sign;
+    // The answer grants this very prize, whatever was tapped since.
+    engine::RefPtr<PrizeItemVO> claimed(prize);
+    sendSigned(
+        GameConfig::REG_GET_PRIZE,
+        [month, days](int time) {
+            const uint32_t uid = ConfigData::GetInstance()->getUID();
+            const std::string token =
+                StringTool::MakeMD5TokenStr(tools::formatString("%u%d%s%d", uid, days, month.c_str(), time));
+            return tools::formatString("uid=%u&day=%d&month=%s&time=%d&token=%s", uid, days, month.c_str(), time,
+                                       token.c_str());
+        },
+        [this, claimed](const Json::Value&) { onRequestGetPrize(claimed.get()); });
 }
 
-void SignModel::onRequestGetPrize() {
-    const engine::RefPtr<PrizeItemVO> prize = std::move(m_pPendingPrize);
-    if (!prize) return;
+void SignModel::onRequestGetPrize(PrizeItemVO* prize) {
+    if (!prize || prize->status == 1) return;
     KRMessageBox::showMsgBox(MSG_TYPE_TIP, "领取成功");
     prize->status = 1;
     const Grant grant = grantForDays(prize->sign);
@@ -127,7 +162,7 @@ void SignModel::onRequestGetPrize() {
     profile->addSupplyForLevelRush(grant.levelRush);
     profile->SaveConfig();
     notifySilverChanged();
-    if (SignModelView* view = getView()) view->changeToReceived(prize.get());
+    if (SignModelView* view = getView()) view->changeToReceived(prize);
 }
 
 SignModel::Grant SignModel::grantForDays(int days) {

@@ -11,6 +11,8 @@
 #include <json/value.h>
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 // What the sign-in screen does when a make-up or claim reply arrives (its calendar and prize strip).
 class SignModelView {
@@ -30,6 +32,8 @@ public:
     virtual YearMonth shownMonth() const = 0;
 };
 
+class ServerRequest;
+
 class SignModel : public engine::Ref {
 public:
     static constexpr int kPatchSignCost = 1000;  // silver
@@ -45,8 +49,11 @@ public:
     int32_t m_iNowYear = 0;
     int32_t m_iNowMonth = 0;
     int32_t m_iNowDay = 0;
-    // Set by a successful sign-in and when the calendar draws today as signed; never cleared.
-    bool m_bTodaySigned = false;
+    // The server's present date was signed (a sign-in confirmed, or the calendar drew today as
+    // signed). The date itself is kept, so the next day can be signed in the same run.
+    void markTodaySigned();
+    bool isTodaySigned() const;
+    void forgetSignedDay() { m_iSignedDate = 0; }
 
     // The month record's day lists (arrays of engine::Integer), replaced with every record.
     void setSignedDays(engine::Array* days) { m_pSignedDays = days; }
@@ -61,15 +68,21 @@ public:
     void setView(engine::Ref* owner, SignModelView* view);
     SignModelView* getView() const;
 
-    // Sends the make-up for that date, signed with m_iNowTime; the reply records this day.
+    // Sends the make-up for that date, signed with a fresh server time; its answer records this day.
     void requestPatchSign(int year, int month, int day);
-    // The "Sign/patch/" reply with status 1.
-    void onRequestPatchSignCallback(const Json::Value& reply);
+    // The make-up of that day answered with status 1.
+    void onRequestPatchSignCallback(const Json::Value& reply, int day);
     // Sends the claim of one prize of the calendar's shown month (nothing while the screen is
-    // closed); the reply grants by this prize's days.
+    // closed); its answer grants by this prize's days.
     void requestGetPrize(PrizeItemVO* prize);
-    // The "Sign/receive/" reply with status 1.
-    void onRequestGetPrize();
+    // The claim of this prize answered with status 1.
+    void onRequestGetPrize(PrizeItemVO* prize);
+    // Sends one of the sign-in's signed requests: the body is built with a fresh server time (which
+    // becomes the present date), a lost answer is asked for again with the same body (the server
+    // answers a repeat as it answered the first), and `onSuccess` takes an answer of status 1;
+    // any other answer or a failure shows its box.
+    static ServerRequest* sendSigned(const char* path, std::function<std::string(int time)> body,
+                           std::function<void(const Json::Value& reply)> onSuccess);
 
     void backToTownScene();
     void backAndShowStore();
@@ -90,12 +103,12 @@ public:
 
 private:
     static bool hasDay(const engine::Array* days, int day);
-    void sendSigned(const char* path, const std::string& body);
 
     engine::RefPtr<engine::Array> m_pSignedDays;
     engine::RefPtr<engine::Array> m_pPatchedDays;
     engine::WeakRef<engine::Ref> m_viewOwner;
     SignModelView* m_pView = nullptr;
-    int m_iRequestedPatchDay = 0;
-    engine::RefPtr<PrizeItemVO> m_pPendingPrize;
+    static int32_t dateKey(int32_t year, int32_t month, int32_t day) { return (year * 100 + month) * 100 + day; }
+
+    int32_t m_iSignedDate = 0;
 };

@@ -59,6 +59,7 @@ void BuySupplyCratePanel::ShowSupplyPanel(BujiXiangType kind) {
     m_eKind = kind;
     LoadingLayer* overlay = LoadingLayer::create();
     addChild(overlay, 10);
+    m_pOverlay = overlay;
     overlay->startLoadFile(tools::formatString("%s%s", GameConfig::URL_HEAD().c_str(), GameConfig::EXCHANGE_XML_FILE_URL),
                            GameConfig::EXCHANGE_XML_ON_LOAD);
 }
@@ -116,14 +117,15 @@ void BuySupplyCratePanel::ccTouchEnded(engine::Touch* touch) {
         onCloseBtnClick();
         return;
     }
-    for (int row = 0; row < 3; ++row) {
-        const engine::Sprite* line = m_pRows[static_cast<std::size_t>(row)].get();
-        if (!line || std::abs(p.x - line->getPositionX()) > line->getContentSize().width / 2 ||
-            std::abs(p.y - line->getPositionY() - kTextRaise) > kRowSpacing / 2)
-            continue;
+    // A row's tap band is its whole row, from the separator line up to the next one.
+    const auto inRow = [](const engine::Sprite* line, engine::Vec2 at) {
+        return std::abs(at.x - line->getPositionX()) <= line->getContentSize().width / 2 &&
+               std::abs(at.y - line->getPositionY() - kTextRaise) <= kRowSpacing / 2;
+    };
+    if (const engine::Sprite* hit = uiparts::firstHit(m_pRows, p, inRow)) {
         CSound::GetInstance()->PlaySound(1000001);
-        onBuy(row);
-        return;
+        for (int row = 0; row < 3; ++row)
+            if (m_pRows[static_cast<std::size_t>(row)].get() == hit) onBuy(row);
     }
 }
 
@@ -162,7 +164,16 @@ void BuySupplyCratePanel::onConfirmOKClick() {
         return;
     }
     m_bPending = true;
-    MsgReqRes::GetInstance()->ReqChangeGold(-m_iPrice, goldKind(m_eKind), 0, m_iBujiNum);
+    GoldChangeWatch watch;
+    watch.owner = this;
+    watch.onFailed = [this] { onGoldChangeFailed(); };
+    MsgReqRes::GetInstance()->ReqChangeGold(-m_iPrice, goldKind(m_eKind), 0, m_iBujiNum, std::move(watch));
+}
+
+void BuySupplyCratePanel::onGoldChangeFailed() {
+    m_bPending = false;
+    m_iBujiNum = 0;
+    m_iPrice = 0;
 }
 
 int BuySupplyCratePanel::TakeConfirmedPack() {

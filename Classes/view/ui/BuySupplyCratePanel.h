@@ -2,7 +2,8 @@
 // fetches the price list behind the network-wait overlay, builds itself once the list arrives,
 // offers packs of 1, 5 and 10 and sends the gold change. The owner credits the pack only on the
 // server's confirmation of this very request (TakeConfirmedPack); the store never changes counts.
-// While a request is pending the packs are locked, so the pack asked for is the pack credited.
+// While a request is pending the packs are locked, so the pack asked for is the pack credited;
+// a change the server does not confirm unlocks them again.
 #pragma once
 
 #include "engine/Layer.h"
@@ -14,6 +15,7 @@ enum BujiXiangType { BUJI_CHARGING_BOX = 1, BUJI_SUPPLY_CRATE = 2 };
 
 class BuySupplyConfirmPanel;
 class BuySliverPanel;
+class LoadingLayer;
 
 class BuySupplyCratePanel : public engine::Layer {
 public:
@@ -29,6 +31,8 @@ public:
     int GetPrice() const { return m_iPrice; }
     bool IsBuilt() const { return m_bBuilt; }
     bool IsPending() const { return m_bPending; }
+    // Neither built nor waiting for its list: the wait was cancelled or the list failed.
+    bool IsAbandoned() const { return !m_bBuilt && !m_pOverlay; }
     // The pack, when the gold change just confirmed is this store's pending purchase; else 0.
     int TakeConfirmedPack();
     // The unit price of the kind's first list entry, -1 when there is none.
@@ -52,12 +56,14 @@ public:
 
 private:
     void onBuy(int row);
+    void onGoldChangeFailed();
     void dropHandlers();
 
     BujiXiangType m_eKind = BUJI_SUPPLY_CRATE;
     bool m_bBuilt = false;
     bool m_bPending = false;
     bool m_bRegistered = false;
+    engine::WeakRef<LoadingLayer> m_pOverlay;
     engine::WeakRef<engine::Sprite> m_pBox;
     engine::WeakRef<engine::Sprite> m_pClose;
     std::array<engine::WeakRef<engine::Sprite>, 3> m_pRows;

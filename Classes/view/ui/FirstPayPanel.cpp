@@ -6,7 +6,8 @@
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Sprite.h"
-#include "net/MsgReqRes.h"
+#include "net/JsonRead.h"
+#include "net/ServerRequest.h"
 #include "net/StringTool.h"
 #include "tools/FormatString.h"
 #include "view/ui/UiParts.h"
@@ -14,9 +15,17 @@
 #include "view/widget/KRMessageBox.h"
 #include "vo/ConfigData.h"
 
+#include <array>
+#include <utility>
+
 namespace {
 
 void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
+
+// What the player is told of a claim's request that got no usable answer.
+std::string failureText(const ServerRequestFailure& failure) {
+    return failure.cause == ServerRequestFailure::Cause::Transfer ? "服务器还没有响应,请连接网络并稍后再试" : "奖励领取出错，请重试！";
+}
 
 // The gift panel under a panel shown on top of it.
 FirstPayPanel* giftOf(engine::Node* panel) { return dynamic_cast<FirstPayPanel*>(panel->getParent()); }
@@ -54,10 +63,7 @@ JButton* GiftPanelBase::addButton(const char* normal, const char* pressed, engin
 }
 
 JButton* GiftPanelBase::buttonAt(engine::Touch* touch) const {
-    const engine::Vec2 p = convertTouchToNodeSpace(touch);
-    for (const auto& held : m_buttons)
-        if (JButton* button = held.get(); button && button->hitPoint(p)) return button;
-    return nullptr;
+    return uiparts::firstHit(m_buttons, convertTouchToNodeSpace(touch), uiparts::hitButton);
 }
 
 bool GiftPanelBase::ccTouchBegan(engine::Touch* touch) {
@@ -95,16 +101,6 @@ bool FirstPayPanel::init() {
                             {at.x - 130, at.y - size.height / 2 + 70});
     m_pLingQuBtn = addButton("townUI/shouChong/lingQuBtn_up", "townUI/shouChong/lingQuBtn_down",
                              {at.x + 150, at.y - size.height / 2 + 70});
-    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](engine::Ref* object) {
-        if (auto* status = dynamic_cast<engine::Integer*>(object)) onRequestLingQuStateCallback(status->getValue());
-    }, "PayFirst");
-    centre.addObserver(this, [this](engine::Ref* object) {
-        if (auto* time = dynamic_cast<engine::Integer*>(object)) onServerTimeCallback(time->getValue());
-    }, "GetServerTime_firstPay");
-    centre.addObserver(this, [this](engine::Ref* object) {
-        if (auto* token = dynamic_cast<engine::String*>(object)) onGetPrizeCallback(token->getCString());
-    }, "PayFirst_getPrize");
     return true;
 }
 
@@ -128,12 +124,22 @@ void FirstPayPanel::onButton(JButton* button) {
 void FirstPayPanel::onLingQuBtnClick() {
     // One claim at a time: a second tap while the server answers sends nothing.
     if (m_eState != State::Idle) return;
+    if (std::exchange(m_bPrizeAnswerLost, false)) {
+        requestGetPrize();
+        return;
+    }
     m_eState = State::WaitingStatus;
-    const uint32_t uid = ConfigData::GetInstance()->getUID();
-    const std::string token = StringTool::MakeMD5TokenStr(tools::formatString("%u", uid));
-    const std::string body = tools::formatString("uid=%u&token=%s", uid, token.c_str());
-    MsgReqRes* link = MsgReqRes::GetInstance();
-    link->MsgRequest("PayFirst", (link->GetUrlHead() + "PayFirst/").c_str(), body.c_str(), this);
+    ServerRequestSpec spec;
+    spec.tag = "PayFirst";
+    spec.path = "PayFirst/";
+    spec.body = [](int) {
+        const uint32_t uid = ConfigData::GetInstance()->getUID();
+        return tools::formatString("uid=%u&token=%s", uid, StringTool::MakeMD5TokenStr(tools::formatString("%u", uid)).c_str());
+    };
+    spec.owner = this;
+    spec.onReply = [this](const Json::Value& reply) { onRequestLingQuStateCallback(jsonread::Int(reply, "status")); };
+    spec.onFailure = [this](const ServerRequestFailure& failure) { onClaimFailed(failureText(failure)); };
+    ServerRequest::send(std::move(spec));
 }
 
 void FirstPayPanel::onRequestLingQuStateCallback(int status) {
@@ -156,19 +162,35 @@ void FirstPayPanel::onRequestLingQuStateCallback(int status) {
 
 void FirstPayPanel::requestGetPrize() {
     m_eState = State::WaitingTime;
-    MsgReqRes* link = MsgReqRes::GetInstance();
-    link->MsgRequest("GetServerTime_firstPay", (link->GetUrlHead() + "Base/getTimeStamp/").c_str(), "", this);
+    ServerRequestSpec spec;
+    spec.tag = "PayFirst_getPrize";
+    spec.path = "PayFirst/getPrize/";
+    spec.needsServerTime = true;
+    spec.body = [this](int time) {
+        onServerTimeCallback(time);
+        const uint32_t uid = ConfigData::GetInstance()->getUID();
+        const std::string token = StringTool::MakeMD5TokenStr(tools::formatString("%u%d", uid, time));
+        return tools::formatString("uid=%u&time=%d&token=%s", uid, time, token.c_str());
+    };
+    // The server answers the same claim again with its prize: a lost answer is asked for once more.
+    spec.resendsWhenLost = 1;
+    spec.owner = this;
+    spec.onReply = [this](const Json::Value& reply) {
+        if (jsonread::Int(reply, "status") == 1) onGetPrizeCallback(jsonread::Text(reply, "token"));
+        else onClaimFailed(jsonread::Text(reply, "info"));
+    };
+    spec.onFailure = [this](const ServerRequestFailure& failure) {
+        onClaimFailed(failureText(failure));
+        // Only a claim that reached the server can have been recorded there.
+        m_bPrizeAnswerLost = failure.requestSent;
+    };
+    ServerRequest::send(std::move(spec));
 }
 
 void FirstPayPanel::onServerTimeCallback(int time) {
     if (m_eState != State::WaitingTime) return;
     m_eState = State::WaitingPrize;
     m_iServerTime = time;
-    const uint32_t uid = ConfigData::GetInstance()->getUID();
-    const std::string token = StringTool::MakeMD5TokenStr(tools::formatString("%u%d", uid, time));
-    const std::string body = tools::formatString("uid=%u&time=%d&token=%s", uid, time, token.c_str());
-    MsgReqRes* link = MsgReqRes::GetInstance();
-    link->MsgRequest("PayFirst_getPrize", (link->GetUrlHead() + "PayFirst/getPrize/").c_str(), body.c_str(), this);
 }
 
 void FirstPayPanel::onGetPrizeCallback(const std::string& token) {
@@ -178,6 +200,8 @@ void FirstPayPanel::onGetPrizeCallback(const std::string& token) {
     const std::string expected =
         StringTool::MakeMD5TokenStr_Server(tools::formatString("%u%d", profile->getUID(), m_iServerTime));
     if (!StringTool::TokenEquals(expected, token) || profile->getFirstPayGot()) {
+        // The server has recorded the claim: the retry asks for the prize again.
+        m_bPrizeAnswerLost = !profile->getFirstPayGot();
         KRMessageBox::showMsgBox(MSG_TYPE_TIP, "奖励领取出错，请重试！");
         return;
     }
@@ -189,6 +213,12 @@ void FirstPayPanel::onGetPrizeCallback(const std::string& token) {
     post(GameConfig::SPEND_SILVER);
     post("removeShouChongBtn");
     if (GainSuccessPanel* done = GainSuccessPanel::create()) addChild(done, 10);
+}
+
+void FirstPayPanel::onClaimFailed(const std::string& info) {
+    if (m_eState == State::Idle) return;
+    m_eState = State::Idle;
+    if (!info.empty()) KRMessageBox::showMsgBox(MSG_TYPE_TIP, info);
 }
 
 void FirstPayPanel::onCloseBtnCLick() {
@@ -213,13 +243,13 @@ bool NotYetPayPanel::init() {
 }
 
 bool NotYetPayPanel::ccTouchBegan(engine::Touch* touch) {
-    const engine::Vec2 p = convertTouchToNodeSpace(touch);
     engine::RefPtr<NotYetPayPanel> keep(this);
-    if (JButton* ok = m_pOkBtn.get(); ok && ok->hitPoint(p)) {
+    const JButton* hit = uiparts::firstHit(std::array{m_pOkBtn, m_pCancelBtn}, convertTouchToNodeSpace(touch), uiparts::hitButton);
+    if (hit && hit == m_pOkBtn.get()) {
         CSound::GetInstance()->PlaySound(1000001);
         post(GameConfig::BUY_SLIVER_OK);
         if (FirstPayPanel* gift = giftOf(this)) gift->onCloseBtnCLick();
-    } else if (JButton* cancel = m_pCancelBtn.get(); cancel && cancel->hitPoint(p)) {
+    } else if (hit) {
         dropTouch();
         removeFromParent();
     }

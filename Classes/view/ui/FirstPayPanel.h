@@ -2,6 +2,8 @@
 // and 10 charging boxes. The server says whether the player paid and whether the gift was taken;
 // the gift is granted only when the prize answer carries the server's proof for the time this
 // claim was signed with. One claim runs at a time; a gift already taken is never granted again.
+// A claim that fails frees the button; when the prize answer itself was lost or spoiled (the server
+// has recorded the claim), the next tap asks for the prize again instead of the status.
 #pragma once
 
 #include "engine/Layer.h"
@@ -52,6 +54,8 @@ public:
     void requestGetPrize();
     void onServerTimeCallback(int time);
     void onGetPrizeCallback(const std::string& token);
+    // A request of the claim failed: `info` (the server's refusal, or why no answer came) is shown.
+    void onClaimFailed(const std::string& info);
     void onCloseBtnCLick();
 
     State state() const { return m_eState; }
@@ -67,6 +71,7 @@ private:
     engine::WeakRef<JButton> m_pLingQuBtn;
     int m_iServerTime = 0;
     State m_eState = State::Idle;
+    bool m_bPrizeAnswerLost = false;
 };
 
 class NotYetPayPanel : public GiftPanelBase {

@@ -8,13 +8,18 @@
 #include "engine/NotificationCenter.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Touch.h"
+#include "net/JsonRead.h"
 #include "net/MsgReqRes.h"
+#include "net/ServerRequest.h"
 #include "net/StringTool.h"
+#include "view/ui/UiParts.h"
 #include "net/TalkingDataModel.h"
 #include "tools/FormatString.h"
 #include "view/widget/KRMessageBox.h"
 #include "view/widget/ShowTip.h"
 #include "vo/ConfigData.h"
+
+#include <utility>
 
 namespace {
 
@@ -50,8 +55,6 @@ InviteAwardsPanel::InviteAwardsPanel() {
     centre.addObserver(this, [this](engine::Ref* o) { onTimeUpdate(intOf(o)); }, "CheckRate");
     centre.addObserver(this, [this](engine::Ref* o) { checkRateRes(intOf(o)); }, "CheckRateRes");
     centre.addObserver(this, [this](engine::Ref* o) { initInvitedSomeOne(intOf(o)); }, "SomeOneInvited");
-    centre.addObserver(this, [this](engine::Ref* o) { sendGetAwards(intOf(o)); }, "GetAwards");
-    centre.addObserver(this, [this](engine::Ref* o) { getAwardsRes(intOf(o)); }, "GetAwardsRes");
 }
 
 InviteAwardsPanel::~InviteAwardsPanel() {
@@ -254,20 +257,49 @@ void InviteAwardsPanel::inviteSuccess() {
 
 void InviteAwardsPanel::inviteFailed() { KRMessageBox::showMsgBox(MSG_TYPE_TIP, "邀请失败！请输入正确的好友昵称！"); }
 
-void InviteAwardsPanel::sendGetAwards(int time) {
-    if (m_iPendingTier < 1) return;
-    const uint32_t uid = ConfigData::GetInstance()->getUID();
-    const std::string token = StringTool::MakeMD5TokenStr(tools::formatString("%u%d%d", uid, m_iPendingTier, time));
-    send("getAwards", "Invite/prize",
-         tools::formatString("uid=%u&class=%d&time=%d&token=%s", uid, m_iPendingTier, time, token.c_str()));
+void InviteAwardsPanel::claimTier(int tier) {
+    const std::size_t index = static_cast<std::size_t>(tier - 1);
+    if (const ServerRequest* claim = m_tierClaims[index].get(); claim && claim->isPending()) return;
+    ServerRequestSpec spec;
+    spec.tag = "getAwards";
+    spec.path = "Invite/prize";
+    // A claim whose answer was lost twice goes again as the very same signed request, which the
+    // server answers as it answered the first; any other is signed with a fresh server time.
+    if (std::string lost = std::exchange(m_lostClaimBodies[index], {}); !lost.empty()) {
+        spec.body = [lost](int) { return lost; };
+    } else {
+        spec.needsServerTime = true;
+        spec.body = [tier](int time) {
+            const uint32_t uid = ConfigData::GetInstance()->getUID();
+            const std::string token = StringTool::MakeMD5TokenStr(tools::formatString("%u%d%d", uid, tier, time));
+            return tools::formatString("uid=%u&class=%d&time=%d&token=%s", uid, tier, time, token.c_str());
+        };
+    }
+    spec.timeoutSeconds = kReplyTimeoutSeconds;
+    spec.resendsWhenLost = 1;
+    spec.owner = this;
+    // Each answer is its own tier's, however late it comes.
+    spec.onReply = [this, tier](const Json::Value& reply) { getAwardsRes(tier, jsonread::Int(reply, "status")); };
+    spec.onFailure = [this, index](const ServerRequestFailure& failure) {
+        if (failure.requestSent)
+            if (const ServerRequest* claim = m_tierClaims[index].get()) m_lostClaimBodies[index] = claim->sentBody();
+        KRMessageBox::showMsgBox(MSG_TYPE_TIP, "服务器还没有响应,请连接网络并稍后再试");
+    };
+    m_tierClaims[index] = ServerRequest::send(std::move(spec));
 }
 
-void InviteAwardsPanel::getAwardsRes(int status) {
-    // The tier is forgotten with its first answer, so no answer grants it twice.
-    const int tier = m_iPendingTier;
-    m_iPendingTier = 0;
-    setBusy(false);
-    if (tier < 1) return;
+bool InviteAwardsPanel::isTierPending(int tier) const {
+    const ServerRequest* claim = m_tierClaims[static_cast<std::size_t>(tier - 1)].get();
+    return claim && claim->isPending();
+}
+
+bool InviteAwardsPanel::isBusy() const {
+    for (int tier = 1; tier <= kTiers; ++tier)
+        if (isTierPending(tier)) return true;
+    return m_bBusy;
+}
+
+void InviteAwardsPanel::getAwardsRes(int tier, int status) {
     if (status != 1) {
         KRMessageBox::showMsgBox(MSG_TYPE_TIP, "领取失败！");
         return;
@@ -306,15 +338,13 @@ void InviteAwardsPanel::updateTownSceneCoinAndGold(int gold) {
 
 bool InviteAwardsPanel::ccTouchBegan(engine::Touch* touch) {
     const engine::Vec2 p = convertToNodeSpace(touch->getLocation());
-    for (const auto& button : {m_pCloseBtn, m_pSubmitBtn}) {
-        if (JButton* b = button.get(); b && b->hitPoint(p)) {
-            b->down();
-            return true;
-        }
+    if (JButton* hit = uiparts::firstHit(std::array{m_pCloseBtn, m_pSubmitBtn}, p, uiparts::hitButton)) {
+        hit->down();
+        return true;
     }
     for (int k = 1; k <= kTiers; ++k) {
         JButton* tier = getTierButton(k);
-        if (!tier || isTierClaimed(k) || !tier->hitPoint(p)) continue;
+        if (isTierClaimed(k) || !uiparts::hitButton(tier, p)) continue;
         if (m_iInvitedCount < k)
             KRMessageBox::showMsgBox(MSG_TYPE_TIP, tools::formatString("您邀请的好友数量不足%d人，无法领取该奖励。", k));
         else
@@ -336,23 +366,21 @@ bool InviteAwardsPanel::ccTouchBegan(engine::Touch* touch) {
 
 void InviteAwardsPanel::ccTouchEnded(engine::Touch* touch) {
     const engine::Vec2 p = convertToNodeSpace(touch->getLocation());
-    if (JButton* close = m_pCloseBtn.get(); close && close->hitPoint(p)) {
+    if (JButton* close = m_pCloseBtn.get(); uiparts::hitButton(close, p)) {
         close->up();
         onCloseBtnCLick();
         return;
     }
     if (JButton* submit = m_pSubmitBtn.get()) {
         submit->up();
-        if (submit->hitPoint(p)) onSubmitBtnCallBack();
+        if (uiparts::hitButton(submit, p)) onSubmitBtnCallBack();
     }
     for (int k = 1; k <= kTiers; ++k) {
         JButton* tier = getTierButton(k);
         if (!tier) continue;
         tier->up();
-        if (m_bBusy || m_iInvitedCount < k || isTierClaimed(k) || !tier->hitPoint(p)) continue;
-        m_iPendingTier = k;
-        setBusy(true);
-        askTime("getAwards_ServerTime");
+        if (m_bBusy || m_iInvitedCount < k || isTierClaimed(k) || isTierPending(k) || !uiparts::hitButton(tier, p)) continue;
+        claimTier(k);
         return;
     }
 }

@@ -10,13 +10,16 @@
 #include "view/widget/NumberSprite.h"
 
 #include <array>
+#include <string>
+
+class ServerRequest;
 
 class InviteAwardsPanel : public engine::Layer, public engine::EditBoxDelegate {
 public:
     static constexpr int kTiers = 5;
     static constexpr int kMarkTagBase = 5;
     static constexpr int kNicknameLength = 15;
-    // A request whose reply never comes (a failed transfer) frees the panel again after this.
+    // Seconds a request of the panel may take (a tier's claim: each of its transfers).
     static constexpr float kReplyTimeoutSeconds = 30;
     struct Grant {
         int silver, gold, endless, levelRush;
@@ -45,8 +48,8 @@ public:
     void initInvitedSomeOne(int flag);
     void sendInviteRequest(int time);
     void sendInviteRes(int status);
-    void sendGetAwards(int time);
-    void getAwardsRes(int status);
+    // The server's answer to the claim of a tier.
+    void getAwardsRes(int tier, int status);
     void inviteSuccess();
     void inviteFailed();
     // Grants the tier (1-5) just confirmed.
@@ -58,7 +61,9 @@ public:
     int getInvitedCount() const { return m_iInvitedCount; }
     bool isTierClaimed(int tier) const { return m_bTierClaimed[static_cast<std::size_t>(tier - 1)]; }
     bool isInviterNamed() const { return m_bInviterNamed; }
-    bool isBusy() const { return m_bBusy; }
+    // Naming the inviter, or a tier's claim, is waiting for the server.
+    bool isBusy() const;
+    bool isTierPending(int tier) const;
     JButton* getTierButton(int tier) const { return m_pTierBtn[static_cast<std::size_t>(tier - 1)].get(); }
     JButton* getSubmitButton() const { return m_pSubmitBtn.get(); }
     JButton* getCloseButton() const { return m_pCloseBtn.get(); }
@@ -67,6 +72,7 @@ public:
 
 private:
     void askTime(const char* tag);
+    void claimTier(int tier);
     void setBusy(bool busy);
     void send(const char* tag, const char* path, const std::string& body);
     void saveFlags();
@@ -85,6 +91,8 @@ private:
     int m_iDesignCenterX = 683;
     int m_iDesignCenterY = 384;
     engine::WeakRef<NumberSprite> m_pCountNumber;
-    int m_iPendingTier = 0;
+    // Each tier's claim on its way, and the signed body of a claim whose answer was lost.
+    std::array<engine::WeakRef<ServerRequest>, kTiers> m_tierClaims;
+    std::array<std::string, kTiers> m_lostClaimBodies;
     bool m_bBusy = false;
 };

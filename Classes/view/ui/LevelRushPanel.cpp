@@ -11,7 +11,6 @@
 #include "view/ui/SelectWarBoard.h"
 #include "view/ui/TwoButtonPanel.h"
 #include "view/ui/UiParts.h"
-#include "view/widget/AnchoredHitTest.h"
 #include "view/widget/JButton.h"
 #include "view/widget/KRMessageBox.h"
 #include "view/widget/NumberSprite.h"
@@ -123,18 +122,13 @@ bool LevelRushPanel::init() {
     return true;
 }
 
-BuySupplyCratePanel* LevelRushPanel::openStore() const {
-    BuySupplyCratePanel* store = m_pStore.get();
-    return store && store->getParent() == this ? store : nullptr;
-}
-
 bool LevelRushPanel::ccTouchBegan(engine::Touch* touch) {
-    if (JButton* start = m_pStartBtn.get(); start && start->hitPoint(convertTouchToNodeSpace(touch))) start->down();
+    if (JButton* start = m_pStartBtn.get(); uiparts::hitButton(start, convertTouchToNodeSpace(touch))) start->down();
     return true;
 }
 
 void LevelRushPanel::ccTouchMoved(engine::Touch* touch) {
-    if (JButton* start = m_pStartBtn.get(); start && !start->hitPoint(convertTouchToNodeSpace(touch))) start->up();
+    if (JButton* start = m_pStartBtn.get(); start && !uiparts::hitButton(start, convertTouchToNodeSpace(touch))) start->up();
 }
 
 void LevelRushPanel::ccTouchEnded(engine::Touch* touch) {
@@ -143,15 +137,11 @@ void LevelRushPanel::ccTouchEnded(engine::Touch* touch) {
     if (uiparts::hitScaled(m_pBackBtn.get(), p)) {
         CSound::GetInstance()->PlaySound(1000009);
         onTownBackBtnClick();
-    } else if (JButton* start = m_pStartBtn.get(); start && start->hitPoint(p)) {
+    } else if (JButton* start = m_pStartBtn.get(); uiparts::hitButton(start, p)) {
         CSound::GetInstance()->PlaySound(1000001);
         start->up();
         onEnterBtnClick();
-    } else if (JButton* supply = m_pSupplyBtn.get();
-               supply && widget::anchoredRectContains(supply->getPosition(), {1, 0},
-                                                      engine::Size{supply->getContentSize().width * supply->getScale(),
-                                                                   supply->getContentSize().height * supply->getScale()},
-                                                      p)) {
+    } else if (uiparts::hitDrawn(m_pSupplyBtn.get(), {1, 0}, p)) {
         CSound::GetInstance()->PlaySound(1000001);
         onSupplyBtnClick();
     }
@@ -179,7 +169,7 @@ void LevelRushPanel::onEnterBtnClick() {
 }
 
 void LevelRushPanel::onSupplyBtnClick() {
-    if (openStore()) return;
+    if (m_store.keepOpen(this)) return;
     if (ConfigData::GetInstance()->getSupplyCrate() > 0) {
         if (UseSupplyCratePanel* use = UseSupplyCratePanel::create()) addChild(use, 10);
         return;
@@ -188,11 +178,7 @@ void LevelRushPanel::onSupplyBtnClick() {
         KRMessageBox::showMsgBox(MSG_TYPE_TIP, "使用补给箱需要连接网络!");
         return;
     }
-    if (BuySupplyCratePanel* store = BuySupplyCratePanel::create()) {
-        store->ShowSupplyPanel(BUJI_SUPPLY_CRATE);
-        addChild(store, 10);
-        m_pStore = store;
-    }
+    m_store.open(this, BUJI_SUPPLY_CRATE);
 }
 
 void LevelRushPanel::onUseSupply() {
@@ -207,23 +193,15 @@ void LevelRushPanel::onUseSupply() {
 }
 
 void LevelRushPanel::GoldBuyServerRes() {
-    BuySupplyCratePanel* store = openStore();
-    const int pack = store ? store->TakeConfirmedPack() : 0;
-    if (pack <= 0) return;
     ConfigData* profile = ConfigData::GetInstance();
-    profile->setSupplyCrate(profile->getSupplyCrate() + pack);
-    profile->SaveConfig();
-    // The store closes once its own purchase is credited, not on any other silver change.
-    CancelBuy();
+    if (!m_store.creditConfirmedPack(this, [profile](int pack) { profile->setSupplyCrate(profile->getSupplyCrate() + pack); }))
+        return;
     engine::NotificationCenter::getInstance().postNotification(GameConfig::SPEND_SILVER);
 }
 
 void LevelRushPanel::updateMotion() { refreshLabels(); }
 
-void LevelRushPanel::CancelBuy() {
-    if (BuySupplyCratePanel* store = openStore()) store->onCloseBtnClick();
-    m_pStore = nullptr;
-}
+void LevelRushPanel::CancelBuy() { m_store.close(this); }
 
 void LevelRushPanel::refreshLabels() {
     if (NumberSprite* points = m_pMotionLabel.get()) points->ChangeNumberString(std::to_string(m_iActionPoints));

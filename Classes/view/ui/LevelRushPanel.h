@@ -5,8 +5,8 @@
 
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
+#include "view/ui/SupplyStoreSlot.h"
 
-class BuySupplyCratePanel;
 class JButton;
 class NumberSprite;
 
@@ -37,7 +37,7 @@ public:
     engine::Sprite* backButton() const { return m_pBackBtn.get(); }
     JButton* startButton() const { return m_pStartBtn.get(); }
     JButton* supplyButton() const { return m_pSupplyBtn.get(); }
-    BuySupplyCratePanel* openStore() const;
+    BuySupplyCratePanel* openStore() const { return m_store.store(this); }
 
 private:
     void close();
@@ -48,7 +48,7 @@ private:
     engine::WeakRef<JButton> m_pStartBtn;
     engine::WeakRef<JButton> m_pSupplyBtn;
     engine::WeakRef<NumberSprite> m_pCrateLabel;
-    engine::WeakRef<BuySupplyCratePanel> m_pStore;
+    SupplyStoreSlot m_store;
     int m_iActionPoints = 0;
     bool m_bRegistered = false;
 };

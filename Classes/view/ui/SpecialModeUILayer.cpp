@@ -176,34 +176,20 @@ void SpecialModeUILayer::RemoveLayer() {
 
 void SpecialModeUILayer::RankDialog() { engine::NotificationCenter::getInstance().postNotification("OpenRank"); }
 
-BuySupplyCratePanel* SpecialModeUILayer::openStore() const {
-    BuySupplyCratePanel* store = m_pStore.get();
-    return store && store->getParent() == this ? store : nullptr;
-}
-
 void SpecialModeUILayer::BuyBujiXiang() {
-    if (openStore()) return;
+    if (m_store.keepOpen(this)) return;
     if (!ShowTip::CheckNetOK()) {
         KRMessageBox::showMsgBox(MSG_TYPE_TIP, "购买充电箱需要连接网络!");
         return;
     }
-    BuySupplyCratePanel* store = BuySupplyCratePanel::create();
-    if (!store) return;
-    store->ShowSupplyPanel(BUJI_CHARGING_BOX);
-    addChild(store, 10);
-    const engine::Size w = uiparts::window();
-    store->setPosition({-w.width / 2, -w.height / 2});
-    m_pStore = store;
+    if (BuySupplyCratePanel* store = m_store.open(this, BUJI_CHARGING_BOX)) {
+        const engine::Size w = uiparts::window();
+        store->setPosition({-w.width / 2, -w.height / 2});
+    }
 }
 
 void SpecialModeUILayer::GoldBuyServerRes() {
-    BuySupplyCratePanel* store = openStore();
-    const int pack = store ? store->TakeConfirmedPack() : 0;
-    if (pack <= 0) return;
     ConfigData* profile = ConfigData::GetInstance();
-    profile->AddSupplyNum_EndLess(pack);
-    profile->SaveConfig();
+    if (!m_store.creditConfirmedPack(this, [profile](int pack) { profile->AddSupplyNum_EndLess(pack); })) return;
     if (NumberSprite* count = m_pBoxLabel.get()) count->ChangeNumberString(std::to_string(profile->GetSupplyNum_Endless()));
-    store->onCloseBtnClick();
-    m_pStore = nullptr;
 }

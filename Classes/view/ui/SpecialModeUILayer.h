@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/Layer.h"
+#include "view/ui/SupplyStoreSlot.h"
 
-class BuySupplyCratePanel;
 class MyMenu;
 class NumberSprite;
 
@@ -32,7 +32,7 @@ public:
 
     bool isShown() const { return m_bShown; }
     MyMenu* menu() const { return m_pMenu.get(); }
-    BuySupplyCratePanel* openStore() const;
+    BuySupplyCratePanel* openStore() const { return m_store.store(this); }
 
 private:
     SpecialModeUILayer() = default;
@@ -43,7 +43,7 @@ private:
     bool m_bShown = false;
     bool m_bRegistered = false;
     engine::WeakRef<NumberSprite> m_pBoxLabel;
-    engine::WeakRef<BuySupplyCratePanel> m_pStore;
+    SupplyStoreSlot m_store;
 
     static engine::WeakRef<SpecialModeUILayer> s_instance;
 };

@@ -6,6 +6,7 @@
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
 #include "view/widget/AnchoredHitTest.h"
+#include "view/widget/JButton.h"
 #include "view/widget/NumberSprite.h"
 #include "view/widget/StrokeLabel.h"
 
@@ -73,6 +74,15 @@ bool hitScaled(const engine::Node* node, engine::Vec2 p) {
     const float h = size.height * node->getScaleY();
     const engine::Vec2 origin = node->getPosition() - engine::Vec2{w * node->getAnchorPoint().x, h * node->getAnchorPoint().y};
     return p.x >= origin.x && p.x <= origin.x + w && p.y >= origin.y && p.y <= origin.y + h;
+}
+
+bool hitButton(const JButton* button, engine::Vec2 p) { return button && button->hitPoint(p); }
+
+bool hitDrawn(const JButton* button, engine::Vec2 anchor, engine::Vec2 p) {
+    if (!button) return false;
+    const engine::Size size = button->getContentSize();
+    const float s = button->getScale();
+    return widget::anchoredRectContains(button->getPosition(), anchor, engine::Size{size.width * s, size.height * s}, p);
 }
 
 void registerPanel(engine::TargetedTouchDelegate* panel, int priority) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "engine/Geometry.h"
+#include "engine/Ref.h"
 
+#include <iterator>
 #include <string>
 
 namespace engine {
@@ -11,6 +13,7 @@ class Node;
 class Sprite;
 class TargetedTouchDelegate;
 }  // namespace engine
+class JButton;
 class NumberSprite;
 class StrokeLabel;
 
@@ -36,6 +39,30 @@ NumberSprite* number(const std::string& text, int type, bool centred);
 bool hitCentred(const engine::Node* node, engine::Vec2 p);
 // The node's scaled size placed by its anchor.
 bool hitScaled(const engine::Node* node, engine::Vec2 p);
+// A JButton's own rule: its normal picture's unscaled size placed by the picture's anchor.
+bool hitButton(const JButton* button, engine::Vec2 p);
+// A JButton as it is drawn: its pictures' size at their scale, placed by their anchor.
+bool hitDrawn(const JButton* button, engine::Vec2 anchor, engine::Vec2 p);
+
+template <class T>
+T* nodeOf(T* node) {
+    return node;
+}
+template <class T>
+T* nodeOf(const engine::WeakRef<T>& node) {
+    return node.get();
+}
+// The panels' button hit test: the first of `buttons` (pointers or weak references, tried in
+// order; missing ones never hit) that holds `p` by the rule `holds`, or null.
+template <class Buttons, class Holds>
+auto firstHit(const Buttons& buttons, engine::Vec2 p, Holds holds) {
+    decltype(nodeOf(*std::begin(buttons))) found = nullptr;
+    for (const auto& each : buttons) {
+        auto* node = nodeOf(each);
+        if (node && holds(node, p)) return node;
+    }
+    return found;
+}
 void registerPanel(engine::TargetedTouchDelegate* panel, int priority = 0);
 void unregisterPanel(engine::TargetedTouchDelegate* panel);
 

@@ -112,7 +112,6 @@ TEST_F(DialModelTest, OpeningLoadsTheDrawsLeftThenTheWinners) {
     EXPECT_EQ(model->m_iServerTime, nettest::LocalServer::kStartTime);
     EXPECT_EQ(screen->calls, (std::vector<std::string>{"setSelfPrizeCount 3", "setPlayerListData"}));
     EXPECT_EQ(requestsOf("winList").at(0).form.at("row"), "8");
-    EXPECT_EQ(model->getPendingRequest(), "");
 }
 
 TEST_F(DialModelTest, ADrawReachesTheWheelWhateverItsStatus) {
@@ -194,18 +193,15 @@ TEST_F(DialModelTest, NoPostalRequestWhenNoOwnPrizeIsPhysical) {
     EXPECT_TRUE(requestsOf("postInfo").empty()) << "silver needs no address";
 }
 
-TEST_F(DialModelTest, ALaterRequestReplacesTheWaitingOneAndIsSentOnce) {
+TEST_F(DialModelTest, TwoRequestsOnTheirWayAreEachSentOnce) {
     giveOnServer(5, {});
     model->requestServerTime(GameConfig::REQ_WIN_LIST);
     model->requestServerTime(GameConfig::REG_ROUND);  // before the first time reply
     nettest::LocalServer::settle();
     EXPECT_EQ(newRequests(),
-              (std::vector<std::string>{"Base/getTimeStamp", "Base/getTimeStamp", "Round/round"}));
+              (std::vector<std::string>{"Base/getTimeStamp", "Base/getTimeStamp", "Round/winList", "Round/round"}));
     EXPECT_EQ(local.player(uid)["chances"].asInt(), 4) << "one draw spent, not two";
-    // A stray time reply sends nothing stale.
-    model->onReqeustServerTime(nettest::LocalServer::kStartTime);
-    nettest::LocalServer::settle();
-    EXPECT_TRUE(newRequests().empty());
+    EXPECT_EQ(screen->calls, (std::vector<std::string>{"setPlayerListData", "getPrizeCallback 1"}));
 }
 
 TEST_F(DialModelTest, WithTheScreenClosedRepliesChangeOnlyTheModel) {

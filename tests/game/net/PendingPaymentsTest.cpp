@@ -63,11 +63,11 @@ TEST_F(NetFixture, APaidPurchaseIsKeptUntilTheServerConfirmsIt) {
 TEST_F(NetFixture, APaymentKeptByAnEarlierRunIsSentOnTheFirstUpload) {
     {
         std::ofstream file(PendingPayments::filePath());
-        file << "4 130 0\n7 60 0\n";
+        file << "4 60 0\n7 60 0\n";  // packs the store offers
     }
     MsgReqRes::GetInstance()->ReqGameInfo();
     LocalServer::settle();
     EXPECT_TRUE(PendingPayments::list().empty());
-    EXPECT_EQ(serverGold(), 290u);
-    EXPECT_EQ(profile->getGold(), 290u);
+    EXPECT_EQ(serverGold(), 220u);
+    EXPECT_EQ(profile->getGold(), 220u);
 }

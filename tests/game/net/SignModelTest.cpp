@@ -243,10 +243,11 @@ TEST_F(SignModelTest, ClaimOfADayCountOutsideTheTableGrantsNothingButSaves) {
     model->requestGetPrize(prize.get());
     nettest::LocalServer::settle();
     EXPECT_EQ(prize->status, 0) << "the server's refusal never reaches the model";
-    model->onRequestGetPrize();
+    model->onRequestGetPrize(prize.get());
     EXPECT_EQ(prize->status, 1);
     EXPECT_EQ(profile->getSilver(), 10u);
-    EXPECT_EQ(screen->calls, std::vector<std::string>{"changeToReceived 4"});
+    // The refusal had the screen fetch the month's record again.
+    EXPECT_EQ(screen->calls, (std::vector<std::string>{"addContinueDay", "changeToReceived 4"}));
     EXPECT_EQ(posts(GameConfig::SPEND_SILVER), 1);
 }
 
@@ -292,13 +293,11 @@ TEST_F(SignModelTest, MakeUpWithAnEmptyPrizeListLeavesTheTilesButStillCharges) {
     profile->SetSilver(1000);
     Json::Value reply(Json::objectValue);
     reply["prize"] = Json::Value(Json::arrayValue);
-    model->requestPatchSign(2026, 1, 8);  // remembers the day; its own reply is drained below
-    nettest::LocalServer::settle();
-    screen->calls.clear();
-    profile->SetSilver(1000);
-    model->onRequestPatchSignCallback(reply);
+    model->onRequestPatchSignCallback(reply, 8);
     EXPECT_EQ(profile->getSilver(), 0u);
+    ASSERT_TRUE(screen->lastPrizes);
     EXPECT_EQ(screen->lastPrizes->count(), 0u);
+    ASSERT_FALSE(screen->calls.empty());
     EXPECT_EQ(screen->calls.front(), "updatePrizeViews");
 }
 

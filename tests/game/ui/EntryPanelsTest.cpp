@@ -4,6 +4,7 @@
 #include "TownServicesFixture.h"
 
 #include "app/GameConfig.h"
+#include "app/GameSettings.h"
 #include "engine/Director.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
@@ -16,23 +17,18 @@
 #include "view/ui/SpecialModeUILayer.h"
 #include "view/ui/TwoButtonPanel.h"
 #include "view/widget/JButton.h"
+#include "view/widget/KRMessageBox.h"
 #include "view/widget/MyMenu.h"
 #include "vo/ConfigData.h"
 #include "vo/EndlessData.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using townservices::TownServicesFixture;
-
-template <class T>
-T* childOf(engine::Node* parent) {
-    if (!parent) return nullptr;
-    for (const auto& child : parent->getChildren())
-        if (auto* found = dynamic_cast<T*>(child.get())) return found;
-    return nullptr;
-}
 
 class EntryPanelsTest : public TownServicesFixture {
 protected:
@@ -86,6 +82,15 @@ protected:
         const engine::Vec2 centre = button->getPosition() +
                                     engine::Vec2{(0.5f - anchor.x) * size.width * s, (0.5f - anchor.y) * size.height * s};
         app.tap(button->getParent()->convertToWorldSpace(centre));
+    }
+    // The rush panel, with no crate owned, opens its store for a player with this gold.
+    LevelRushPanel* rushWithStore(uint32_t gold) {
+        startServer(gold);
+        enterTown();
+        ConfigData::GetInstance()->setSupplyCrate(0);
+        LevelRushPanel* panel = openRush();
+        if (panel) panel->onSupplyBtnClick();
+        return panel;
     }
     // The store's list arrives and the store builds itself.
     BuySupplyCratePanel* builtStore(engine::Node* owner) {
@@ -177,13 +182,9 @@ TEST_F(EntryPanelsTest, ACrateAddsAHundredPointsAndTheLastOneLeadsToTheStore) {
 }
 
 TEST_F(EntryPanelsTest, CratesAreBoughtThroughTheServerAndCreditedForThatPurchaseOnly) {
-    startServer(500);
-    enterTown();
-    ConfigData* profile = ConfigData::GetInstance();
-    profile->setSupplyCrate(0);
-    LevelRushPanel* panel = openRush();
+    LevelRushPanel* panel = rushWithStore(500);
     ASSERT_NE(panel, nullptr);
-    panel->onSupplyBtnClick();
+    ConfigData* profile = ConfigData::GetInstance();
     BuySupplyCratePanel* store = builtStore(panel);
     ASSERT_NE(store, nullptr);
     const int unit = store->UnitPrice();
@@ -273,4 +274,78 @@ TEST_F(EntryPanelsTest, ChargingBoxesAreBoughtThroughTheServerAndThePanelGoesWit
     app.step(3);
     EXPECT_EQ(held.get(), nullptr);
     EXPECT_FALSE(SpecialModeUILayer::GetInstance()->isShown()) << "a new panel, not yet shown";
+}
+
+TEST_F(EntryPanelsTest, TheSupplyButtonsWorkAgainAfterTheStoresListFails) {
+    struct Case {
+        const char* name;
+        std::function<engine::Node*()> open;
+        std::function<void(engine::Node*)> tapSupply;
+        std::function<BuySupplyCratePanel*(engine::Node*)> store;
+    };
+    const Case cases[] = {
+        {"level rush", [this] { return static_cast<engine::Node*>(openRush()); },
+         [](engine::Node* panel) { static_cast<LevelRushPanel*>(panel)->onSupplyBtnClick(); },
+         [](engine::Node* panel) { return static_cast<LevelRushPanel*>(panel)->openStore(); }},
+        {"endless", [this] { return static_cast<engine::Node*>(openEndless()); },
+         [this](engine::Node* panel) { tapNode(pictureUnder(panel, "EndlessUI/chongdian")); },
+         [](engine::Node* panel) { return static_cast<SpecialModeUILayer*>(panel)->openStore(); }},
+    };
+    startServer(500);
+    enterTown();
+    ConfigData::GetInstance()->setSupplyCrate(0);
+    const std::string listVariable(GameSettings::environmentName(Setting::ListServerBaseUrl));
+    const std::string lists = local->server().listBaseUrl();
+    // The list cannot be fetched; the player taps the wait away.
+    auto loseTheList = [&](engine::Node* panel, const std::function<void(engine::Node*)>& tapSupply) {
+        setenv(listVariable.c_str(), (lists + "gone/").c_str(), 1);
+        tapSupply(panel);
+        nettest::LocalServer::settle();
+        app.tap({10, 10});
+        setenv(listVariable.c_str(), lists.c_str(), 1);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Node* panel = c.open();
+        ASSERT_NE(panel, nullptr);
+        loseTheList(panel, c.tapSupply);
+        const engine::WeakRef<BuySupplyCratePanel> cancelled(c.store(panel));
+        ASSERT_TRUE(cancelled);
+        ASSERT_FALSE(cancelled->IsBuilt());
+        c.tapSupply(panel);
+        BuySupplyCratePanel* store = c.store(panel);
+        ASSERT_NE(store, nullptr) << "the button opens a store again";
+        EXPECT_NE(store, cancelled.get());
+        EXPECT_TRUE(waitFor([store] { return store->IsBuilt(); }));
+        store->onCloseBtnClick();
+    }
+    // With crates owned, the rush button opens the use panel after a cancelled list too.
+    LevelRushPanel* rush = openRush();
+    loseTheList(rush, cases[0].tapSupply);
+    ConfigData::GetInstance()->setSupplyCrate(1);
+    rush->onSupplyBtnClick();
+    EXPECT_NE(childOf<UseSupplyCratePanel>(rush), nullptr);
+}
+
+TEST_F(EntryPanelsTest, TheStoreSellsAgainAfterAFailedPurchase) {
+    using korvath::server::Fault;
+    // Refused with nothing applied, or refused by a server that applied it (its gold is taken).
+    const korvath::server::FaultRule faults[] = {{Fault::Refuse, "Money", "index"}, {Fault::StatusZero, "Money", "index"}};
+    LevelRushPanel* panel = rushWithStore(500);
+    ASSERT_NE(panel, nullptr);
+    ConfigData* profile = ConfigData::GetInstance();
+    BuySupplyCratePanel* store = builtStore(panel);
+    ASSERT_NE(store, nullptr);
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(static_cast<int>(fault.fault));
+        local->server().injectFault(fault);
+        buyRow(store, 0);
+        ASSERT_TRUE(waitFor([store] { return !store->IsPending(); })) << "the failure releases the store";
+        local->server().clearFaults();
+        while (KRMessageBox::isOpen()) KRMessageBox::getInstance()->onOkClick(nullptr);
+        ASSERT_EQ(panel->openStore(), store) << "the store stays open";
+    }
+    buyRow(store, 0);
+    ASSERT_TRUE(waitFor([profile] { return profile->getSupplyCrate() == 1; })) << "the next purchase goes through";
+    EXPECT_EQ(profile->getGold(), serverGold());
 }

@@ -6,6 +6,7 @@
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
 #include "game/net/LocalServer.h"
+#include "net/MsgReqRes.h"
 #include "support/HeadlessApp.h"
 #include "support/TestPictures.h"
 #include "view/widget/KRMessageBox.h"
@@ -93,6 +94,7 @@ TEST_F(InviteAwardsPanelTest, EachTierGrantsItsTableOnceAndIsSavedAtOnce) {
         const auto& grant = InviteAwardsPanel::kGrants[static_cast<std::size_t>(tier - 1)];
         EXPECT_EQ(profile->getSilver() - silver, static_cast<unsigned>(grant.silver));
         EXPECT_EQ(profile->getGold() - gold, static_cast<unsigned>(grant.gold));
+        EXPECT_EQ(profile->getGold(), local.player(uid)["gold"].asUInt()) << "the server holds the tier's gold too";
         EXPECT_EQ(profile->getSupplyCrate() - crates, grant.levelRush);
         EXPECT_EQ(profile->GetSupplyNum_Endless() - boxes, grant.endless);
         EXPECT_EQ(boxTexts(), std::vector<std::string>{"领取成功！"});
@@ -104,6 +106,11 @@ TEST_F(InviteAwardsPanelTest, EachTierGrantsItsTableOnceAndIsSavedAtOnce) {
     tapTier(3);
     nettest::LocalServer::settle();
     EXPECT_EQ(sent("Invite/prize"), 5) << "a claimed tier ignores touches";
+    // The next profile upload takes none of it back.
+    const unsigned gold = profile->getGold();
+    MsgReqRes::GetInstance()->ReqGameInfo();
+    nettest::LocalServer::settle();
+    EXPECT_EQ(profile->getGold(), gold);
     shown->onCloseBtnCLick();
     const auto& trace = engine::NotificationCenter::getInstance().trace();
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "removeInvitedAwardsBtn"), 1);
@@ -131,13 +138,57 @@ TEST_F(InviteAwardsPanelTest, TheInviterIsNamedOnceAndTheNicknameTravelsEncoded)
     EXPECT_EQ(sent("Invite/invited"), 2);
 }
 
-TEST_F(InviteAwardsPanelTest, AClaimWhoseReplyNeverComesFreesThePanelAfterTheTimeout) {
+TEST_F(InviteAwardsPanelTest, AClaimWhoseReplyNeverComesFreesThePanel) {
     friendsOnServer(1);
     InviteAwardsPanel* shown = open();
+    local.server().injectFault({korvath::server::Fault::Http500, "Invite", "prize", 2});
     tapTier(1);
     ASSERT_TRUE(shown->isBusy());
-    // No reply is delivered: the panel gives the request up.
-    app.advance(InviteAwardsPanel::kReplyTimeoutSeconds + 0.1);
+    // No answer comes, to the claim or to its second asking: the panel gives the request up.
+    nettest::LocalServer::settle();
+    EXPECT_FALSE(shown->isBusy());
+    EXPECT_FALSE(shown->isTierClaimed(1));
+}
+
+TEST_F(InviteAwardsPanelTest, ALateTierAnswerGrantsItsOwnTierAndTheNextTierIsStillClaimed) {
+    friendsOnServer(5);
+    InviteAwardsPanel* shown = open();
+    local.server().injectFault({korvath::server::Fault::Delay, "Invite", "prize", 1, std::chrono::milliseconds(1500)});
+    tapTier(3);
+    ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return sent("Invite/prize") == 1; }));
+    app.advance(InviteAwardsPanel::kReplyTimeoutSeconds + 0.1);  // tier 3's answer is still on its way
+    tapTier(4);
+    ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return shown->isTierClaimed(3) && shown->isTierClaimed(4); }))
+        << "claimed: 3=" << shown->isTierClaimed(3) << " 4=" << shown->isTierClaimed(4);
+    nettest::LocalServer::settle();
+    const auto& third = InviteAwardsPanel::kGrants[2];
+    const auto& fourth = InviteAwardsPanel::kGrants[3];
+    EXPECT_EQ(profile->getSilver(), static_cast<unsigned>(third.silver + fourth.silver));
+    EXPECT_EQ(profile->getGold(), local.player(uid)["gold"].asUInt());
+    EXPECT_EQ(local.player(uid)["inviteClaimed"].size(), 2u);
+}
+
+TEST_F(InviteAwardsPanelTest, ATierWhoseAnswerWasLostIsAskedForAgainWithTheSameRequest) {
+    GTEST_SKIP() << "awaits its mend: the server refuses a repeated tier claim instead of answering it again";
+    // Lost once, the answer is asked for again at once; lost twice, on the next tap.
+    friendsOnServer(2);
+    InviteAwardsPanel* shown = open();
+    for (const int tier : {1, 2}) {
+        SCOPED_TRACE(tier);
+        local.server().injectFault({korvath::server::Fault::Drop, "Invite", "prize", tier});
+        tapTier(tier);
+        nettest::LocalServer::settle();
+        app.step();
+        ASSERT_EQ(local.player(uid)["inviteClaimed"].size(), static_cast<unsigned>(tier)) << "the server recorded it";
+        EXPECT_EQ(shown->isTierClaimed(tier), tier == 1);
+        while (KRMessageBox::isOpen()) KRMessageBox::CloseMessageBox();
+        if (tier == 2) tapTier(tier);
+        ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return shown->isTierClaimed(tier); }));
+        EXPECT_EQ(profile->getGold(), local.player(uid)["gold"].asUInt());
+        EXPECT_EQ(sent("Invite/prize"), tier == 1 ? 2 : 5);
+    }
+    EXPECT_EQ(profile->getSilver(),
+              static_cast<unsigned>(InviteAwardsPanel::kGrants[0].silver + InviteAwardsPanel::kGrants[1].silver));
     EXPECT_FALSE(shown->isBusy());
 }
 

@@ -170,16 +170,33 @@ TEST_F(LotteryScreenTest, AReplyWithABadProofOrStatusZeroGivesTheWheelBack) {
     }
 }
 
-TEST_F(LotteryScreenTest, AWheelWhoseReplyNeverComesIsFreeAgainAfterTheTimeout) {
-    giveOnServer(0, {});
+TEST_F(LotteryScreenTest, AWheelWhoseReplyNeverComesIsFreeAgain) {
+    giveOnServer(1, {});
     DialGameView* screen = open();
     screen->removeRuleView();
-    local.server().editState([&](korvath::server::ServerState&) {});
+    // No answer comes, to the draw or to its second asking: the wheel gives the draw up.
+    local.server().injectFault({korvath::server::Fault::Http500, "Round", "round", 2});
     Dial* dial = screen->getDial();
     dial->onStartClick();
-    // The time reply is never delivered: the wheel waits, then gives up.
-    app.advance(Dial::kReplyTimeoutSeconds + 0.1);
+    ASSERT_TRUE(dial->isSpinning());
+    nettest::LocalServer::settle();
+    app.step();
     EXPECT_FALSE(dial->isSpinning());
+}
+
+TEST_F(LotteryScreenTest, ADrawAnsweredLaterThanHalfAMinuteStillSpinsAndPays) {
+    giveOnServer(1, {});
+    DialGameView* screen = open();
+    screen->removeRuleView();
+    local.server().injectFault({korvath::server::Fault::Delay, "Round", "round", 1, std::chrono::milliseconds(1500)});
+    Dial* dial = screen->getDial();
+    dial->onStartClick();
+    ASSERT_TRUE(nettest::LocalServer::pumpUntil([] { return sent("Round/round") == 1; }));
+    app.advance(31);  // the answer is still on its way
+    ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return dial->getWonRecord() != nullptr; }))
+        << "the late answer reaches the wheel";
+    EXPECT_EQ(dial->getWonRecord()->id, local.player(uid)["draws"][0]["id"].asInt());
+    nettest::LocalServer::settle();
 }
 
 TEST_F(LotteryScreenTest, TheWinPanelPaysByPrizeId) {

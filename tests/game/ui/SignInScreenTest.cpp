@@ -5,6 +5,8 @@
 #include "app/GameConfig.h"
 #include "engine/Scene.h"
 #include "game/net/LocalServer.h"
+#include "net/MsgReqRes.h"
+#include "net/StringTool.h"
 #include "support/HeadlessApp.h"
 #include "support/TestPictures.h"
 #include "view/ui/sign/PrizeView.h"
@@ -40,7 +42,7 @@ protected:
         SignModel* model = SignModel::GetInstance();
         model->setPatchedDays(nullptr);
         model->setSignedDays(nullptr);
-        model->m_bTodaySigned = false;
+        model->forgetSignedDay();
         model->setNowTime(kTenth);
         KRMessageBox::clearShown();
     }
@@ -165,7 +167,7 @@ TEST_F(SignInScreenTest, SigningTodayIsSentOnceEvenOnADoubleTap) {
     ViewContainer* screen = open();
     screen->onSignBtnClick();
     screen->onSignBtnClick();
-    ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return sent("Sign/sign") == 1 && SignModel::GetInstance()->m_bTodaySigned; }));
+    ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return sent("Sign/sign") == 1 && SignModel::GetInstance()->isTodaySigned(); }));
     nettest::LocalServer::settle();
     EXPECT_EQ(sent("Sign/sign"), 1);
     EXPECT_FALSE(screen->isSignOffered());
@@ -258,6 +260,20 @@ TEST_F(SignInScreenTest, EachTileStatusAnswersItsTap) {
     EXPECT_EQ(sent("Sign/receive"), 1);
 }
 
+TEST_F(SignInScreenTest, TwoClaimsOnTheirWayEachGrantTheirOwnTile) {
+    signOnServer({1, 2, 3});
+    profile->SetSilver(0);
+    ViewContainer* screen = open();
+    PrizeView* strip = screen->getPrizeView();
+    ASSERT_EQ(strip->tile(0)->getData()->status, 0);
+    ASSERT_EQ(strip->tile(2)->getData()->status, 0);
+    strip->requestGetPrize(strip->tileItem(0));  // 1 day, then 3 days before the first answer
+    strip->requestGetPrize(strip->tileItem(2));
+    nettest::LocalServer::settle();
+    EXPECT_EQ(profile->getSilver(), static_cast<unsigned>(SignModel::grantForDays(1).silver + SignModel::grantForDays(3).silver));
+    EXPECT_EQ(local.player(uid)["signs"]["2026-01"]["received"].size(), 2u);
+}
+
 TEST_F(SignInScreenTest, TheLayoutFillsSeventyAndThirtyPercentAndFitsTheColumn) {
     ViewContainer* screen = open();
     const float H = 768;
@@ -276,8 +292,55 @@ TEST_F(SignInScreenTest, ASignInConfirmedAfterTheScreenClosedStillCounts) {
     ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return sent("Sign/sign") == 1; }));
     ViewContainer::DestroyInstance();
     nettest::LocalServer::settle();
-    EXPECT_TRUE(SignModel::GetInstance()->m_bTodaySigned);
+    EXPECT_TRUE(SignModel::GetInstance()->isTodaySigned());
     EXPECT_EQ(local.player(uid)["signs"]["2026-01"]["signed"].size(), 1u);
+}
+
+TEST_F(SignInScreenTest, TheNextDayCanBeSignedInTheSameRun) {
+    ViewContainer* screen = open();
+    screen->onSignBtnClick();
+    ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return sent("Sign/sign") == 1; }));
+    nettest::LocalServer::settle();
+    ViewContainer::DestroyInstance();
+    // Past midnight, the game still running.
+    local.setNow(kTenth + 24 * 3600);
+    screen = open();
+    ASSERT_EQ(screen->getCalendar()->getSelected()->getDay(), 11);
+    EXPECT_TRUE(screen->isSignOffered());
+    KRMessageBox::clearShown();
+    screen->onSignBtnClick();
+    ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return sent("Sign/sign") == 2; }));
+    nettest::LocalServer::settle();
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"签到成功!"});
+    EXPECT_EQ(local.player(uid)["signs"]["2026-01"]["signed"].size(), 2u);
+}
+
+TEST_F(SignInScreenTest, AMakeUpReplyChargesOnlyTheMakeUpItAnswersAndOnlyOnce) {
+    signOnServer({});
+    profile->SetSilver(5000);
+    ViewContainer* screen = open();
+    // A make-up answer that reaches the request gateway without a make-up of the screen's.
+    const auto unasked = [&] {
+        const std::string date = "2026-01-05";
+        const std::string time = std::to_string(kTenth);
+        const std::string body = "uid=" + std::to_string(uid) + "&date=" + date + "&time=" + time +
+                                 "&token=" + StringTool::MakeMD5TokenStr(std::to_string(uid) + date + time);
+        MsgReqRes* link = MsgReqRes::GetInstance();
+        link->MsgRequest("Sign/patch/", (link->GetUrlHead() + "Sign/patch/").c_str(), body.c_str(), nullptr);
+        nettest::LocalServer::settle();
+    };
+    unasked();
+    EXPECT_EQ(profile->getSilver(), 5000u) << "no make-up was asked for";
+    touchDay(screen->getCalendar(), 3);
+    screen->onSignBtnClick();
+    KRMessageBox::getInstance()->onOkClick(nullptr);
+    ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return profile->getSilver() == 4000u; }));
+    nettest::LocalServer::settle();
+    unasked();  // and once more
+    EXPECT_EQ(profile->getSilver(), 4000u) << "charged once";
+    ASSERT_NE(SignModel::GetInstance()->getPatchedDays(), nullptr);
+    // The calendar shows what the server holds, the stray make-up included.
+    EXPECT_EQ(SignModel::GetInstance()->getPatchedDays()->count(), local.player(uid)["signs"]["2026-01"]["patched"].size());
 }
 
 TEST_F(SignInScreenTest, StripTilesAreAFifthOfTheWidthLessTenAndFewerRecordsUpdateOnlyTheFirst) {

@@ -21,6 +21,14 @@ protected:
     static bool hasText(const engine::Node* node, const std::string& text);
     // The first sprite under a node showing the picture (name without extension), or null.
     static engine::Node* pictureUnder(const engine::Node* node, const std::string& name);
+    // The first child of the kind, or null.
+    template <class T>
+    static T* childOf(engine::Node* parent) {
+        if (!parent) return nullptr;
+        for (const auto& child : parent->getChildren())
+            if (auto* found = dynamic_cast<T*>(child.get())) return found;
+        return nullptr;
+    }
 
     TownScene* town = nullptr;
 };

@@ -3,19 +3,14 @@
 #include "app/GameConfig.h"
 #include "engine/CallFunc.h"
 #include "engine/DelayTime.h"
-#include "engine/Director.h"
 #include "engine/MenuItemImage.h"
 #include "engine/RotateBy.h"
 #include "engine/Sequence.h"
 #include "net/DialModel.h"
 #include "net/JsonRead.h"
-#include "net/MsgReqRes.h"
-#include "net/StringTool.h"
-#include "tools/FormatString.h"
 #include "view/ui/dial/DialCongratePanel.h"
 #include "view/ui/dial/DialGameView.h"
 #include "view/widget/KRMessageBox.h"
-#include "vo/ConfigData.h"
 
 namespace {
 
@@ -24,9 +19,6 @@ constexpr float kSpinSeconds = 3.0f;
 constexpr float kOvershoot = 5;
 constexpr float kSettleSeconds = 0.2f;
 constexpr float kPanelDelay = 0.5f;
-const char* const kTimeoutKey = "drawTimeout";
-
-int s_drawTime = 0;
 
 engine::Sprite* picture(const char* name) {
     engine::Sprite* sprite = engine::Sprite::create(name, true);
@@ -35,37 +27,18 @@ engine::Sprite* picture(const char* name) {
 
 }  // namespace
 
-std::string Dial::drawProof(int logid, int prize, int time) {
-    return StringTool::MakeMD5TokenStr_Server(
-        tools::formatString("%u%d%d%d", ConfigData::GetInstance()->getUID(), logid, prize, time));
-}
+std::string Dial::drawProof(int logid, int prize, int time) { return DialModel::drawProof(logid, prize, time); }
 
-int Dial::drawTime() { return s_drawTime; }
+int Dial::drawTime() { return DialModel::GetInstance()->m_iDrawTime; }
 
 bool Dial::init() {
     if (!engine::Sprite::init()) return false;
-    // Later lottery times (the winners list, say) overwrite the model's time: keep the draw's own.
-    static const bool hooked = [] {
-        ReplyHooks& hooks = MsgReqRes::GetInstance()->Hooks();
-        auto modelHook = hooks.dialServerTime;
-        hooks.dialServerTime = [modelHook](int time) {
-            if (DialModel::GetInstance()->getPendingRequest() == GameConfig::REG_ROUND) s_drawTime = time;
-            if (modelHook) modelHook(time);
-        };
-        // A draw confirmed after the screen closed is still the player's: paid without the panels.
-        auto drawHook = hooks.dialPrize;
-        hooks.dialPrize = [drawHook](const Json::Value& reply) {
-            if (DialGameView::GetInstance()) {
-                if (drawHook) drawHook(reply);
-                return;
-            }
-            const int logid = jsonread::Int(reply, "logid"), prize = jsonread::Int(reply, "prize");
-            if (jsonread::Int(reply, "status") == 1 && jsonread::Text(reply, "token") == drawProof(logid, prize, s_drawTime))
-                DialCongratePanel::payPrize(prize);
-        };
-        return true;
-    }();
-    (void)hooked;
+    // A draw confirmed after the screen closed is still the player's: paid without the panels.
+    DialModel::GetInstance()->drawWithoutScreen = [](const Json::Value& reply) {
+        const int logid = jsonread::Int(reply, "logid"), prize = jsonread::Int(reply, "prize");
+        if (jsonread::Int(reply, "status") == 1 && jsonread::Text(reply, "token") == drawProof(logid, prize, drawTime()))
+            DialCongratePanel::payPrize(prize);
+    };
 
     engine::Sprite* disc = picture(GameConfig::dial_s_roundBottom);
     addChild(disc);
@@ -97,30 +70,21 @@ void Dial::onStartClick() {
     const DialGameView* screen = DialGameView::GetInstance();
     if (m_bSpinning || (screen && screen->anyPanelOpen())) return;
     m_bSpinning = true;
-    // A lost reply would otherwise leave the wheel dead until the screen is opened again.
-    engine::Director::getInstance()->getScheduler().scheduleOnce(this, kTimeoutKey, [this](float) { rearm(); },
-                                                                 kReplyTimeoutSeconds);
     DialModel::GetInstance()->requestServerTime(GameConfig::REG_ROUND);
-}
-
-void Dial::rearm() {
-    engine::Director::getInstance()->getScheduler().unschedule(this, kTimeoutKey);
-    m_bSpinning = false;
 }
 
 void Dial::getPrizeCallback(const Json::Value& reply) {
     if (!m_bSpinning) return;
-    engine::Director::getInstance()->getScheduler().unschedule(this, kTimeoutKey);
-    if (jsonread::Int(reply, "status") == 0) {
-        rearm();
+    if (jsonread::Int(reply, "status") != 1) {
+        m_bSpinning = false;
         return;
     }
     const int logid = jsonread::Int(reply, "logid"), prize = jsonread::Int(reply, "prize");
     // A prize without a slot on the wheel cannot be shown or paid: treated as a bad reply.
-    if (jsonread::Text(reply, "token") != drawProof(logid, prize, s_drawTime) ||
+    if (jsonread::Text(reply, "token") != drawProof(logid, prize, drawTime()) ||
         !DialModel::GetInstance()->getPrizeVOByID(prize)) {
         KRMessageBox::showMsgBox(MSG_TYPE_TIP, "抽奖数据有误，请重试!");
-        rearm();
+        m_bSpinning = false;
         return;
     }
     m_pWon = DialSelfPrizeVO::create(logid, " ", prize, jsonread::Int(reply, "obj"), 0);

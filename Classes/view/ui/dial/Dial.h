@@ -1,6 +1,7 @@
 // The lottery wheel: a disc with the prize ring that turns, a fixed cover and the start button.
-// A draw waits for the server's reply, checks its proof against the time that signed the draw,
-// spins ten turns to the won prize and opens the win panel half a second after it stops.
+// A draw waits for its own request's end (the answer, however late, or its failure), checks the
+// proof against the time that signed the draw, spins ten turns to the won prize and opens the win
+// panel half a second after it stops.
 #pragma once
 
 #include "engine/Menu.h"
@@ -11,9 +12,6 @@
 
 class Dial : public engine::Sprite {
 public:
-    // A draw whose reply never comes (a failed transfer) gives the button back after this.
-    static constexpr float kReplyTimeoutSeconds = 30;
-
     static Dial* create() { return engine::createAutoreleased<Dial>(); }
     bool init() override;
 
@@ -35,8 +33,6 @@ public:
     int getTargetAngle() const { return m_iTarget; }
 
 private:
-    void rearm();
-
     engine::WeakRef<engine::Sprite> m_pDisc;
     engine::WeakRef<engine::Menu> m_pMenu;
     engine::RefPtr<DialSelfPrizeVO> m_pWon;

@@ -35,6 +35,8 @@ void DialGameView::DestroyInstance() {
     DialGameView* screen = s_instance.get();
     if (!screen) return;
     s_instance.reset();
+    // Closed: a draw answered from now on is paid without the panels.
+    DialModel::GetInstance()->setView(nullptr, nullptr);
     screen->removeAllChildren();
     screen->removeFromParent();
 }

@@ -113,7 +113,7 @@ void PrizeView::setContinueDayInfo(const std::string& text) {
 }
 
 void PrizeView::addContinueDay() {
-    if (ViewContainer* screen = ViewContainer::GetInstance()) screen->requestServerTime(GameConfig::REQ_SING_RECORD);
+    if (ViewContainer* screen = ViewContainer::GetInstance()) screen->requestTodayRecord();
 }
 
 void PrizeView::updatePrizeViews(engine::Array* records) {
@@ -127,6 +127,12 @@ void PrizeView::updatePrizeViews(engine::Array* records) {
     }
 }
 
+PrizeItemView* PrizeView::tileOf(const PrizeItemVO* record) const {
+    for (int i = 0; i < kTiles; ++i)
+        if (PrizeItemView* shown = tile(i); shown && shown->getData() == record) return shown;
+    return nullptr;
+}
+
 void PrizeView::requestGetPrize(engine::MenuItemSprite* item) {
     auto* normal = item ? dynamic_cast<PrizeItemView*>(item->getNormalImage()) : nullptr;
     const PrizeItemVO* record = normal ? normal->getData() : nullptr;
@@ -134,8 +140,7 @@ void PrizeView::requestGetPrize(engine::MenuItemSprite* item) {
     switch (record->status) {
     case -1: KRMessageBox::showMsgBox(MSG_TYPE_TIP, "奖品所需的本月签到天数未凑齐"); break;
     case 0:
-        m_pPendingTile = normal;
-        if (ViewContainer* screen = ViewContainer::GetInstance()) screen->requestServerTime(GameConfig::REG_GET_PRIZE);
+        if (ViewContainer* screen = ViewContainer::GetInstance()) screen->requestGetPrize(normal->getData());
         break;
     case 1: KRMessageBox::showMsgBox(MSG_TYPE_TIP, "奖品已经领取，不可重复领取"); break;
     default: break;

@@ -29,7 +29,8 @@ public:
     void updatePrizeViews(engine::Array* records);
     void requestGetPrize(engine::MenuItemSprite* item);
 
-    PrizeItemView* getPendingTile() const { return m_pPendingTile.get(); }
+    // The tile showing this record, or null.
+    PrizeItemView* tileOf(const PrizeItemVO* record) const;
     // Tile i's normal look.
     PrizeItemView* tile(int index) const;
     engine::MenuItemSprite* tileItem(int index) const;
@@ -41,5 +42,4 @@ private:
     std::vector<engine::RefPtr<engine::MenuItemSprite>> m_pTiles;
     int m_iWidth = 0;
     int m_iHeight = 0;
-    engine::WeakRef<PrizeItemView> m_pPendingTile;
 };

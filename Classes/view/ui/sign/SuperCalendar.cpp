@@ -162,14 +162,14 @@ void SuperCalendar::updateCalendar() {
         const bool isToday = text == m_pTodayText;
         if (isToday) {
             day->m_bToday = true;
-            if (day->m_iSignState == 1) model->m_bTodaySigned = true;
+            if (day->m_iSignState == 1) model->markTodaySigned();
         }
         DateShape* shape = DateShape::create();
         shape->initData(day);
         shape->setPosition(cellPosition(i));
         if (isToday) {
             select(shape);
-            if (screen) screen->setSignBtnEnable(!model->m_bTodaySigned);
+            if (screen) screen->setSignBtnEnable(!model->isTodaySigned());
         }
         addChild(shape);
         m_pShapes.emplace_back(shape);

@@ -5,6 +5,7 @@
 #include "engine/NotificationCenter.h"
 #include "net/JsonRead.h"
 #include "net/MsgReqRes.h"
+#include "net/ServerRequest.h"
 #include "net/StringTool.h"
 #include "tools/FormatString.h"
 #include "view/ui/UiParts.h"
@@ -39,15 +40,8 @@ std::string twoDigits(int n) {
 void installHooks() {
     static const bool installed = [] {
         ReplyHooks& hooks = MsgReqRes::GetInstance()->Hooks();
-        hooks.signServerTime = [](int time) {
-            if (ViewContainer* screen = ViewContainer::GetInstance()) screen->onRequestServerTimeCallback(time);
-        };
         hooks.signRecord = [](const Json::Value& reply) {
             if (ViewContainer* screen = ViewContainer::GetInstance()) screen->onRequestSignRecordCallback(reply);
-        };
-        hooks.signToday = [](const Json::Value& reply) {
-            if (ViewContainer* screen = ViewContainer::GetInstance()) screen->onRequestSignCallback(reply);
-            else SignModel::GetInstance()->m_bTodaySigned = true;
         };
         return true;
     }();
@@ -55,8 +49,6 @@ void installHooks() {
 }
 
 }  // namespace
-
-const char* const ViewContainer::TIME_TAG = "reqServerTIme_sign";
 
 ViewContainer* ViewContainer::CreateInstance() {
     installHooks();
@@ -155,37 +147,22 @@ bool ViewContainer::init() {
 void ViewContainer::onEnter() {
     engine::Layer::onEnter();
     m_pNavMode = "today";
-    requestServerTime(GameConfig::REQ_SING_RECORD);
+    requestTodayRecord();
 }
 
-void ViewContainer::requestServerTime(const char* kind) {
-    const std::string waiting = kind;
-    // A kind already waiting for its time would only be sent twice.
-    for (const std::string& queued : m_pendingRequests)
-        if (queued == waiting) return;
-    m_pendingRequests.push_back(waiting);
-    MsgReqRes* link = MsgReqRes::GetInstance();
-    link->MsgRequest(TIME_TAG, (link->GetUrlHead() + GameConfig::REQ_SERVER_TIME).c_str(), "", nullptr);
-}
-
-void ViewContainer::onRequestServerTimeCallback(int time) {
-    SuperCalendar* calendar = m_pCalendar.get();
-    PrizeView* strip = m_pPrizeView.get();
-    if (!calendar || !strip || m_pendingRequests.empty()) return;
-    SignModel* model = SignModel::GetInstance();
-    model->setNowTime(time);
-    const std::string kind = m_pendingRequests.front();
-    m_pendingRequests.pop_front();
-    if (kind == GameConfig::REQ_SIGN) {
-        requestSign();
-    } else if (kind == GameConfig::REQ_PATCH_SIGN) {
-        if (const DateShape* selected = calendar->getSelected())
-            model->requestPatchSign(calendar->m_iYear, calendar->m_iMonth, selected->getDay());
-    } else if (kind == GameConfig::REQ_SING_RECORD) {
-        reqeustSignRecord(model->m_iNowYear, model->m_iNowMonth);
-    } else if (kind == GameConfig::REG_GET_PRIZE) {
-        if (const PrizeItemView* tile = strip->getPendingTile()) requestGetPrize(tile->getData());
-    }
+void ViewContainer::requestTodayRecord() {
+    SignModel::sendSigned(
+        GameConfig::REQ_SING_RECORD,
+        [](int time) {
+            const SignModel* model = SignModel::GetInstance();
+            const uint32_t uid = ConfigData::GetInstance()->getUID();
+            const std::string month = tools::formatString("%d-%s", model->m_iNowYear, twoDigits(model->m_iNowMonth).c_str());
+            const std::string token = StringTool::MakeMD5TokenStr(tools::formatString("%u%s%d", uid, month.c_str(), time));
+            return tools::formatString("uid=%u&month=%s&time=%d&token=%s", uid, month.c_str(), time, token.c_str());
+        },
+        [](const Json::Value& reply) {
+            if (ViewContainer* screen = ViewContainer::GetInstance()) screen->onRequestSignRecordCallback(reply);
+        });
 }
 
 void ViewContainer::reqeustSignRecord(int year, int month) {
@@ -232,22 +209,30 @@ void ViewContainer::onRequestSignRecordCallback(const Json::Value& reply) {
 
 void ViewContainer::requestSign() {
     SignModel* model = SignModel::GetInstance();
-    if (model->m_bTodaySigned) {
+    if (model->isTodaySigned()) {
         setSignBtnEnable(false);
         KRMessageBox::showMsgBox(MSG_TYPE_TIP, "今日已签");
         return;
     }
-    const uint32_t uid = ConfigData::GetInstance()->getUID();
-    const std::string token = StringTool::MakeMD5TokenStr(tools::formatString("%u%d", uid, model->m_iNowTime));
-    MsgReqRes* link = MsgReqRes::GetInstance();
-    link->MsgRequest(GameConfig::REQ_SIGN, (link->GetUrlHead() + GameConfig::REQ_SIGN).c_str(),
-                     tools::formatString("uid=%u&time=%d&token=%s", uid, model->m_iNowTime, token.c_str()).c_str(),
-                     nullptr);
+    if (const ServerRequest* sent = m_pSignRequest.get(); sent && sent->isPending()) return;
+    engine::WeakRef<ViewContainer> screen(this);
+    m_pSignRequest = SignModel::sendSigned(
+        GameConfig::REQ_SIGN,
+        [](int time) {
+            const uint32_t uid = ConfigData::GetInstance()->getUID();
+            const std::string token = StringTool::MakeMD5TokenStr(tools::formatString("%u%d", uid, time));
+            return tools::formatString("uid=%u&time=%d&token=%s", uid, time, token.c_str());
+        },
+        // A sign-in confirmed after the screen closed still counts.
+        [screen](const Json::Value& reply) {
+            if (ViewContainer* open = screen.get()) open->onRequestSignCallback(reply);
+            else SignModel::GetInstance()->markTodaySigned();
+        });
 }
 
 void ViewContainer::onRequestSignCallback(const Json::Value& reply) {
     SignModel* model = SignModel::GetInstance();
-    model->m_bTodaySigned = true;
+    model->markTodaySigned();
     PrizeView* strip = m_pPrizeView.get();
     SuperCalendar* calendar = m_pCalendar.get();
     if (!strip || !calendar) return;
@@ -275,8 +260,7 @@ void ViewContainer::addContinueDay() {
 
 void ViewContainer::changeToReceived(PrizeItemVO* prize) {
     PrizeView* strip = m_pPrizeView.get();
-    PrizeItemView* tile = strip ? strip->getPendingTile() : nullptr;
-    if (tile && tile->getData() == prize) tile->changeToReceived();
+    if (PrizeItemView* tile = strip ? strip->tileOf(prize) : nullptr) tile->changeToReceived();
 }
 
 SignModelView::YearMonth ViewContainer::shownMonth() const {
@@ -317,7 +301,7 @@ void ViewContainer::onSignBtnClick() {
     const SignModel* model = SignModel::GetInstance();
     if (calendar->m_iYear == model->m_iNowYear && calendar->m_iMonth == model->m_iNowMonth &&
         selected->getDay() == model->m_iNowDay) {
-        requestServerTime(GameConfig::REQ_SIGN);
+        requestSign();
         return;
     }
     engine::NotificationCenter::getInstance().addObserver(
@@ -341,11 +325,15 @@ void ViewContainer::onMsgBoxOk(const std::string& tag) {
     else if (tag == kBuySilver) SignModel::GetInstance()->backAndShowStore();
 }
 
-void ViewContainer::surePatchSign() { requestServerTime(GameConfig::REQ_PATCH_SIGN); }
+void ViewContainer::surePatchSign() {
+    const SuperCalendar* calendar = m_pCalendar.get();
+    if (const DateShape* selected = calendar ? calendar->getSelected() : nullptr)
+        SignModel::GetInstance()->requestPatchSign(calendar->m_iYear, calendar->m_iMonth, selected->getDay());
+}
 
 void ViewContainer::onTodayBtnClick() {
     m_pNavMode = "today";
-    requestServerTime(GameConfig::REQ_SING_RECORD);
+    requestTodayRecord();
 }
 
 void ViewContainer::onPrevBtnClick() {

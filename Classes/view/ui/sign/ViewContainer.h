@@ -1,7 +1,7 @@
 // The daily sign-in screen: the month calendar top left, the prize strip under it and a column
 // with the title, Sign and Back on the right. Every request it makes is signed with a fresh
-// server time: the kinds wait in order, one per time reply, and a kind already waiting is not
-// queued twice (so a double tap sends one sign-in).
+// server time and is a request of its own; a sign-in on its way is not sent twice (so a double
+// tap sends one sign-in).
 #pragma once
 
 #include "engine/Layer.h"
@@ -10,16 +10,14 @@
 #include "engine/Sprite.h"
 #include "net/SignModel.h"
 
-#include <deque>
 #include <string>
 
+class ServerRequest;
 class SuperCalendar;
 class PrizeView;
 
 class ViewContainer : public engine::Layer, public SignModelView {
 public:
-    static const char* const TIME_TAG;  // "reqServerTIme_sign"
-
     static ViewContainer* CreateInstance();
     static ViewContainer* GetInstance();
     static void DestroyInstance();
@@ -28,8 +26,8 @@ public:
     bool init() override;
     void onEnter() override;
 
-    void requestServerTime(const char* kind);
-    void onRequestServerTimeCallback(int time);
+    // The record of the server's present month, signed with a fresh server time.
+    void requestTodayRecord();
     void reqeustSignRecord(int year, int month);
     void onRequestSignRecordCallback(const Json::Value& reply);
     void requestSign();
@@ -57,7 +55,6 @@ public:
     engine::MenuItemImage* getBackItem() const { return m_pBackItem.get(); }
     bool isSignOffered() const;
     float getCalendarScale() const { return m_fCalendarScale; }
-    const std::deque<std::string>& pendingRequests() const { return m_pendingRequests; }
 
 private:
     // Fills the day lists from a reply's "sign" pair: [0] make-up days, [1] own-day days.
@@ -73,5 +70,6 @@ private:
     engine::WeakRef<engine::Sprite> m_pSignDisabled;
     engine::WeakRef<engine::Menu> m_pMenu;
     float m_fCalendarScale = 1.0f;
-    std::deque<std::string> m_pendingRequests;
+    // The sign-in on its way: a second tap meanwhile sends nothing.
+    engine::WeakRef<ServerRequest> m_pSignRequest;
 };
