@@ -5,6 +5,7 @@
 #include "TownServicesFixture.h"
 
 #include "app/GameConfig.h"
+#include "app/PrewarSceneController.h"
 #include "model/GameModel.h"
 #include "net/DialModel.h"
 #include "net/HostEntry.h"
@@ -12,10 +13,17 @@
 #include "net/PendingPayments.h"
 #include "net/SignModel.h"
 #include "support/ExchangeList.h"
+#include "support/RunningLayer.h"
+#include "view/scene/PrewarScene.h"
 #include "view/ui/BuySupplyCratePanel.h"
 #include "view/ui/FirstPayPanel.h"
 #include "view/ui/InviteAwardsPanel.h"
 #include "view/ui/LevelRushPanel.h"
+#include "view/ui/SelectWarBoard.h"
+#include "view/ui/SkillIcon.h"
+#include "view/ui/SkillSelectPanel.h"
+#include "view/ui/SoldierIcon.h"
+#include "view/ui/SoldierSelectPanel.h"
 #include "view/ui/SpecialModeUILayer.h"
 #include "view/ui/TwoButtonPanel.h"
 #include "view/ui/dial/Dial.h"
@@ -55,6 +63,8 @@ constexpr int kExchangeSilver = 2000, kExchangeGold = 10;
 constexpr unsigned kSignSilver = 10000;
 constexpr int kGoldPrize = 4;  // the wheel's "288金"
 constexpr int kGoldPrizeGold = 288;
+constexpr int kWarAwardGold = 5;    // the first war's chapter award
+constexpr int kSkillSlotGold = 100; // the store list's price of the third skill slot
 
 class MoneyFaultMatrix;
 
@@ -178,6 +188,53 @@ public:
         tapNode(shown->confirmPanel()->okButton());
     }
 
+    // The war board over the town, as its war button shows it: every showing starts empty.
+    void openWarBoard() {
+        SelectWarBoard* board = SelectWarBoard::GetInstance();
+        board->SelectWarBoardClear();
+        town->addChild(board, 5, 16);
+        board->ShowPanel(0);
+        app.advance(0.05);
+    }
+    // The first war's award: its card's button opens the award, whose get button claims it.
+    void claimWarAward() {
+        SelectWarBoard* board = SelectWarBoard::GetInstance();
+        if (!board->isAwardDialogOpen()) {
+            engine::Node* award = board->getCard(0)->getChildByTag(SelectWarBoard::TAG_AWARD_MENU);
+            if (!award) return;  // claimed: the card offers it no more
+            tapNode(award->getChildren().front().get());
+        }
+        ASSERT_TRUE(board->isAwardDialogOpen());
+        tapNode(app.findByPicture("warselect/GetBtn"));
+    }
+    // The pre-battle skill panel, reached from the soldier panel with one soldier chosen.
+    SkillSelectPanel* openSkills() {
+        PrewarSceneController::GetInstance();
+        ConfigData* profile = ConfigData::GetInstance();
+        profile->AddHonor(100000);
+        for (int id : {1001, 10001, 10002, 10003}) profile->SetCurLevelByID(id, 1);
+        profile->setCurChoose(1);
+        app.director().runWithScene(PrewarScene::scene());
+        app.step();
+        app.advance(GameConfig::SCENE_CHANGE_TIME + GameConfig::PANEL_CHANGE_TIME + 0.05);
+        PrewarScene* scene = testsupport::runningLayer<PrewarScene>();
+        if (!scene) return nullptr;
+        tapNode(scene->getSoldierPanel()->getCards().front()->getChildren().front().get());
+        tapNode(scene->getContinueButton());
+        app.advance(GameConfig::PANEL_CHANGE_TIME + PrewarScene::kPanelSettleSeconds + GameConfig::PANEL_CHANGE_TIME + 0.05);
+        m_skills = scene->getSkillPanel();
+        return m_skills.get();
+    }
+    // The locked third slot asks its price and OK buys it; a bought slot is locked no more.
+    void buySkillSlot() {
+        SkillSelectPanel* panel = m_skills.get();
+        ASSERT_NE(panel, nullptr);
+        if (!panel->getSlot(2)->isLocked()) return;
+        tapNode(panel->getLockedSlot());
+        ASSERT_TRUE(waitFor([] { return KRMessageBox::isOpen(); })) << "the slot asks its price";
+        KRMessageBox::getInstance()->onOkClick(nullptr);
+    }
+
     static constexpr uint32_t kStartGold = 500;
     static constexpr int kDraws = 10;
     std::int64_t m_now = kTenth;
@@ -188,6 +245,7 @@ public:
     engine::WeakRef<SpecialModeUILayer> m_endless;
     engine::WeakRef<FirstPayPanel> m_gift;
     engine::WeakRef<InviteAwardsPanel> m_invite;
+    engine::WeakRef<SkillSelectPanel> m_skills;
     int m_iBoxesAtStart = 0;
 };
 
@@ -342,6 +400,16 @@ const std::vector<Path>& MoneyFaultMatrix::paths() {
          [](MoneyFaultMatrix&) { DialCongratePanel::payPrize(kGoldPrize); },
          [](MoneyFaultMatrix&) { return static_cast<int>(ConfigData::GetInstance()->getGold() - kStartGold) / kGoldPrizeGold; },
          [](MoneyFaultMatrix& f) { return static_cast<int>(f.serverGold() - kStartGold) / kGoldPrizeGold; }},
+        // The first war's chapter award: its gold from the server, once.
+        {"WarAward", "Money", "index", true, [](MoneyFaultMatrix& f) { f.openWarBoard(); },
+         [](MoneyFaultMatrix& f) { f.claimWarAward(); },
+         [](MoneyFaultMatrix&) { return ConfigData::GetInstance()->IsAwardGet(0) ? 1 : 0; },
+         [](MoneyFaultMatrix& f) { return static_cast<int>(f.serverGold() - kStartGold) / kWarAwardGold; }},
+        // The pre-battle third skill slot, bought once with gold.
+        {"ThirdSkillSlot", "Money", "index", true, [](MoneyFaultMatrix& f) { f.openSkills(); },
+         [](MoneyFaultMatrix& f) { f.buySkillSlot(); },
+         [](MoneyFaultMatrix&) { return ConfigData::GetInstance()->getHaveThiredSkillSlot() ? 1 : 0; },
+         [](MoneyFaultMatrix& f) { return f.spent(kSkillSlotGold); }},
     };
     return table;
 }
