@@ -14,11 +14,17 @@
 #include "net/SignModel.h"
 #include "support/ExchangeList.h"
 #include "support/RunningLayer.h"
+#include "support/battle/HudButtons.h"
+#include "engine/Director.h"
+#include "view/map/CMainPlayer.h"
+#include "view/map/FightLayer.h"
+#include "view/scene/FightScene.h"
 #include "view/scene/PrewarScene.h"
 #include "view/ui/BuySupplyCratePanel.h"
 #include "view/ui/FirstPayPanel.h"
 #include "view/ui/InviteAwardsPanel.h"
 #include "view/ui/LevelRushPanel.h"
+#include "view/ui/RevivePanel.h"
 #include "view/ui/SelectWarBoard.h"
 #include "view/ui/SkillIcon.h"
 #include "view/ui/SkillSelectPanel.h"
@@ -225,6 +231,39 @@ public:
         m_skills = scene->getSkillPanel();
         return m_skills.get();
     }
+    // The battle after the skill panel, its hero fallen with no free revive left: the gold offer.
+    void fallInBattle() {
+        ConfigData* profile = ConfigData::GetInstance();
+        while (profile->getReviveFreeCount() > 0) profile->useReviveFreeCount();
+        SkillSelectPanel* skills = openSkills();
+        ASSERT_NE(skills, nullptr);
+        tapNode(skills->getCards().front());
+        tapNode(testsupport::runningLayer<PrewarScene>()->getContinueButton());
+        ASSERT_TRUE(app.runUntil([] { return testsupport::runningLayer<FightScene>() && !engine::Director::getInstance()->isInTransition(); },
+                                 60 * 30));
+        fellHero();
+    }
+    void fellHero() {
+        FightLayer* battlefield = testsupport::runningLayer<FightScene>()->GetFightLayer();
+        CMainPlayer* hero = battlefield->GetMainPlayer();
+        hero->beHurt(hero->GetBlood() + 1);
+        app.advance(4.5);
+    }
+    // The offer's OK; a revived hero falls again for the next offer.
+    void revive() {
+        if (!battlesupport::RunningRevivePanel()) fellHero();
+        RevivePanel* panel = battlesupport::RunningRevivePanel();
+        ASSERT_NE(panel, nullptr) << "the revive offer";
+        battlesupport::TapButtonFace(app, panel->getOkButton());
+        app.step();
+    }
+    // Revives paid for with the gold the server took, at the offer's rising prices.
+    int revivesPaid() const {
+        int paid = 0, left = static_cast<int>(kStartGold - serverGold());
+        while (left >= RevivePanel::RevivePrice(paid)) left -= RevivePanel::RevivePrice(paid++);
+        return paid;
+    }
+
     // The locked third slot asks its price and OK buys it; a bought slot is locked no more.
     void buySkillSlot() {
         SkillSelectPanel* panel = m_skills.get();
@@ -410,6 +449,11 @@ const std::vector<Path>& MoneyFaultMatrix::paths() {
          [](MoneyFaultMatrix& f) { f.buySkillSlot(); },
          [](MoneyFaultMatrix&) { return ConfigData::GetInstance()->getHaveThiredSkillSlot() ? 1 : 0; },
          [](MoneyFaultMatrix& f) { return f.spent(kSkillSlotGold); }},
+        // The fallen hero's revive, paid in gold: each the server took brings the hero back.
+        {"ReviveSpend", "Money", "index", false, [](MoneyFaultMatrix& f) { f.fallInBattle(); },
+         [](MoneyFaultMatrix& f) { f.revive(); },
+         [](MoneyFaultMatrix&) { return GameModel::GetInstance()->getReviveCountOfCrtLevel(); },
+         [](MoneyFaultMatrix& f) { return f.revivesPaid(); }},
     };
     return table;
 }
