@@ -257,12 +257,30 @@ public:
         battlesupport::TapButtonFace(app, panel->getOkButton());
         app.step();
     }
-    // Revives paid for with the gold the server took, at the offer's rising prices.
-    int revivesPaid() const {
-        int paid = 0, left = static_cast<int>(kStartGold - serverGold());
+    // Short of gold, OK turns the offer into a pack's purchase, and its OK buys the pack through
+    // the host, which reports it paid.
+    void buyRevive() {
+        if (!battlesupport::RunningRevivePanel()) fellHero();
+        RevivePanel* panel = battlesupport::RunningRevivePanel();
+        ASSERT_NE(panel, nullptr) << "the revive offer";
+        if (panel->getMode() != RevivePanel::MODE_PURCHASE) {
+            battlesupport::TapButtonFace(app, panel->getOkButton());
+            settle();
+        }
+        panel = battlesupport::RunningRevivePanel();
+        if (!panel || panel->getMode() != RevivePanel::MODE_PURCHASE) return;
+        battlesupport::TapButtonFace(app, panel->getOkButton());
+        if (!ConfigData::GetInstance()->getBuyGoldForRevive()) return;
+        ++m_iPacksPaid;
+        HostEntry::paySuccess(kPayment);
+    }
+    // Revives paid for with the gold the server took of `goldIn`, at the offer's rising prices.
+    int revivesPaid(int goldIn) const {
+        int paid = 0, left = goldIn - static_cast<int>(serverGold());
         while (left >= RevivePanel::RevivePrice(paid)) left -= RevivePanel::RevivePrice(paid++);
         return paid;
     }
+    int packsOnServer() const { return m_iPacksPaid - static_cast<int>(PendingPayments::list().size()); }
 
     // The locked third slot asks its price and OK buys it; a bought slot is locked no more.
     void buySkillSlot() {
@@ -279,6 +297,7 @@ public:
     std::int64_t m_now = kTenth;
     int m_iTaps = 0;
     int m_iUnit = 0;
+    int m_iPacksPaid = 0;  // packs the host reported paid
     int m_iBanked = 0;  // crates credited earlier, put aside so that the supply button opens the store
     engine::WeakRef<LevelRushPanel> m_rush;
     engine::WeakRef<SpecialModeUILayer> m_endless;
@@ -453,7 +472,19 @@ const std::vector<Path>& MoneyFaultMatrix::paths() {
         {"ReviveSpend", "Money", "index", false, [](MoneyFaultMatrix& f) { f.fallInBattle(); },
          [](MoneyFaultMatrix& f) { f.revive(); },
          [](MoneyFaultMatrix&) { return GameModel::GetInstance()->getReviveCountOfCrtLevel(); },
-         [](MoneyFaultMatrix& f) { return f.revivesPaid(); }},
+         [](MoneyFaultMatrix& f) { return f.revivesPaid(kStartGold); }},
+        // The revive bought with a pack when the gold is short: each pack the server took pays a
+        // revive, each revive was paid.
+        {"RevivePurchase", "Money", "index", false,
+         [](MoneyFaultMatrix& f) {
+             f.local->server().editState([&f](korvath::server::ServerState& state) { (*state.player(f.uid))["gold"] = 0; });
+             ConfigData::GetInstance()->SetGold(0);
+             GameModel::GetInstance()->setExchangeList(testsupport::ExchangeList({{1, kPayment, 6}}));
+             f.fallInBattle();
+         },
+         [](MoneyFaultMatrix& f) { f.buyRevive(); },
+         [](MoneyFaultMatrix&) { return GameModel::GetInstance()->getReviveCountOfCrtLevel(); },
+         [](MoneyFaultMatrix& f) { return f.revivesPaid(kPayment * f.packsOnServer()); }},
     };
     return table;
 }
