@@ -21,6 +21,7 @@
 #include "view/scene/FightScene.h"
 #include "view/scene/PrewarScene.h"
 #include "view/ui/BuySupplyCratePanel.h"
+#include "view/ui/CommonDialog.h"
 #include "view/ui/FirstPayPanel.h"
 #include "view/ui/InviteAwardsPanel.h"
 #include "view/ui/LevelRushPanel.h"
@@ -41,6 +42,7 @@
 #include "view/widget/JButton.h"
 #include "view/widget/KRMessageBox.h"
 #include "vo/ConfigData.h"
+#include "vo/ExchangeVO.h"
 
 #include <gtest/gtest.h>
 
@@ -282,6 +284,32 @@ public:
     }
     int packsOnServer() const { return m_iPacksPaid - static_cast<int>(PendingPayments::list().size()); }
 
+    // The barracks list, its first card's upgrade short of silver.
+    void openBarracks() {
+        ConfigData* profile = ConfigData::GetInstance();
+        profile->AddHonor(100000);
+        m_iUpgradeId = profile->GetCurBarrackInfoVec().at(0).id;
+        town->CreateMenuDialog(TOWN_BARRACKS);
+        app.step();
+    }
+    // With no silver the card's upgrade offers the silver pack that covers it, and the offer's
+    // button exchanges gold for it. Silver got earlier is put aside, so that every tap is short.
+    void upgradeShortOfSilver() {
+        ConfigData* profile = ConfigData::GetInstance();
+        m_iBanked += static_cast<int>(profile->getSilver());
+        profile->SetSilver(0);
+        engine::TableViewCell* card = CommonDialog::getItemIDCellMap()[m_iUpgradeId].get();
+        ASSERT_NE(card, nullptr) << "the barracks card";
+        tapNode(card->getChildByTag(CommonDialog::kFrontTag)->getChildByTag(CommonDialog::kUpgradeButtonTag));
+        ASSERT_TRUE(waitFor([] { return KRMessageBox::isOpen(); })) << "the exchange is offered";
+        const auto* pack = dynamic_cast<const ExchangeVO*>(
+            GameModel::GetInstance()->GetExchangeList()->at(static_cast<std::size_t>(profile->getSilverPackIndex())));
+        ASSERT_NE(pack, nullptr);
+        m_iUnit = pack->getNumRight();
+        m_iSilverUnit = pack->getNumLeft();
+        tapNode(app.findByPicture("LoginUI/SureBtn"));
+    }
+
     // The locked third slot asks its price and OK buys it; a bought slot is locked no more.
     void buySkillSlot() {
         SkillSelectPanel* panel = m_skills.get();
@@ -298,7 +326,9 @@ public:
     int m_iTaps = 0;
     int m_iUnit = 0;
     int m_iPacksPaid = 0;  // packs the host reported paid
-    int m_iBanked = 0;  // crates credited earlier, put aside so that the supply button opens the store
+    int m_iSilverUnit = 0;  // silver of the pack the upgrade offers
+    int m_iUpgradeId = 0;
+    int m_iBanked = 0;  // crates or silver credited earlier, put aside so that the same button offers again
     engine::WeakRef<LevelRushPanel> m_rush;
     engine::WeakRef<SpecialModeUILayer> m_endless;
     engine::WeakRef<FirstPayPanel> m_gift;
@@ -485,6 +515,13 @@ const std::vector<Path>& MoneyFaultMatrix::paths() {
          [](MoneyFaultMatrix& f) { f.buyRevive(); },
          [](MoneyFaultMatrix&) { return GameModel::GetInstance()->getReviveCountOfCrtLevel(); },
          [](MoneyFaultMatrix& f) { return f.revivesPaid(kPayment * f.packsOnServer()); }},
+        // The upgrade card's shortcut: silver short, the offered pack is bought with gold.
+        {"UpgradeShortcut", "Money", "index", false, [](MoneyFaultMatrix& f) { f.openBarracks(); },
+         [](MoneyFaultMatrix& f) { f.upgradeShortOfSilver(); },
+         [](MoneyFaultMatrix& f) {
+             return f.m_iSilverUnit ? (f.m_iBanked + static_cast<int>(ConfigData::GetInstance()->getSilver())) / f.m_iSilverUnit : 0;
+         },
+         [](MoneyFaultMatrix& f) { return f.spent(f.m_iUnit); }},
     };
     return table;
 }
