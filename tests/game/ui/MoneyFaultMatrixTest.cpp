@@ -19,6 +19,7 @@
 #include "view/map/CMainPlayer.h"
 #include "view/map/FightLayer.h"
 #include "view/scene/FightScene.h"
+#include "view/scene/LoginScene.h"
 #include "view/scene/PrewarScene.h"
 #include "view/ui/BuySupplyCratePanel.h"
 #include "view/ui/CommonDialog.h"
@@ -71,6 +72,7 @@ constexpr int kExchangeSilver = 2000, kExchangeGold = 10;
 constexpr unsigned kSignSilver = 10000;
 constexpr int kGoldPrize = 4;  // the wheel's "288金"
 constexpr int kGoldPrizeGold = 288;
+constexpr const char* kNickname = "tester";
 constexpr int kWarAwardGold = 5;    // the first war's chapter award
 constexpr int kSkillSlotGold = 100; // the store list's price of the third skill slot
 
@@ -162,9 +164,13 @@ public:
             app.step(2);
         }
     }
-    // The player closes the boxes the failure showed.
+    // The player closes the boxes the failure showed: a tip by its one button, which also gives
+    // the title its name box back.
     static void dismissBoxes() {
-        while (KRMessageBox::isOpen()) KRMessageBox::getInstance()->onOkClick(nullptr);
+        while (KRMessageBox* box = KRMessageBox::getInstance()) {
+            if (box->getKind() == MSG_TYPE_TIP || box->getKind() == MSG_TYPE_LOGIN_TIP) box->SureCallBack(nullptr);
+            else box->onOkClick(nullptr);
+        }
     }
     // Each tap is signed with a server second of its own, as a player's taps are.
     void tapPath(const Path& path) {
@@ -308,6 +314,39 @@ public:
         m_iUnit = pack->getNumRight();
         m_iSilverUnit = pack->getNumLeft();
         tapNode(app.findByPicture("LoginUI/SureBtn"));
+    }
+
+    // The title of a player with no account yet, its nickname panel in: an account made now starts
+    // with the server's starting gold (none), as the fixture's player is left.
+    void openNicknamePanel() {
+        local->server().editState([this](korvath::server::ServerState& state) { (*state.player(uid))["gold"] = 0; });
+        ConfigData* profile = ConfigData::GetInstance();
+        profile->SetGold(0);
+        profile->setUID(0);
+        ASSERT_TRUE(profile->GetIsNewPlayer());
+        app.director().replaceScene(LoginScene::scene());
+        app.step();
+        app.advance(2.9);
+    }
+    // The name typed into the panel's box and its OK tapped, while the title still asks for one.
+    void registerName() {
+        if (!ConfigData::GetInstance()->GetIsNewPlayer()) return;
+        tapNode(app.findByTagPath("20/3"));
+        app.typeText(kNickname);
+        tapNode(app.findByPicture("LoginUI/SureBtn"));
+    }
+    // The server's account of the typed name (names are unique there), 0 if none, and whether the
+    // client holds it.
+    std::uint32_t accountNamed() const {
+        std::uint32_t found = 0;
+        local->server().editState([&found](korvath::server::ServerState& state) {
+            if (const Json::Value* account = state.playerByNickname(kNickname)) found = (*account)["uid"].asUInt();
+        });
+        return found;
+    }
+    int accountHeld() const {
+        const ConfigData* profile = ConfigData::GetInstance();
+        return !profile->GetIsNewPlayer() && profile->getUID() != 0 && profile->getUID() == accountNamed();
     }
 
     // The locked third slot asks its price and OK buys it; a bought slot is locked no more.
@@ -522,6 +561,10 @@ const std::vector<Path>& MoneyFaultMatrix::paths() {
              return f.m_iSilverUnit ? (f.m_iBanked + static_cast<int>(ConfigData::GetInstance()->getSilver())) / f.m_iSilverUnit : 0;
          },
          [](MoneyFaultMatrix& f) { return f.spent(f.m_iUnit); }},
+        // The title's nickname: one account, the client's.
+        {"Registration", "User", "newgame", true, [](MoneyFaultMatrix& f) { f.openNicknamePanel(); },
+         [](MoneyFaultMatrix& f) { f.registerName(); }, [](MoneyFaultMatrix& f) { return f.accountHeld(); },
+         [](MoneyFaultMatrix& f) { return f.accountNamed() ? 1 : 0; }},
     };
     return table;
 }
@@ -593,9 +636,9 @@ TEST_P(MoneyFaultMatrix, TheMoneyAgreesAndTheButtonWorksAgain) {
 }
 
 // Bad proof is left out where the reply carries no proof: the invitation tier's and the
-// sign-in's answers are a bare status and the grant's table.
+// sign-in's answers are a bare status and the grant's table, the registration's the new account.
 bool applies(std::size_t index, Mode mode) {
-    static const std::vector<std::string> kNoProof = {"InvitationTier", "SignIn", "MakeUp", "SignInPrize"};
+    static const std::vector<std::string> kNoProof = {"InvitationTier", "SignIn", "MakeUp", "SignInPrize", "Registration"};
     const std::string name = MoneyFaultMatrix::paths()[index].name;
     return !(mode == Mode::BadProof && std::find(kNoProof.begin(), kNoProof.end(), name) != kNoProof.end());
 }
