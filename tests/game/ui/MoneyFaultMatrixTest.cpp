@@ -6,6 +6,7 @@
 
 #include "app/GameConfig.h"
 #include "app/PrewarSceneController.h"
+#include "engine/Director.h"
 #include "model/GameModel.h"
 #include "net/DialModel.h"
 #include "net/HostEntry.h"
@@ -15,7 +16,6 @@
 #include "support/ExchangeList.h"
 #include "support/RunningLayer.h"
 #include "support/battle/HudButtons.h"
-#include "engine/Director.h"
 #include "view/map/CMainPlayer.h"
 #include "view/map/FightLayer.h"
 #include "view/scene/FightScene.h"
@@ -73,8 +73,8 @@ constexpr unsigned kSignSilver = 10000;
 constexpr int kGoldPrize = 4;  // the wheel's "288金"
 constexpr int kGoldPrizeGold = 288;
 constexpr const char* kNickname = "tester";
-constexpr int kWarAwardGold = 5;    // the first war's chapter award
-constexpr int kSkillSlotGold = 100; // the store list's price of the third skill slot
+constexpr int kWarAwardGold = 5;     // the first war's chapter award
+constexpr int kSkillSlotGold = 100;  // the store list's price of the third skill slot
 
 class MoneyFaultMatrix;
 
@@ -235,7 +235,7 @@ public:
         if (!scene) return nullptr;
         tapNode(scene->getSoldierPanel()->getCards().front()->getChildren().front().get());
         tapNode(scene->getContinueButton());
-        app.advance(GameConfig::PANEL_CHANGE_TIME + PrewarScene::kPanelSettleSeconds + GameConfig::PANEL_CHANGE_TIME + 0.05);
+        app.advance(2 * GameConfig::PANEL_CHANGE_TIME + PrewarScene::kPanelSettleSeconds + 0.05);
         m_skills = scene->getSkillPanel();
         return m_skills.get();
     }
@@ -247,8 +247,10 @@ public:
         ASSERT_NE(skills, nullptr);
         tapNode(skills->getCards().front());
         tapNode(testsupport::runningLayer<PrewarScene>()->getContinueButton());
-        ASSERT_TRUE(app.runUntil([] { return testsupport::runningLayer<FightScene>() && !engine::Director::getInstance()->isInTransition(); },
-                                 60 * 30));
+        const auto inBattle = [] {
+            return testsupport::runningLayer<FightScene>() && !engine::Director::getInstance()->isInTransition();
+        };
+        ASSERT_TRUE(app.runUntil(inBattle, 60 * 30)) << "the battle follows its loading";
         fellHero();
     }
     void fellHero() {
@@ -290,6 +292,11 @@ public:
     }
     int packsOnServer() const { return m_iPacksPaid - static_cast<int>(PendingPayments::list().size()); }
 
+    // No gold with the client nor on the server.
+    void startWithNoGold() {
+        local->server().editState([this](korvath::server::ServerState& state) { (*state.player(uid))["gold"] = 0; });
+        ConfigData::GetInstance()->SetGold(0);
+    }
     // The barracks list, its first card's upgrade short of silver.
     void openBarracks() {
         ConfigData* profile = ConfigData::GetInstance();
@@ -319,9 +326,8 @@ public:
     // The title of a player with no account yet, its nickname panel in: an account made now starts
     // with the server's starting gold (none), as the fixture's player is left.
     void openNicknamePanel() {
-        local->server().editState([this](korvath::server::ServerState& state) { (*state.player(uid))["gold"] = 0; });
+        startWithNoGold();
         ConfigData* profile = ConfigData::GetInstance();
-        profile->SetGold(0);
         profile->setUID(0);
         ASSERT_TRUE(profile->GetIsNewPlayer());
         app.director().replaceScene(LoginScene::scene());
@@ -546,8 +552,7 @@ const std::vector<Path>& MoneyFaultMatrix::paths() {
         // revive, each revive was paid.
         {"RevivePurchase", "Money", "index", false,
          [](MoneyFaultMatrix& f) {
-             f.local->server().editState([&f](korvath::server::ServerState& state) { (*state.player(f.uid))["gold"] = 0; });
-             ConfigData::GetInstance()->SetGold(0);
+             f.startWithNoGold();
              GameModel::GetInstance()->setExchangeList(testsupport::ExchangeList({{1, kPayment, 6}}));
              f.fallInBattle();
          },
@@ -558,7 +563,8 @@ const std::vector<Path>& MoneyFaultMatrix::paths() {
         {"UpgradeShortcut", "Money", "index", false, [](MoneyFaultMatrix& f) { f.openBarracks(); },
          [](MoneyFaultMatrix& f) { f.upgradeShortOfSilver(); },
          [](MoneyFaultMatrix& f) {
-             return f.m_iSilverUnit ? (f.m_iBanked + static_cast<int>(ConfigData::GetInstance()->getSilver())) / f.m_iSilverUnit : 0;
+             const int silver = f.m_iBanked + static_cast<int>(ConfigData::GetInstance()->getSilver());
+             return f.m_iSilverUnit ? silver / f.m_iSilverUnit : 0;
          },
          [](MoneyFaultMatrix& f) { return f.spent(f.m_iUnit); }},
         // The title's nickname: one account, the client's.
