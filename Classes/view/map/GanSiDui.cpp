@@ -84,8 +84,9 @@ void GanSiDui::Explode() {
             const engine::RefPtr<GanSiDui> keep(this);
             if (m_pBody) m_pBody->ReleaseAll();
             m_pBody.reset();
-            PlayActById(ACT_IDLE);
-            removeEnemyFromList(this);
+            // Off the map too: a hidden bomber left there would keep itself and its flash alive
+            // to the end of the battle, and an endless battle sends them without end.
+            RemoveEnemy(this);
         }, this)));
     RemoveShadow();
     m_bExploded = true;

@@ -153,9 +153,9 @@ TEST_F(FullPackTest, EverySkillAndSpecialRolePlaysItsShowWithoutAMissingResource
         skill->destory();
     }
     for (int id : {2017, 2018, 2019}) {
-        Enemy* role = SpecialRoleFactory::getSpecialEnemy(id);
+        const engine::RefPtr<Enemy> role(SpecialRoleFactory::getSpecialEnemy(id));  // held past its leaving
         ASSERT_NE(role, nullptr);
-        unit(id, 1300, CBaseCharacter::SIDE_ENEMY, role);
+        unit(id, 1300, CBaseCharacter::SIDE_ENEMY, role.get());
         role->PlayActById(CBaseCharacter::ACT_IDLE);
         role->setPositionX(1050);
         for (int f = 0; f < 240; ++f) {

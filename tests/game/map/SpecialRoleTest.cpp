@@ -2,6 +2,7 @@
 // geisha's stop, buffs and flight, and the master's kicks.
 #include "BattleFixture.h"
 
+#include "view/map/BaseEffect.h"
 #include "view/map/CharacterDeadEvent.h"
 #include "view/map/CSoldier.h"
 #include "view/map/GanSiDui.h"
@@ -88,7 +89,7 @@ TEST_F(SpecialRoleTest, TheBomberGoesOffOnTheWallOrAUnitButNotOnDefencesOrTheMas
 
 TEST_F(SpecialRoleTest, AnExplodedBomberLeavesWithoutDyingAndHurtsEveryoneInRangeOnce) {
     const engine::RefPtr<PostCounter> deaths = PostCounter::observe(CharacterDeadEvent::SOME_ONE_DEAD);
-    GanSiDui* bomber = role<GanSiDui>(2017, 1000);
+    const engine::RefPtr<GanSiDui> bomber(role<GanSiDui>(2017, 1000));
     bomber->SetAttackRange(50);
     EXPECT_TRUE(bomber->IsUntargetable());
     std::vector<CBaseCharacter*> near;
@@ -104,11 +105,24 @@ TEST_F(SpecialRoleTest, AnExplodedBomberLeavesWithoutDyingAndHurtsEveryoneInRang
     bomber->Update(0);
     EXPECT_EQ(near[0]->GetBlood(), 700) << "one blast";
     app().advance(1.1);
-    EXPECT_FALSE(CBaseEntity::m_pEnemies->contains(bomber));
+    EXPECT_FALSE(CBaseEntity::m_pEnemies->contains(bomber.get()));
+    EXPECT_FALSE(bomber->getParent());
     EXPECT_EQ(deaths->count(), 1) << "only the soldier it killed";
     EXPECT_EQ(bomber->GetBlood(), 100);
     app().advance(1.0);
     EXPECT_EQ(CBaseEntity::m_pEffects->count(), 0u);
+}
+
+TEST_F(SpecialRoleTest, AnExplodedBomberAndItsEffectsAreFreedOnceTheyHavePlayed) {
+    const engine::WeakRef<GanSiDui> bomber = role<GanSiDui>(2017, 1000);
+    bomber->SetAttackRange(50);
+    spawn(1001, 1000, 320, S::SIDE_SOLDIER);
+    const int before = BaseEffect::memoryCount;
+    bomber->Update(0);
+    EXPECT_GT(BaseEffect::memoryCount, before);
+    app().advance(GanSiDui::kBlastDelay + GanSiDui::kBlastSeconds + GanSiDui::kBodySeconds);
+    EXPECT_FALSE(bomber.get());
+    EXPECT_EQ(BaseEffect::memoryCount, before);
 }
 
 TEST_F(SpecialRoleTest, ABlastThatKillsSeveralUnitsWalksOnWhileTheyLeave) {
