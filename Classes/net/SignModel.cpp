@@ -113,7 +113,7 @@ ServerRequest* SignModel::sendSigned(const char* path, std::function<std::string
 
 void SignModel::resendLostRequests() {
     // The server may have recorded them: the very same request gets its first answer, or is
-    // applied now; either way once. A second loss leaves it to the record.
+    // applied now, so each is granted once. Lost once more, it is given up.
     for (LostRequest& lost : std::exchange(m_lostRequests, {})) {
         ServerRequestSpec spec;
         spec.tag = lost.path;
