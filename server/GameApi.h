@@ -61,7 +61,7 @@ private:
     using Handler = ApiReply (GameApi::*)(Call&);
     struct Route {
         Handler handler;
-        bool appliesOnce;  // a gold change that a repeat must not make again
+        bool appliesOnce;  // a change or grant that a repeat must not make again
     };
     static const Route* route(const std::string& module, const std::string& action);
 

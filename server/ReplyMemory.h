@@ -1,4 +1,4 @@
-// The answers of the gold changes, kept while their signed time is
+// The answers of the gold changes and grants (sign-ins, prizes, draws), kept while their signed time is
 // still accepted: a client that lost an answer sends the very same signed request again and
 // must get that answer back, not a second change. An entry goes when its time leaves the window,
 // so the memory holds at most one window's worth of applied requests. The caller serialises.

@@ -10,6 +10,8 @@
 #include "view/widget/KRMessageBox.h"
 #include "vo/ConfigData.h"
 
+#include <utility>
+
 
 namespace {
 
@@ -68,7 +70,8 @@ void DialModel::setView(engine::Ref* owner, DialModelView* view) {
 DialModelView* DialModel::getView() const { return m_viewOwner ? m_pView : nullptr; }
 
 void DialModel::send(const char* path, std::function<std::string(int time)> body,
-                     std::function<void(const Json::Value& reply)> onAnswer, std::function<void()> onLost,
+                     std::function<void(const Json::Value& reply)> onAnswer,
+                     std::function<void(const ServerRequestFailure& failure)> onLost,
                      std::function<bool(const Json::Value& reply)> answers) {
     ServerRequestSpec spec;
     spec.tag = path;
@@ -86,7 +89,7 @@ void DialModel::send(const char* path, std::function<std::string(int time)> body
     spec.onFailure = [onLost = std::move(onLost)](const ServerRequestFailure& failure) {
         if (failure.cause == ServerRequestFailure::Cause::Transfer)
             KRMessageBox::showMsgBox(MSG_TYPE_TIP, "服务器还没有响应,请连接网络并稍后再试");
-        if (onLost) onLost();
+        if (onLost) onLost(failure);
     };
     ServerRequest::send(std::move(spec));
 }
@@ -116,18 +119,23 @@ void DialModel::requestServerTime(const char* path) {
     if (kind == GameConfig::REG_POST_INFO) {
         sendPostInfo();
     } else if (kind == GameConfig::REG_ROUND) {
+        // A draw whose answer was lost goes again as the very same signed request, which the
+        // server answers with the draw it made; any other is signed with the fresh server time.
         send(
             GameConfig::REG_ROUND,
-            [this](int time) {
-                m_iDrawTime = time;
-                return uidAndTime(time);
+            [this, lostTime = std::exchange(m_iLostDrawTime, 0)](int time) {
+                m_iDrawTime = lostTime ? lostTime : time;
+                return uidAndTime(m_iDrawTime);
             },
             [this](const Json::Value& reply) {
                 succeededOrBox(reply);
                 onRequestGetPrize(reply);
             },
             // A draw without an answer reaches the wheel as one refused, so it turns again.
-            [this] { onRequestGetPrize(Json::Value(Json::objectValue)); },
+            [this](const ServerRequestFailure& failure) {
+                if (failure.requestSent) m_iLostDrawTime = m_iDrawTime;
+                onRequestGetPrize(Json::Value(Json::objectValue));
+            },
             // A prize whose proof fails is asked for again: the server answers the same draw anew.
             [this](const Json::Value& reply) {
                 return jsonread::Int(reply, "status") != 1 ||

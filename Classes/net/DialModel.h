@@ -29,6 +29,8 @@ public:
     virtual void reSetAddressPanel() = 0;
 };
 
+struct ServerRequestFailure;
+
 class DialModel : public engine::Ref {
 public:
     static constexpr int kPrizeCount = 8;
@@ -66,6 +68,8 @@ public:
     int32_t m_iServerTime = 0;
     // The time that signed the last draw sent: its answer's proof is checked against it.
     int32_t m_iDrawTime = 0;
+    // The signed time of a draw whose answer was lost (0: none): the next draw sends it again.
+    int32_t m_iLostDrawTime = 0;
     // Takes a draw's answer when no screen is open (the server has recorded the draw).
     std::function<void(const Json::Value& reply)> drawWithoutScreen;
     int32_t m_iChances = 0;
@@ -75,7 +79,8 @@ public:
 private:
     // Sends one signed request of the path; `body` is built with the server time.
     void send(const char* path, std::function<std::string(int time)> body,
-              std::function<void(const Json::Value& reply)> onAnswer, std::function<void()> onLost = {},
+              std::function<void(const Json::Value& reply)> onAnswer,
+              std::function<void(const ServerRequestFailure& failure)> onLost = {},
               std::function<bool(const Json::Value& reply)> answers = {});
     // The body "uid=%u&time=%d&token=%s" shared by chance, draw and own prizes.
     static std::string uidAndTime(int time);

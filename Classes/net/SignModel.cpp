@@ -11,6 +11,9 @@
 #include "view/widget/KRMessageBox.h"
 #include "vo/ConfigData.h"
 
+#include <memory>
+#include <utility>
+
 
 namespace {
 
@@ -94,12 +97,31 @@ ServerRequest* SignModel::sendSigned(const char* path, std::function<std::string
         KRMessageBox::showMsgBox(MSG_TYPE_TIP, jsonread::Text(reply, "info"));
         showRecord();
     };
-    spec.onFailure = [showRecord](const ServerRequestFailure& failure) {
+    auto request = std::make_shared<engine::WeakRef<ServerRequest>>();
+    spec.onFailure = [showRecord, request, path, onSuccess = spec.onReply](const ServerRequestFailure& failure) {
         if (failure.cause == ServerRequestFailure::Cause::Transfer)
             KRMessageBox::showMsgBox(MSG_TYPE_TIP, "服务器还没有响应,请连接网络并稍后再试");
-        if (failure.requestSent) showRecord();
+        if (!failure.requestSent) return;
+        if (const ServerRequest* lost = request->get())
+            GetInstance()->m_lostRequests.push_back({path, lost->sentBody(), onSuccess});
+        showRecord();
     };
-    return ServerRequest::send(std::move(spec));
+    ServerRequest* sent = ServerRequest::send(std::move(spec));
+    request->reset(sent);
+    return sent;
+}
+
+void SignModel::resendLostRequests() {
+    // The server may have recorded them: the very same request gets its first answer, or is
+    // applied now, so each is granted once. Lost once more, it is given up.
+    for (LostRequest& lost : std::exchange(m_lostRequests, {})) {
+        ServerRequestSpec spec;
+        spec.tag = lost.path;
+        spec.path = lost.path;
+        spec.body = [body = std::move(lost.body)](int) { return body; };
+        spec.onReply = std::move(lost.onReply);
+        ServerRequest::send(std::move(spec));
+    }
 }
 
 void SignModel::requestPatchSign(int year, int month, int day) {
@@ -122,7 +144,7 @@ void SignModel::onRequestPatchSignCallback(const Json::Value& reply, int day) {
     profile->SaveConfig();
     notifySilverChanged();
     if (!m_pPatchedDays) m_pPatchedDays = engine::Array::create();
-    m_pPatchedDays->add(engine::Integer::create(day));
+    if (!checkPatchSignDay(day)) m_pPatchedDays->add(engine::Integer::create(day));
 
     SignModelView* view = getView();
     if (!view) return;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // What the sign-in screen does when a make-up or claim reply arrives (its calendar and prize strip).
 class SignModelView {
@@ -83,6 +84,9 @@ public:
     // any other answer or a failure shows its box.
     static ServerRequest* sendSigned(const char* path, std::function<std::string(int time)> body,
                            std::function<void(const Json::Value& reply)> onSuccess);
+    // Sends once more, as they were sent, the requests whose answer was lost twice; called when the
+    // month record arrives, so the grants the record shows are made on the client too.
+    void resendLostRequests();
 
     void backToTownScene();
     void backAndShowStore();
@@ -108,6 +112,12 @@ private:
     engine::RefPtr<engine::Array> m_pPatchedDays;
     engine::WeakRef<engine::Ref> m_viewOwner;
     SignModelView* m_pView = nullptr;
+    struct LostRequest {
+        const char* path;
+        std::string body;
+        std::function<void(const Json::Value& reply)> onReply;
+    };
+    std::vector<LostRequest> m_lostRequests;
     static int32_t dateKey(int32_t year, int32_t month, int32_t day) { return (year * 100 + month) * 100 + day; }
 
     int32_t m_iSignedDate = 0;

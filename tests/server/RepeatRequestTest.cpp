@@ -2,6 +2,8 @@
 // grants the client hands out on an answer are answered again to the player who lost it.
 #include "ServerFixture.h"
 
+#include <functional>
+
 using namespace servertest;
 
 namespace {
@@ -32,6 +34,55 @@ TEST_F(ServerFixture, TheSameSignedGoldChangeIsAppliedOnceAndAnsweredAlike) {
         EXPECT_EQ(first["money"].asUInt(), c.goldAfter);
         EXPECT_EQ(goldOf(*server, uid), c.goldAfter);
     }
+}
+
+TEST_F(ServerFixture, TheSameSignedGrantIsAppliedOnceAndAnsweredAlike) {
+    // The sixth day of the month, so that earlier days can be made up.
+    now = kNow + 5 * 86400;
+    const std::uint32_t uid = registerPlayer("granted");
+    const std::string id = std::to_string(uid), time = std::to_string(now);
+    server->editState([uid](korvath::server::ServerState& state) {
+        Json::Value& player = *state.player(uid);
+        player["inviteCount"] = 5;
+        player["chances"] = 3;
+        player["paid"] = true;
+    });
+    const auto record = [&] { return server->stateSnapshot()["players"][id]; };
+    struct Case {
+        const char* module;
+        const char* action;
+        std::vector<Field> fields;
+        std::vector<std::string> signedFields;
+        std::function<Json::Value(const Json::Value& player)> applied;  // what the grant changed
+    };
+    const std::string month = "2026-01";
+    const Case cases[] = {
+        {"Sign", "sign", {{"uid", id}, {"time", time}}, {"uid", "time"},
+         [&](const Json::Value& p) { return p["signs"][month]["signed"]; }},
+        {"Sign", "patch", {{"uid", id}, {"date", "2026-01-02"}, {"time", time}}, {"uid", "date", "time"},
+         [&](const Json::Value& p) { return p["signs"][month]["patched"]; }},
+        {"Sign", "receive", {{"uid", id}, {"day", "1"}, {"month", month}, {"time", time}},
+         {"uid", "day", "month", "time"}, [&](const Json::Value& p) { return p["signs"][month]["received"]; }},
+        {"Invite", "prize", {{"uid", id}, {"class", "1"}, {"time", time}}, {"uid", "class", "time"},
+         [](const Json::Value& p) { return Json::Value(p["gold"].asUInt()); }},
+        {"Round", "round", {{"uid", id}, {"time", time}}, {"uid", "time"},
+         [](const Json::Value& p) { return Json::Value(p["chances"].asInt()); }},
+        {"Round", "addRound", {{"uid", id}, {"time", time}}, {"uid", "time"},
+         [](const Json::Value& p) { return Json::Value(p["chances"].asInt()); }},
+        {"PayFirst", "getPrize", {{"uid", id}, {"time", time}}, {"uid", "time"},
+         [](const Json::Value& p) { return Json::Value(p["firstPayClaimTime"].asInt64()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.module) + "/" + c.action);
+        const Json::Value before = c.applied(record());
+        const Json::Value first = call(c.module, c.action, c.fields, c.signedFields);
+        ASSERT_EQ(first["status"].asInt(), 1) << first.toStyledString();
+        const Json::Value after = c.applied(record());
+        ASSERT_NE(after, before);
+        for (int repeat = 0; repeat < 2; ++repeat) EXPECT_EQ(call(c.module, c.action, c.fields, c.signedFields), first);
+        EXPECT_EQ(c.applied(record()), after) << "applied once";
+    }
+    EXPECT_EQ(record()["draws"].size(), 1u) << "a repeated draw is the first draw, not another";
 }
 
 TEST_F(ServerFixture, ARefusedChangeIsNotRememberedAndAnOldOneIsRefusedOnceItsTimeIsOut) {

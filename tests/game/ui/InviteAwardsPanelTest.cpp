@@ -169,7 +169,6 @@ TEST_F(InviteAwardsPanelTest, ALateTierAnswerGrantsItsOwnTierAndTheNextTierIsSti
 }
 
 TEST_F(InviteAwardsPanelTest, ATierWhoseAnswerWasLostIsAskedForAgainWithTheSameRequest) {
-    GTEST_SKIP() << "awaits its mend: the server refuses a repeated tier claim instead of answering it again";
     // Lost once, the answer is asked for again at once; lost twice, on the next tap.
     friendsOnServer(2);
     InviteAwardsPanel* shown = open();

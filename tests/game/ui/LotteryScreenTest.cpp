@@ -170,7 +170,7 @@ TEST_F(LotteryScreenTest, AReplyWithABadProofOrStatusZeroGivesTheWheelBack) {
     }
 }
 
-TEST_F(LotteryScreenTest, AWheelWhoseReplyNeverComesIsFreeAgain) {
+TEST_F(LotteryScreenTest, AWheelWhoseReplyNeverComesIsFreeAgainAndItsNextTapWinsThatDraw) {
     giveOnServer(1, {});
     DialGameView* screen = open();
     screen->removeRuleView();
@@ -178,10 +178,18 @@ TEST_F(LotteryScreenTest, AWheelWhoseReplyNeverComesIsFreeAgain) {
     local.server().injectFault({korvath::server::Fault::Http500, "Round", "round", 2});
     Dial* dial = screen->getDial();
     dial->onStartClick();
-    ASSERT_TRUE(dial->isSpinning());
     nettest::LocalServer::settle();
     app.step();
-    EXPECT_FALSE(dial->isSpinning());
+    ASSERT_FALSE(dial->isSpinning());
+    ASSERT_EQ(local.player(uid)["draws"].size(), 1u) << "the server made the draw";
+    while (KRMessageBox::isOpen()) KRMessageBox::CloseMessageBox();
+    local.setNow(nettest::LocalServer::kStartTime + 60);  // a minute later
+    dial->onStartClick();
+    ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return dial->getWonRecord() != nullptr; }));
+    EXPECT_EQ(dial->getWonRecord()->id, local.player(uid)["draws"][0]["id"].asInt());
+    EXPECT_EQ(local.player(uid)["draws"].size(), 1u) << "no second draw";
+    EXPECT_EQ(sent("Round/round"), 3);
+    nettest::LocalServer::settle();
 }
 
 TEST_F(LotteryScreenTest, ADrawAnsweredLaterThanHalfAMinuteStillSpinsAndPays) {

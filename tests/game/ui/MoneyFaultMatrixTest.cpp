@@ -575,21 +575,6 @@ const std::vector<Path>& MoneyFaultMatrix::paths() {
     return table;
 }
 
-// Cases that fail on this branch because their mend is missing: the server answers a repeat of a
-// sign-in, invitation or lottery request with a refusal (only gold changes are answered again from
-// memory), so a lost answer of theirs cannot be fetched by asking again. Skipped by name with the
-// reason, so every run lists them; a case leaves this table with its mend.
-const std::vector<std::string>& awaitingMends() {
-    static const std::vector<std::string> names = {
-        "InvitationTier_Http500", "InvitationTier_Dropped", "InvitationTier_TooLate", "MakeUp_Http500",
-        "MakeUp_Dropped",
-        "MakeUp_TooLate",         "SignInPrize_Http500",    "SignInPrize_Dropped",    "SignInPrize_TooLate",
-        "LotteryDraw_BadProof",   "LotteryDraw_Http500",    "LotteryDraw_Dropped",    "LotteryDraw_TooLate",
-        "LotteryDraw_Duplicated",
-    };
-    return names;
-}
-
 FaultRule ruleFor(const Path& path, Mode mode) {
     switch (mode) {
     case Mode::Refusal: return {Fault::Refuse, path.module, path.action};
@@ -602,15 +587,9 @@ FaultRule ruleFor(const Path& path, Mode mode) {
     return {};
 }
 
-std::string caseName(const ::testing::TestParamInfo<std::tuple<std::size_t, Mode>>& info);
-
 TEST_P(MoneyFaultMatrix, TheMoneyAgreesAndTheButtonWorksAgain) {
     const auto [index, mode] = GetParam();
     const Path& path = paths()[index];
-    const std::string name = caseName({GetParam(), 0});
-    const auto& awaiting = awaitingMends();
-    if (std::find(awaiting.begin(), awaiting.end(), name) != awaiting.end())
-        GTEST_SKIP() << name << " awaits its mend: a lost answer the server will not give again";
     ConfigData* profile = ConfigData::GetInstance();
     path.open(*this);
     if (mode == Mode::Duplicated) {

@@ -343,6 +343,42 @@ TEST_F(SignInScreenTest, AMakeUpReplyChargesOnlyTheMakeUpItAnswersAndOnlyOnce) {
     EXPECT_EQ(SignModel::GetInstance()->getPatchedDays()->count(), local.player(uid)["signs"]["2026-01"]["patched"].size());
 }
 
+TEST_F(SignInScreenTest, AClaimOrMakeUpWhoseAnswerWasLostTwiceIsGrantedOnceTheRecordShowsIt) {
+    struct Case {
+        const char* action;
+        int silverChange;
+        const char* recordList;
+    } cases[] = {
+        {"receive", SignModel::grantForDays(1).silver, "received"},
+        {"patch", -SignModel::kPatchSignCost, "patched"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        signOnServer({1});
+        profile->SetSilver(5000);
+        ViewContainer* screen = open();
+        const int before = sent(std::string("Sign/") + c.action);
+        local.server().injectFault({korvath::server::Fault::Drop, "Sign", c.action, 2});
+        if (c.silverChange > 0) {
+            screen->getPrizeView()->requestGetPrize(screen->getPrizeView()->tileItem(0));
+        } else {
+            touchDay(screen->getCalendar(), 3);
+            screen->onSignBtnClick();
+            KRMessageBox::getInstance()->onOkClick(nullptr);
+        }
+        ASSERT_TRUE(nettest::LocalServer::pumpUntil([&] { return sent(std::string("Sign/") + c.action) == before + 2; }));
+        nettest::LocalServer::settle();
+        EXPECT_EQ(sent(std::string("Sign/") + c.action), before + 3) << "sent once more, as it was";
+        EXPECT_EQ(local.player(uid)["signs"]["2026-01"][c.recordList].size(), 1u) << "the server recorded it once";
+        EXPECT_EQ(profile->getSilver(), static_cast<unsigned>(5000 + c.silverChange)) << "granted or charged once";
+        if (c.silverChange > 0) EXPECT_TRUE(screen->getPrizeView()->tile(0)->hasStamp());
+        else EXPECT_EQ(SignModel::GetInstance()->getPatchedDays()->count(), 1u);
+        ViewContainer::DestroyInstance();
+        local.server().clearFaults();
+        KRMessageBox::clearShown();
+    }
+}
+
 TEST_F(SignInScreenTest, StripTilesAreAFifthOfTheWidthLessTenAndFewerRecordsUpdateOnlyTheFirst) {
     for (const float width : {700.0f, 702.0f}) {
         SCOPED_TRACE(width);

@@ -194,6 +194,7 @@ void ViewContainer::onRequestSignRecordCallback(const Json::Value& reply) {
     SignModel* model = SignModel::GetInstance();
     model->setSignedDays(engine::Array::create());
     model->setPatchedDays(engine::Array::create());
+    model->resendLostRequests();
     const int max = jsonread::Int(reply, "max");
     PrizeView* strip = m_pPrizeView.get();
     SuperCalendar* calendar = m_pCalendar.get();
