@@ -3,19 +3,20 @@
 #include "app/CSingleton.h"
 #include "app/CSound.h"
 #include "app/GameConfig.h"
-#include "app/GameSettings.h"
 #include "engine/AnimationCache.h"
 #include "engine/NotificationCenter.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "krDataInfo/CAllInfoData.h"
 #include "model/GameModel.h"
+#include "net/GameTimeModel.h"
 #include "net/MsgReqRes.h"
 #include "tools/DirtyWordFilter.h"
 #include "view/Teaching/CTeachingData.h"
 #include "view/map/BattleContext.h"
 #include "view/map/CAnimationCache.h"
 #include "view/ui/CommonDialog.h"
+#include "view/ui/SelectWarBoard.h"
 #include "view/ui/dial/DialGameView.h"
 #include "view/ui/sign/ViewContainer.h"
 #include "view/widget/KRMessageBox.h"
@@ -90,6 +91,7 @@ void ResetGame() {
     CommonDialog::Close();
     ViewContainer::DestroyInstance();
     DialGameView::DestroyInstance();
+    SelectWarBoard::DestroyInstance();
     resetModes();
     resetBattleModel();
     rebuild(ConfigData::GetInstance());
@@ -97,8 +99,10 @@ void ResetGame() {
     CSingleton<CTeachingData>::instance()->Fini();
     CSingleton<CAllInfoData>::instance()->Unload();
     DirtyWordFilter::m_wordList.clear();
-    // The local server of a test points the link at its own port and leaves the network down or up.
-    MsgReqRes::GetInstance()->SetUrlHead(GameSettings::get(Setting::GameServerBaseUrl));
+    // The server link forgets the local server's port and its signing times, the online count its
+    // tick phase; the network flag goes back up.
+    GameTimeModel::DestroyInstance();
+    MsgReqRes::GetInstance()->StartAfresh();
     ShowTip::SetNetOK(true);
     KRMessageBox::clearShown();
     CSound::Destroy();
