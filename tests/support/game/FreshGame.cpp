@@ -4,6 +4,8 @@
 #include "app/CSound.h"
 #include "app/GameConfig.h"
 #include "engine/AnimationCache.h"
+#include "engine/Director.h"
+#include "engine/HttpClient.h"
 #include "engine/NotificationCenter.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -49,10 +51,14 @@ void resetModes() {
     GameConfig::ENDLESS_PANEL_SHOW = false;
 }
 
-// The battle model's constructor is its own, so its battle fields are set back one by one (the
-// store and activity lists it keeps stay with the list loader, which keeps them too).
+// The battle model's constructor is its own, so its fields are set back one by one: the store's
+// list, the payment order and the activity switch the server lists gave it, then the battle's.
 void resetBattleModel() {
     GameModel* model = GameModel::GetInstance();
+    model->setExchangeList(nullptr);
+    model->setCrtPayOrderIDNull();
+    model->setActivityIsOpen(false);
+    model->setActivityInfo(nullptr);
     model->ReleaseFightMap();
     model->ClearSoliderAndSkillSelItem();
     model->m_iFightPoint = model->m_iMaxFightPoint = model->m_iTickCount = 0;
@@ -104,7 +110,13 @@ void ResetGame() {
     GameTimeModel::DestroyInstance();
     MsgReqRes::GetInstance()->StartAfresh();
     ShowTip::SetNetOK(true);
+    // What was sent and not answered goes unheard, as nothing is in flight at launch.
+    engine::HttpClient::getInstance().cancelAll();
+    KRMessageBox::CloseMessageBox();
     KRMessageBox::clearShown();
+    // A layer left registered for touches (a box, a dialog of a scene that went) would take the
+    // next test's taps.
+    engine::Director::getInstance()->getTouchDispatcher().removeAllDelegates();
     CSound::Destroy();
     resetEngineCaches();
 }
