@@ -19,11 +19,22 @@ constexpr const char* kOnlineKey = "todayonlinetime";
 constexpr const char* kOnlineDateKey = "todayonlinedate";
 
 int dateNumber(const engine::LocalTime& time) { return time.year * 10000 + time.month * 100 + time.day; }
+
+GameTimeModel* s_model = nullptr;
 }  // namespace
 
 GameTimeModel* GameTimeModel::GetInstance() {
-    static GameTimeModel* s_instance = new GameTimeModel();
-    return s_instance;
+    if (!s_model) s_model = new GameTimeModel();
+    return s_model;
+}
+
+void GameTimeModel::DestroyInstance() {
+    if (s_model) s_model->release();
+    s_model = nullptr;
+}
+
+GameTimeModel::~GameTimeModel() {
+    if (m_pRequest) m_pRequest->cancel();
 }
 
 GameTimeModel::GameTimeModel() {

@@ -14,8 +14,11 @@ public:
     static constexpr int kTicksPerCount = 7;
     static constexpr int kCountForDraw = 20;
 
-    // Created by the launch sequence; never freed.
+    // Created by the launch sequence.
     static GameTimeModel* GetInstance();
+    // Drops the count's run (its tick phase, its stop, the draw request on its way); the next
+    // GetInstance reads the stored count again as the launch does.
+    static void DestroyInstance();
 
     // The 10 s tick of the town, the pre-battle scene and the battle.
     void onUpdate();
@@ -28,6 +31,7 @@ public:
 
 private:
     GameTimeModel();
+    ~GameTimeModel() override;
 
     bool m_bCounting = true;
     int m_iTickCount = 0;

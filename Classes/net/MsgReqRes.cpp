@@ -94,10 +94,19 @@ MsgReqRes* MsgReqRes::GetInstance() {
     return s_instance;
 }
 
-MsgReqRes::MsgReqRes()
-    : m_pszKey(GameSettings::get(Setting::ClientSalt)),
-      m_pszServerKey(GameSettings::get(Setting::ServerSalt)),
-      m_strUrlHead(GameSettings::get(Setting::GameServerBaseUrl)) {}
+MsgReqRes::MsgReqRes() { StartAfresh(); }
+
+void MsgReqRes::StartAfresh() {
+    m_pszKey = GameSettings::get(Setting::ClientSalt);
+    m_pszServerKey = GameSettings::get(Setting::ServerSalt);
+    m_pTargetNode.reset();
+    m_iChangeGold = m_iValue = m_iAmount = 0;
+    m_iServerTime = m_iLastSignedTime = 0;
+    m_eGoldType = BUY_SILVER;
+    m_eTimeType = REQ_TIME_NORMAL;
+    m_strUrlHead = GameSettings::get(Setting::GameServerBaseUrl);
+    m_fTransferTimeout = 0;
+}
 
 void MsgReqRes::RedefineURL(std::string& url) {
     engine::Log::info("RedefineURL begin:%s", url.c_str());

@@ -52,6 +52,9 @@ public:
     static constexpr const char* kNoResponse = "服务器还没有响应,请连接网络并稍后再试";
 
     static MsgReqRes* GetInstance();
+    // Back to the link of the launch: the settings' address and keys, no target, no last gold
+    // change, server time or signing time. The hooks stay with the models that set them.
+    void StartAfresh();
 
     // POSTs `body` (form text, sent as given) to the rewritten `url`; `target` is the node the
     // reply is handed to, held weakly: a node that is gone gets nothing.
@@ -117,7 +120,7 @@ private:
     // signedTime 0: signed with a fresh server time.
     void AskGoldChange(int change, ChangeGoldType goldType, int value, int amount, GoldChangeWatch watch,
                        int signedTime);
-    static std::string GoldChangeBody(SignedGoldChange& change, int serverTime);
+    std::string GoldChangeBody(SignedGoldChange& change, int serverTime);
     static bool GoldProofHolds(const Json::Value& reply, const SignedGoldChange& change);
     void OnChangeGoldReply(const Json::Value& reply, const SignedGoldChange& change);
     void OnChangeGoldLost(const SignedGoldChange& change, bool requestSent);
@@ -134,6 +137,8 @@ private:
     int m_iValue = 0;
     int m_iAmount = 0;
     int m_iServerTime = 0;
+    // The last second a gold change was signed with.
+    int m_iLastSignedTime = 0;
     ChangeGoldType m_eGoldType = BUY_SILVER;
     ReqTimeType m_eTimeType = REQ_TIME_NORMAL;
     std::string m_strUrlHead;

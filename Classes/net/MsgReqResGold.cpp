@@ -100,7 +100,7 @@ void MsgReqRes::AskGoldChange(int change, ChangeGoldType goldType, int value, in
     spec.tag = "ChangeGold";
     spec.path = "Money/index/";
     spec.needsServerTime = signedTime == 0;
-    spec.body = [signedChange](int serverTime) { return GoldChangeBody(*signedChange, serverTime); };
+    spec.body = [signedChange](int serverTime) { return GetInstance()->GoldChangeBody(*signedChange, serverTime); };
     spec.resendsWhenLost = 1;
     // A refusal answers the change; a success answers it only with the server's proof of it.
     spec.answers = [signedChange](const Json::Value& reply) {
@@ -119,11 +119,10 @@ std::string MsgReqRes::GoldChangeBody(SignedGoldChange& change, int serverTime) 
     // one second would read as one, so each new one is signed with a second no recent one used
     // (never more than a minute ahead of the server's time, well inside its window).
     constexpr int kMostAhead = 60;
-    static int s_lastSignedTime = 0;
     if (change.time == 0) {
-        const bool taken = serverTime <= s_lastSignedTime && s_lastSignedTime - serverTime < kMostAhead;
-        change.time = taken ? s_lastSignedTime + 1 : serverTime;
-        s_lastSignedTime = change.time;
+        const bool taken = serverTime <= m_iLastSignedTime && m_iLastSignedTime - serverTime < kMostAhead;
+        change.time = taken ? m_iLastSignedTime + 1 : serverTime;
+        m_iLastSignedTime = change.time;
         if (change.heard()) call(change.watch.onSigned, change.time);
     }
     const uint32_t uid = ConfigData::GetInstance()->getUID();

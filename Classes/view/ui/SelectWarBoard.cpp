@@ -98,8 +98,6 @@ engine::RefPtr<SelectWarBoard>& instanceSlot() {
     return s_instance;
 }
 
-// The war whose award's gold change is in flight, or -1; kept apart from the board, which may be
-// rebuilt before the reply comes.
 // The highest war whose opening sound played when the board was left this run (not saved).
 unsigned& soundedWarId() {
     static unsigned s_war = 0;
@@ -123,6 +121,8 @@ public:
     bool ccTouchBegan(engine::Touch*) override { return true; }
 };
 
+// The war whose award's gold change is in flight, or -1; kept apart from the board, which may be
+// rebuilt before the reply comes.
 int& pendingAwardWar() {
     static int s_war = -1;
     return s_war;
@@ -164,6 +164,13 @@ SelectWarBoard* SelectWarBoard::GetInstance() {
 SelectWarBoard::SelectWarBoard() = default;
 
 // The slot holds the board, so a board goes only when the slot lets it go.
+void SelectWarBoard::DestroyInstance() {
+    if (SelectWarBoard* board = instanceSlot().get()) board->SelectWarBoardClear();
+    instanceSlot().reset();
+    pendingAwardWar() = -1;
+    soundedWarId() = 0;
+}
+
 SelectWarBoard::~SelectWarBoard() = default;
 
 bool SelectWarBoard::init() { return engine::Layer::init(); }

@@ -33,6 +33,9 @@ public:
 
     // The board, built on first use (and again after the new-war branch let it go).
     static SelectWarBoard* GetInstance();
+    // Closes the board and forgets the run's award in flight and the war sounds played, as a new
+    // run starts without them.
+    static void DestroyInstance();
     ~SelectWarBoard() override;
 
     // Builds the card screen and slides the board in from the right over t seconds.

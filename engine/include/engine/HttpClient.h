@@ -35,6 +35,7 @@ public:
     void cancel(HttpRequest* request);
     void cancelByTag(std::string_view tag);
     void cancelAllForTarget(const Ref* target);
+    void cancelAll();
 
     // Requests sent and neither delivered nor cancelled yet.
     std::size_t pendingCount() const;

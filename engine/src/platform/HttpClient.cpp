@@ -197,6 +197,10 @@ void HttpClient::cancelAllForTarget(const Ref* target) {
     m_core->cancelWhere([target](const HttpRequest& r) { return r.target() == target; });
 }
 
+void HttpClient::cancelAll() {
+    m_core->cancelWhere([](const HttpRequest&) { return true; });
+}
+
 std::size_t HttpClient::pendingCount() const { return m_core->pending.size(); }
 
 std::uint64_t HttpClient::bytesReceived() const {

@@ -336,6 +336,20 @@ TEST_F(FakeHttpClientTest, CancelByTagAndByTargetSkipQueuedRequests) {
     EXPECT_EQ(transfers[1].url, "http://server/fourth");
 }
 
+TEST_F(FakeHttpClientTest, CancelAllDropsAnAnswerWaitingForDeliveryAndTheTransferInProgress) {
+    auto other = RefPtr<Requester>::adopt(new Requester());
+    client.send(requester->request("http://server/answered", "a").get());
+    client.send(other->request("http://server/in-progress", "b").get());
+    fake->respond(200, "answered");
+    ASSERT_TRUE(client.waitForReplies(1, kBound));
+    ASSERT_TRUE(fake->waitForTransfers(2, kBound));
+    client.cancelAll();
+    EXPECT_EQ(client.pendingCount(), 0u);
+    MainThread::drain();
+    EXPECT_TRUE(requester->replies.empty());
+    EXPECT_TRUE(other->replies.empty());
+}
+
 TEST_F(FakeHttpClientTest, TimeoutsDefaultAndAreSettablePerRequest) {
     auto plain = requester->request("http://server/a", "a");
     auto patient = requester->request("http://server/b", "b");

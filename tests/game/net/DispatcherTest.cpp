@@ -78,9 +78,8 @@ TEST_F(NetFixture, TheTargetIsClearedByAnyParsedReplyButNotByAFailureOrGarbage) 
 
 TEST_F(NetFixture, AFailedDrawShowsItsBoxAndStillReachesTheLottery) {
     int draws = 0;
-    MsgReqRes::GetInstance()->Hooks().dialPrize = [&](const Json::Value&) { ++draws; };
+    const nettest::ScopedHook kept(MsgReqRes::GetInstance()->Hooks().dialPrize, [&](const Json::Value&) { ++draws; });
     reply("Round/round/", R"({"status":0,"info":"抽奖次数不足"})");
-    MsgReqRes::GetInstance()->Hooks().dialPrize = nullptr;
     EXPECT_EQ(draws, 1);
     EXPECT_EQ(boxes(), std::vector<std::string>{"抽奖次数不足"});
 }

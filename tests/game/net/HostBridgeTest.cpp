@@ -320,11 +320,11 @@ TEST_F(NetFixture, ShareCallsPrepareTheDialogAndPassItsText) {
 
 TEST_F(NetFixture, AShareCompletionAsksForAShareTime) {
     std::vector<int> times;
-    MsgReqRes::GetInstance()->Hooks().shareWeiBoTime = [&](int time) { times.push_back(time); };
+    const nettest::ScopedHook kept(MsgReqRes::GetInstance()->Hooks().shareWeiBoTime,
+                                   [&](int time) { times.push_back(time); });
     HostEntry::SinaWeiBoShareComplete();
     LocalServer::settle();
     HostEntry::TCWeiBoShareComplete();
     LocalServer::settle();
-    MsgReqRes::GetInstance()->Hooks().shareWeiBoTime = nullptr;
     EXPECT_EQ(times.size(), 2u);
 }

@@ -234,7 +234,8 @@ TEST_F(NetFixture, TheRegistrationReplyReachesItsTargetOnlyWhileTheTargetLives) 
 
 TEST_F(NetFixture, AShareTimeGoesToTheShareRewardsOnceAndAnotherTimeRequestCancelsTheShare) {
     std::vector<int> shared;
-    MsgReqRes::GetInstance()->Hooks().shareWeiBoTime = [&](int time) { shared.push_back(time); };
+    const nettest::ScopedHook kept(MsgReqRes::GetInstance()->Hooks().shareWeiBoTime,
+                                   [&](int time) { shared.push_back(time); });
     MsgReqRes::GetInstance()->SendReqTime(REQ_TIME_SHARE);
     settle();
     EXPECT_EQ(shared, std::vector<int>{static_cast<int>(LocalServer::kStartTime)});
@@ -242,7 +243,6 @@ TEST_F(NetFixture, AShareTimeGoesToTheShareRewardsOnceAndAnotherTimeRequestCance
     MsgReqRes::GetInstance()->SendReqTime(REQ_TIME_SHARE);
     MsgReqRes::GetInstance()->SendReqTime(REQ_TIME_NORMAL);
     settle();
-    MsgReqRes::GetInstance()->Hooks().shareWeiBoTime = nullptr;
     EXPECT_EQ(shared.size(), 1u);
 }
 

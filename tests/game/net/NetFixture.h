@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class ConfigData;
@@ -34,6 +35,23 @@ protected:
     ConfigData* profile = nullptr;
     std::uint32_t uid = 0;
     std::size_t m_seenRequests = 0;
+};
+
+// A reply hook of the test's own for the test's span; the one it replaced comes back after it (the
+// models set theirs once for the whole process).
+template <class Hook>
+class ScopedHook {
+public:
+    ScopedHook(Hook& slot, std::type_identity_t<Hook> replacement) : m_slot(slot), m_kept(std::move(slot)) {
+        m_slot = std::move(replacement);
+    }
+    ~ScopedHook() { m_slot = std::move(m_kept); }
+    ScopedHook(const ScopedHook&) = delete;
+    ScopedHook& operator=(const ScopedHook&) = delete;
+
+private:
+    Hook& m_slot;
+    Hook m_kept;
 };
 
 }  // namespace nettest

@@ -54,7 +54,7 @@ TEST_F(NetFixture, OnlineTimeCountsEverySeventhTickAndAsksForOneDrawFromTwenty) 
     EXPECT_EQ(store->getIntegerForKey("todayonlinetime"), 1);
 
     int added = 0;
-    MsgReqRes::GetInstance()->Hooks().dialChanceAdded = [&] { ++added; };
+    const nettest::ScopedHook kept(MsgReqRes::GetInstance()->Hooks().dialChanceAdded, [&] { ++added; });
     store->setIntegerForKey("todayonlinetime", 19);
     for (int i = 0; i < GameTimeModel::kTicksPerCount; ++i) model->onUpdate();
     LocalServer::settle();
@@ -66,7 +66,6 @@ TEST_F(NetFixture, OnlineTimeCountsEverySeventhTickAndAsksForOneDrawFromTwenty) 
     LocalServer::settle();
     EXPECT_EQ(store->getIntegerForKey("todayonlinetime"), 20);
     EXPECT_TRUE(received().empty());
-    MsgReqRes::GetInstance()->Hooks().dialChanceAdded = nullptr;
 }
 
 TEST_F(NetFixture, ACountedTickOnAnotherDayStartsTheCountAgain) {

@@ -13,6 +13,7 @@
 
 using nettest::LocalServer;
 using nettest::NetFixture;
+using nettest::ScopedHook;
 
 namespace {
 
@@ -107,8 +108,10 @@ TEST_F(NetFixture, SignInMakeUpAndClaimFollowTheServersCalendar) {
     std::vector<Json::Value> records;
     int prizes = 0;
     ReplyHooks& hooks = MsgReqRes::GetInstance()->Hooks();
-    hooks.signRecord = hooks.signToday = hooks.signPatch = [&](const Json::Value& r) { records.push_back(r); };
-    hooks.signPrize = [&] { ++prizes; };
+    const auto record = [&](const Json::Value& r) { records.push_back(r); };
+    const ScopedHook keptRecord(hooks.signRecord, record), keptToday(hooks.signToday, record),
+        keptPatch(hooks.signPatch, record);
+    const ScopedHook keptPrize(hooks.signPrize, [&] { ++prizes; });
     // 2026-01-03 10:00 in the players' zone.
     local->setNow(LocalServer::kStartTime + 2 * 86400 + 2 * 3600);
     const std::string time = std::to_string(LocalServer::kStartTime + 2 * 86400 + 2 * 3600);
@@ -137,7 +140,6 @@ TEST_F(NetFixture, SignInMakeUpAndClaimFollowTheServersCalendar) {
          id + "2" + month + secondLater);
     send("Sign/receive/", "Sign/receive/", "uid=" + id + "&day=3&month=" + month + "&time=" + time, id + "3" + month + time);
     EXPECT_EQ(prizes, 1);
-    hooks = ReplyHooks{};
 }
 
 TEST_F(NetFixture, ALotteryDrawPaysGoldOnlyOnceAndPostsOnlyForPhysicalPrizes) {
@@ -145,9 +147,9 @@ TEST_F(NetFixture, ALotteryDrawPaysGoldOnlyOnceAndPostsOnlyForPhysicalPrizes) {
     std::vector<int> chances;
     std::vector<Json::Value> own;
     ReplyHooks& hooks = MsgReqRes::GetInstance()->Hooks();
-    hooks.dialPrize = [&](const Json::Value& r) { draws.push_back(r); };
-    hooks.dialChance = [&](int n) { chances.push_back(n); };
-    hooks.dialSelfPrizeInfo = [&](const Json::Value& r) { own.push_back(r); };
+    const ScopedHook keptPrize(hooks.dialPrize, [&](const Json::Value& r) { draws.push_back(r); });
+    const ScopedHook keptChance(hooks.dialChance, [&](int n) { chances.push_back(n); });
+    const ScopedHook keptOwn(hooks.dialSelfPrizeInfo, [&](const Json::Value& r) { own.push_back(r); });
     local->server().editState([&](korvath::server::ServerState& state) { (*state.player(uid))["chances"] = 40; });
     const std::string id = std::to_string(uid);
     send("Round/chance/", "Round/chance/", "uid=" + id + "&time=" + kTime, id + kTime);
@@ -189,5 +191,4 @@ TEST_F(NetFixture, ALotteryDrawPaysGoldOnlyOnceAndPostsOnlyForPhysicalPrizes) {
         const auto shown = boxes();
         EXPECT_EQ(shown.size(), prize["obj"].asInt() == 1 ? 0u : 1u) << prizeId;
     }
-    hooks = ReplyHooks{};
 }

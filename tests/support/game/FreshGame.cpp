@@ -3,19 +3,22 @@
 #include "app/CSingleton.h"
 #include "app/CSound.h"
 #include "app/GameConfig.h"
-#include "app/GameSettings.h"
 #include "engine/AnimationCache.h"
+#include "engine/Director.h"
+#include "engine/HttpClient.h"
 #include "engine/NotificationCenter.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "krDataInfo/CAllInfoData.h"
 #include "model/GameModel.h"
+#include "net/GameTimeModel.h"
 #include "net/MsgReqRes.h"
 #include "tools/DirtyWordFilter.h"
 #include "view/Teaching/CTeachingData.h"
 #include "view/map/BattleContext.h"
 #include "view/map/CAnimationCache.h"
 #include "view/ui/CommonDialog.h"
+#include "view/ui/SelectWarBoard.h"
 #include "view/ui/dial/DialGameView.h"
 #include "view/ui/sign/ViewContainer.h"
 #include "view/widget/KRMessageBox.h"
@@ -48,10 +51,14 @@ void resetModes() {
     GameConfig::ENDLESS_PANEL_SHOW = false;
 }
 
-// The battle model's constructor is its own, so its battle fields are set back one by one (the
-// store and activity lists it keeps stay with the list loader, which keeps them too).
+// The battle model's constructor is its own, so its fields are set back one by one: the store's
+// list, the payment order and the activity switch the server lists gave it, then the battle's.
 void resetBattleModel() {
     GameModel* model = GameModel::GetInstance();
+    model->setExchangeList(nullptr);
+    model->setCrtPayOrderIDNull();
+    model->setActivityIsOpen(false);
+    model->setActivityInfo(nullptr);
     model->ReleaseFightMap();
     model->ClearSoliderAndSkillSelItem();
     model->m_iFightPoint = model->m_iMaxFightPoint = model->m_iTickCount = 0;
@@ -90,6 +97,7 @@ void ResetGame() {
     CommonDialog::Close();
     ViewContainer::DestroyInstance();
     DialGameView::DestroyInstance();
+    SelectWarBoard::DestroyInstance();
     resetModes();
     resetBattleModel();
     rebuild(ConfigData::GetInstance());
@@ -97,10 +105,18 @@ void ResetGame() {
     CSingleton<CTeachingData>::instance()->Fini();
     CSingleton<CAllInfoData>::instance()->Unload();
     DirtyWordFilter::m_wordList.clear();
-    // The local server of a test points the link at its own port and leaves the network down or up.
-    MsgReqRes::GetInstance()->SetUrlHead(GameSettings::get(Setting::GameServerBaseUrl));
+    // The server link forgets the local server's port and its signing times, the online count its
+    // tick phase; the network flag goes back up.
+    GameTimeModel::DestroyInstance();
+    MsgReqRes::GetInstance()->StartAfresh();
     ShowTip::SetNetOK(true);
+    // What was sent and not answered goes unheard, as nothing is in flight at launch.
+    engine::HttpClient::getInstance().cancelAll();
+    KRMessageBox::CloseMessageBox();
     KRMessageBox::clearShown();
+    // A layer left registered for touches (a box, a dialog of a scene that went) would take the
+    // next test's taps.
+    engine::Director::getInstance()->getTouchDispatcher().removeAllDelegates();
     CSound::Destroy();
     resetEngineCaches();
 }
