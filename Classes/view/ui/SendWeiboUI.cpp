@@ -100,7 +100,8 @@ engine::MenuItem* SendWeiboUI::addButton(const char* file, const char* caption, 
 }
 
 void SendWeiboUI::InitDialog(WeiBoType kind) {
-    if (m_pBoard) closeDialog();
+    // A board that left with its scene still counts as built and keeps its observer: close it too.
+    if (m_pBoard || m_bBuilt) closeDialog();
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) return;
     m_eKind = kind;

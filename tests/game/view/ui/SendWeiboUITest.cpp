@@ -85,6 +85,18 @@ TEST_F(SendWeiboUITest, NoSceneNoBoard) {
     EXPECT_EQ(ui()->getBoard(), nullptr);
 }
 
+TEST_F(SendWeiboUITest, ABoardThatLeftWithItsSceneLeavesNothingBuilt) {
+    open(WEIBO_SINA, 0, 0);
+    ASSERT_TRUE(ui()->isBuilt());
+    app.director().replaceScene(engine::Scene::create());
+    app.step();
+    ASSERT_EQ(ui()->getBoard(), nullptr);
+    engine::Director::getInstance()->end();
+    app.step();
+    ui()->InitDialog(WEIBO_SINA);
+    EXPECT_FALSE(ui()->isBuilt());
+}
+
 TEST_F(SendWeiboUITest, BoardLayout) {
     struct Case {
         WeiBoType kind;
