@@ -73,25 +73,25 @@ void DialModel::send(const char* path, std::function<std::string(int time)> body
                      std::function<void(const Json::Value& reply)> onAnswer,
                      std::function<void(const ServerRequestFailure& failure)> onLost,
                      std::function<bool(const Json::Value& reply)> answers) {
-    ServerRequestSpec spec;
-    spec.tag = path;
-    spec.path = path;
-    spec.needsServerTime = true;
-    spec.body = [this, body = std::move(body)](int time) {
+    ServerRequestSetup setup;
+    setup.tag = path;
+    setup.path = path;
+    setup.needsServerTime = true;
+    setup.body = [this, body = std::move(body)](int time) {
         m_iServerTime = time;
         return body(time);
     };
     // The server answers the same signed request again as it answered it first.
-    spec.resendsWhenLost = 1;
-    spec.timeoutSeconds = kReplyTimeoutSeconds;
-    spec.answers = std::move(answers);
-    spec.onReply = std::move(onAnswer);
-    spec.onFailure = [onLost = std::move(onLost)](const ServerRequestFailure& failure) {
+    setup.resendsWhenLost = 1;
+    setup.timeoutSeconds = kReplyTimeoutSeconds;
+    setup.answers = std::move(answers);
+    setup.onReply = std::move(onAnswer);
+    setup.onFailure = [onLost = std::move(onLost)](const ServerRequestFailure& failure) {
         if (failure.cause == ServerRequestFailure::Cause::Transfer)
             KRMessageBox::showMsgBox(MSG_TYPE_TIP, "服务器还没有响应,请连接网络并稍后再试");
         if (onLost) onLost(failure);
     };
-    ServerRequest::send(std::move(spec));
+    ServerRequest::send(std::move(setup));
 }
 
 std::string DialModel::drawProof(int logid, int prize, int time) {

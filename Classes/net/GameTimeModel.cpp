@@ -70,25 +70,25 @@ void GameTimeModel::onUpdate() {
 
 void GameTimeModel::requestServerTime() {
     if (m_pRequest && m_pRequest->isPending()) return;
-    ServerRequestSpec spec;
-    spec.tag = "dial_chance";
-    spec.path = "Round/addRound/";
-    spec.needsServerTime = true;
-    spec.body = [](int time) {
+    ServerRequestSetup setup;
+    setup.tag = "dial_chance";
+    setup.path = "Round/addRound/";
+    setup.needsServerTime = true;
+    setup.body = [](int time) {
         const uint32_t uid = ConfigData::GetInstance()->getUID();
         const std::string token = StringTool::MakeMD5TokenStr(tools::formatText("%u%d", uid, time));
         return tools::formatText("uid=%u&time=%d&token=%s", uid, time, token.c_str());
     };
-    spec.onReply = [](const Json::Value& reply) {
+    setup.onReply = [](const Json::Value& reply) {
         const int status = jsonread::Int(reply, "status");
         if (status == 0) engine::Log::info("%s", jsonread::Text(reply, "info").c_str());
         GetInstance()->onReqeustAddChance(status);
     };
     // Unanswered, the count goes on and asks again on its next tick.
-    spec.onFailure = [](const ServerRequestFailure& failure) {
+    setup.onFailure = [](const ServerRequestFailure& failure) {
         if (failure.requestSent) KRMessageBox::showMsgBox(1, MsgReqRes::kNoResponse);
     };
-    m_pRequest = ServerRequest::send(std::move(spec));
+    m_pRequest = ServerRequest::send(std::move(setup));
 }
 
 void GameTimeModel::onReqeustAddChance(int status) {

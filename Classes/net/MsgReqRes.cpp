@@ -160,27 +160,27 @@ void MsgReqRes::ReqGameInfo() {
 }
 
 void MsgReqRes::UploadGameInfo() {
-    ServerRequestSpec spec;
-    spec.tag = "startGame";
-    spec.path = "User/startGame/";
-    spec.needsServerTime = true;
-    spec.body = gameInfoBody;
+    ServerRequestSetup setup;
+    setup.tag = "startGame";
+    setup.path = "User/startGame/";
+    setup.needsServerTime = true;
+    setup.body = gameInfoBody;
     // The upload may fail without a word: the next town entry sends it again.
-    spec.onReply = [](const Json::Value& reply) { GetInstance()->Dispatch("startGame", reply); };
-    ServerRequest::send(std::move(spec));
+    setup.onReply = [](const Json::Value& reply) { GetInstance()->Dispatch("startGame", reply); };
+    ServerRequest::send(std::move(setup));
 }
 
 void MsgReqRes::ReqRank(engine::Node* /*node*/) {
-    ServerRequestSpec spec;
-    spec.tag = "GetRank";
-    spec.path = "Rank/GetRank/";
-    spec.needsServerTime = true;
-    spec.body = rankBody;
-    spec.onReply = [](const Json::Value& reply) { GetInstance()->Dispatch("GetRank", reply); };
-    spec.onFailure = [](const ServerRequestFailure& failure) {
+    ServerRequestSetup setup;
+    setup.tag = "GetRank";
+    setup.path = "Rank/GetRank/";
+    setup.needsServerTime = true;
+    setup.body = rankBody;
+    setup.onReply = [](const Json::Value& reply) { GetInstance()->Dispatch("GetRank", reply); };
+    setup.onFailure = [](const ServerRequestFailure& failure) {
         if (failure.cause == ServerRequestFailure::Cause::Transfer) KRMessageBox::showMsgBox(1, kNoResponse);
     };
-    ServerRequest::send(std::move(spec));
+    ServerRequest::send(std::move(setup));
 }
 
 void MsgReqRes::SendHonor() {

@@ -96,22 +96,22 @@ void MsgReqRes::AskGoldChange(int change, ChangeGoldType goldType, int value, in
     signedChange->watch = std::move(watch);
     signedChange->time = signedTime;
 
-    ServerRequestSpec spec;
-    spec.tag = "ChangeGold";
-    spec.path = "Money/index/";
-    spec.needsServerTime = signedTime == 0;
-    spec.body = [signedChange](int serverTime) { return GetInstance()->GoldChangeBody(*signedChange, serverTime); };
-    spec.resendsWhenLost = 1;
+    ServerRequestSetup setup;
+    setup.tag = "ChangeGold";
+    setup.path = "Money/index/";
+    setup.needsServerTime = signedTime == 0;
+    setup.body = [signedChange](int serverTime) { return GetInstance()->GoldChangeBody(*signedChange, serverTime); };
+    setup.resendsWhenLost = 1;
     // A refusal answers the change; a success answers it only with the server's proof of it.
-    spec.answers = [signedChange](const Json::Value& reply) {
+    setup.answers = [signedChange](const Json::Value& reply) {
         return jsonread::Int(reply, "status") != 1 || GoldProofHolds(reply, *signedChange);
     };
-    spec.onReply = [signedChange](const Json::Value& reply) { GetInstance()->OnChangeGoldReply(reply, *signedChange); };
-    spec.onFailure = [signedChange](const ServerRequestFailure& failure) {
+    setup.onReply = [signedChange](const Json::Value& reply) { GetInstance()->OnChangeGoldReply(reply, *signedChange); };
+    setup.onFailure = [signedChange](const ServerRequestFailure& failure) {
         if (failure.cause == ServerRequestFailure::Cause::Transfer) box(kNoResponse);
         GetInstance()->OnChangeGoldLost(*signedChange, failure.requestSent);
     };
-    ServerRequest::send(std::move(spec));
+    ServerRequest::send(std::move(setup));
 }
 
 std::string MsgReqRes::GoldChangeBody(SignedGoldChange& change, int serverTime) {

@@ -11,9 +11,9 @@ namespace {
 std::size_t s_pending = 0;
 }
 
-ServerRequest::ServerRequest(ServerRequestSpec spec)
-    : m_spec(std::move(spec)), m_owner(m_spec.owner), m_hasOwner(m_spec.owner != nullptr),
-      m_resendsLeft(m_spec.resendsWhenLost) {
+ServerRequest::ServerRequest(ServerRequestSetup setup)
+    : m_setup(std::move(setup)), m_owner(m_setup.owner), m_hasOwner(m_setup.owner != nullptr),
+      m_resendsLeft(m_setup.resendsWhenLost) {
     ++s_pending;
 }
 
@@ -24,10 +24,10 @@ ServerRequest::~ServerRequest() {
 
 std::size_t ServerRequest::pendingCount() { return s_pending; }
 
-ServerRequest* ServerRequest::send(ServerRequestSpec spec) {
+ServerRequest* ServerRequest::send(ServerRequestSetup setup) {
     // The first transfer's callback holds the only reference from here on.
-    const auto request = engine::RefPtr<ServerRequest>::adopt(new ServerRequest(std::move(spec)));
-    if (request->m_spec.needsServerTime)
+    const auto request = engine::RefPtr<ServerRequest>::adopt(new ServerRequest(std::move(setup)));
+    if (request->m_setup.needsServerTime)
         request->askTime();
     else
         request->sendBody();
@@ -41,7 +41,7 @@ void ServerRequest::transfer(const std::string& path, const std::string& body,
     MsgReqRes* link = MsgReqRes::GetInstance();
     const unsigned number = ++m_transfers;
     engine::RefPtr<ServerRequest> self(this);
-    m_inFlight = link->Send(m_spec.tag, link->GetUrlHead() + path, body, m_spec.timeoutSeconds,
+    m_inFlight = link->Send(m_setup.tag, link->GetUrlHead() + path, body, m_setup.timeoutSeconds,
                             [self, number, handler](engine::HttpClient*, engine::HttpResponse* response) {
                                 if (!self->m_pending || number != self->m_transfers || !response) return;
                                 if (!self->ownerLives()) return;
@@ -54,7 +54,7 @@ void ServerRequest::onTime(engine::HttpResponse& response) {
     const bool read = MsgReqRes::ReadReply(response, reply);
     const int time = read ? jsonread::Int(reply, "time") : 0;
     if (time == 0) {
-        engine::Log::info("%s: no server time", m_spec.tag.c_str());
+        engine::Log::info("%s: no server time", m_setup.tag.c_str());
         fail({response.succeed() ? ServerRequestFailure::Cause::Unreadable : ServerRequestFailure::Cause::Transfer,
               false});
         return;
@@ -65,8 +65,8 @@ void ServerRequest::onTime(engine::HttpResponse& response) {
 }
 
 void ServerRequest::sendBody() {
-    m_body = m_spec.body ? m_spec.body(m_signedTime) : std::string();
-    transfer(m_spec.path, m_body, &ServerRequest::onReply);
+    m_body = m_setup.body ? m_setup.body(m_signedTime) : std::string();
+    transfer(m_setup.path, m_body, &ServerRequest::onReply);
 }
 
 void ServerRequest::onReply(engine::HttpResponse& response) {
@@ -75,11 +75,11 @@ void ServerRequest::onReply(engine::HttpResponse& response) {
         lost(response.succeed() ? ServerRequestFailure::Cause::Unreadable : ServerRequestFailure::Cause::Transfer);
         return;
     }
-    if (m_spec.answers && !m_spec.answers(reply)) {
+    if (m_setup.answers && !m_setup.answers(reply)) {
         lost(ServerRequestFailure::Cause::Unreadable);
         return;
     }
-    const auto callback = std::move(m_spec.onReply);
+    const auto callback = std::move(m_setup.onReply);
     end();
     if (callback) callback(reply);
 }
@@ -87,8 +87,8 @@ void ServerRequest::onReply(engine::HttpResponse& response) {
 void ServerRequest::lost(ServerRequestFailure::Cause cause) {
     if (m_resendsLeft > 0) {
         --m_resendsLeft;
-        engine::Log::info("%s: reply lost, the same request is sent again", m_spec.tag.c_str());
-        transfer(m_spec.path, m_body, &ServerRequest::onReply);
+        engine::Log::info("%s: reply lost, the same request is sent again", m_setup.tag.c_str());
+        transfer(m_setup.path, m_body, &ServerRequest::onReply);
         return;
     }
     fail({cause, true});
@@ -101,7 +101,7 @@ bool ServerRequest::ownerLives() {
 }
 
 void ServerRequest::fail(const ServerRequestFailure& failure) {
-    const auto callback = std::move(m_spec.onFailure);
+    const auto callback = std::move(m_setup.onFailure);
     end();
     if (callback) callback(failure);
 }
@@ -118,8 +118,8 @@ void ServerRequest::end() {
     m_pending = false;
     --s_pending;
     m_inFlight.reset();
-    m_spec.onReply = nullptr;
-    m_spec.onFailure = nullptr;
-    m_spec.answers = nullptr;
-    m_spec.body = nullptr;
+    m_setup.onReply = nullptr;
+    m_setup.onFailure = nullptr;
+    m_setup.answers = nullptr;
+    m_setup.body = nullptr;
 }

@@ -29,7 +29,7 @@ struct ServerRequestFailure {
     bool requestSent = false;
 };
 
-struct ServerRequestSpec {
+struct ServerRequestSetup {
     std::string tag;   // names the request in the log
     std::string path;  // after the server's base URL, as "Money/index/"
     // The body is built once the server's time is known (0 when the time is not asked for).
@@ -54,12 +54,12 @@ class ServerRequest : public engine::Ref {
 public:
     // Sends it (the time request first when asked for). The request keeps itself alive until it
     // ends; keep only a weak handle to it.
-    static ServerRequest* send(ServerRequestSpec spec);
+    static ServerRequest* send(ServerRequestSetup setup);
 
     // Ends it now: no callback afterwards, a transfer in flight is dropped.
     void cancel();
     bool isPending() const { return m_pending; }
-    const std::string& tag() const { return m_spec.tag; }
+    const std::string& tag() const { return m_setup.tag; }
     // The server time its body was signed with and the body as sent ("" before it left).
     int signedTime() const { return m_signedTime; }
     const std::string& sentBody() const { return m_body; }
@@ -68,7 +68,7 @@ public:
     static std::size_t pendingCount();
 
 private:
-    explicit ServerRequest(ServerRequestSpec spec);
+    explicit ServerRequest(ServerRequestSetup setup);
     ~ServerRequest() override;
 
     void askTime();
@@ -83,7 +83,7 @@ private:
     void end();
     void fail(const ServerRequestFailure& failure);
 
-    ServerRequestSpec m_spec;
+    ServerRequestSetup m_setup;
     engine::WeakRef<engine::Ref> m_owner;
     bool m_hasOwner = false;
     bool m_pending = true;

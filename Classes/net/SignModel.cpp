@@ -74,22 +74,22 @@ SignModelView* SignModel::getView() const { return m_viewOwner ? m_pView : nullp
 
 ServerRequest* SignModel::sendSigned(const char* path, std::function<std::string(int time)> body,
                            std::function<void(const Json::Value& reply)> onSuccess) {
-    ServerRequestSpec spec;
-    spec.tag = path;
-    spec.path = path;
-    spec.needsServerTime = true;
-    spec.body = [body = std::move(body)](int time) {
+    ServerRequestSetup setup;
+    setup.tag = path;
+    setup.path = path;
+    setup.needsServerTime = true;
+    setup.body = [body = std::move(body)](int time) {
         GetInstance()->setNowTime(time);
         return body(time);
     };
-    spec.resendsWhenLost = 1;
+    setup.resendsWhenLost = 1;
     // Answered after the screen closed, the server has still recorded it.
     // A refusal may answer a request whose first answer was lost, and a failed one may have been
     // recorded: either way the open screen fetches the month's record again, which tells.
     auto showRecord = [] {
         if (SignModelView* view = GetInstance()->getView()) view->addContinueDay();
     };
-    spec.onReply = [onSuccess = std::move(onSuccess), showRecord](const Json::Value& reply) {
+    setup.onReply = [onSuccess = std::move(onSuccess), showRecord](const Json::Value& reply) {
         if (jsonread::Int(reply, "status") == 1) {
             onSuccess(reply);
             return;
@@ -98,7 +98,7 @@ ServerRequest* SignModel::sendSigned(const char* path, std::function<std::string
         showRecord();
     };
     auto request = std::make_shared<engine::WeakRef<ServerRequest>>();
-    spec.onFailure = [showRecord, request, path, onSuccess = spec.onReply](const ServerRequestFailure& failure) {
+    setup.onFailure = [showRecord, request, path, onSuccess = setup.onReply](const ServerRequestFailure& failure) {
         if (failure.cause == ServerRequestFailure::Cause::Transfer)
             KRMessageBox::showMsgBox(MSG_TYPE_TIP, "服务器还没有响应,请连接网络并稍后再试");
         if (!failure.requestSent) return;
@@ -106,7 +106,7 @@ ServerRequest* SignModel::sendSigned(const char* path, std::function<std::string
             GetInstance()->m_lostRequests.push_back({path, lost->sentBody(), onSuccess});
         showRecord();
     };
-    ServerRequest* sent = ServerRequest::send(std::move(spec));
+    ServerRequest* sent = ServerRequest::send(std::move(setup));
     request->reset(sent);
     return sent;
 }
@@ -115,12 +115,12 @@ void SignModel::resendLostRequests() {
     // The server may have recorded them: the very same request gets its first answer, or is
     // applied now, so each is granted once. Lost once more, it is given up.
     for (LostRequest& lost : std::exchange(m_lostRequests, {})) {
-        ServerRequestSpec spec;
-        spec.tag = lost.path;
-        spec.path = lost.path;
-        spec.body = [body = std::move(lost.body)](int) { return body; };
-        spec.onReply = std::move(lost.onReply);
-        ServerRequest::send(std::move(spec));
+        ServerRequestSetup setup;
+        setup.tag = lost.path;
+        setup.path = lost.path;
+        setup.body = [body = std::move(lost.body)](int) { return body; };
+        setup.onReply = std::move(lost.onReply);
+        ServerRequest::send(std::move(setup));
     }
 }
 

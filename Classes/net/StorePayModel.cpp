@@ -28,11 +28,11 @@ StorePayModel* StorePayModel::GetInstance() {
 void StorePayModel::requestSendOrder(const std::string& openid, const std::string& param) {
     m_pOpenId = openid;
     m_pParam = param;
-    ServerRequestSpec spec;
-    spec.tag = "Tencent/createOrder";
-    spec.path = "Tencent/createOrder";
-    spec.needsServerTime = true;
-    spec.body = [openid, param](int time) {
+    ServerRequestSetup setup;
+    setup.tag = "Tencent/createOrder";
+    setup.path = "Tencent/createOrder";
+    setup.needsServerTime = true;
+    setup.body = [openid, param](int time) {
         engine::Log::info("得到服务器时间：%d", time);
         const uint32_t uid = ConfigData::GetInstance()->getUID();
         const std::string token =
@@ -41,7 +41,7 @@ void StorePayModel::requestSendOrder(const std::string& openid, const std::strin
         return tools::formatText("uid=%u&openid=%s&param=%s&time=%d&token=%s", uid, StringTool::UrlEncode(openid).c_str(),
                                  StringTool::UrlEncode(param).c_str(), time, token.c_str());
     };
-    spec.onReply = [](const Json::Value& reply) {
+    setup.onReply = [](const Json::Value& reply) {
         const int status = jsonread::Int(reply, "status");
         if (status == 0) {
             engine::Log::info("Tencent/createOrde失败");
@@ -51,11 +51,11 @@ void StorePayModel::requestSendOrder(const std::string& openid, const std::strin
             GetInstance()->receiveOrderToken(jsonread::Text(reply, "token_id"), jsonread::Text(reply, "url_params"));
         }
     };
-    spec.onFailure = [](const ServerRequestFailure&) {
+    setup.onFailure = [](const ServerRequestFailure&) {
         box(MsgReqRes::kNoResponse);
         GetInstance()->receiveOrderToken("", "-1");
     };
-    ServerRequest::send(std::move(spec));
+    ServerRequest::send(std::move(setup));
 }
 
 void StorePayModel::receiveOrderToken(const std::string& tokenId, const std::string& urlParams) {
@@ -70,11 +70,11 @@ void StorePayModel::receiveOrderToken(const std::string& tokenId, const std::str
 void StorePayModel::requestPayAddGold(int gold) {
     engine::Log::info("175:%d", gold);
     auto signedTime = std::make_shared<int>(0);
-    ServerRequestSpec spec;
-    spec.tag = "Tencent/addGold";
-    spec.path = "Tencent/addGold";
-    spec.needsServerTime = true;
-    spec.body = [this, gold, signedTime](int time) {
+    ServerRequestSetup setup;
+    setup.tag = "Tencent/addGold";
+    setup.path = "Tencent/addGold";
+    setup.needsServerTime = true;
+    setup.body = [this, gold, signedTime](int time) {
         *signedTime = time;
         engine::Log::info("得到服务器时间1：%d", time);
         const uint32_t uid = ConfigData::GetInstance()->getUID();
@@ -84,14 +84,14 @@ void StorePayModel::requestPayAddGold(int gold) {
                                  StringTool::UrlEncode(m_pOpenId).c_str(), gold, StringTool::UrlEncode(m_pTokenId).c_str(),
                                  time, token.c_str());
     };
-    spec.onReply = [signedTime](const Json::Value& reply) {
+    setup.onReply = [signedTime](const Json::Value& reply) {
         const int status = jsonread::Int(reply, "status");
         if (status == 0) engine::Log::info("%s", jsonread::Text(reply, "info").c_str());
         if (status == 1)
             GetInstance()->receivePayAddSold(jsonread::Text(reply, "gold"), jsonread::Text(reply, "token"), *signedTime);
     };
-    spec.onFailure = [](const ServerRequestFailure&) { box(MsgReqRes::kNoResponse); };
-    ServerRequest::send(std::move(spec));
+    setup.onFailure = [](const ServerRequestFailure&) { box(MsgReqRes::kNoResponse); };
+    ServerRequest::send(std::move(setup));
 }
 
 void StorePayModel::receivePayAddSold(const std::string& goldText, const std::string& token, int signedTime) {

@@ -36,8 +36,8 @@ def cell_value(entry, column):
     return str(len(value)) if isinstance(value, list) else str(value)
 
 
-def check_table(root, doc, line_no, spec, rows, errors):
-    file_name, member, columns = spec[0], spec[1], spec[2].split()
+def check_table(root, doc, line_no, marker, rows, errors):
+    file_name, member, columns = marker[0], marker[1], marker[2].split()
     with open(os.path.join(root, "content", "tables", file_name), encoding="utf-8") as f:
         entries = {str(e[columns[0]]): e for e in json.load(f)[member]}
     where = "%s:%d" % (doc, line_no)

@@ -292,21 +292,21 @@ void LoginScene::NameCallBack() {
     const std::string body = "nickname=" + StringTool::UrlEncode(name) +
                              "&mac=" + StringTool::UrlEncode(device) + "&os=" + kOs + "&token=" + token;
     // The request layer logs the body with the device id and the token left out.
-    ServerRequestSpec spec;
-    spec.tag = "Register";
-    spec.path = kRegisterPath;
-    spec.body = [body](int) { return body; };
-    spec.owner = this;
-    spec.onReply = [this](const Json::Value& reply) {
+    ServerRequestSetup setup;
+    setup.tag = "Register";
+    setup.path = kRegisterPath;
+    setup.body = [body](int) { return body; };
+    setup.owner = this;
+    setup.onReply = [this](const Json::Value& reply) {
         m_bRegistering = false;
         MsgReqRes::AnswerRegistration(reply, *this);
     };
-    spec.onFailure = [this](const ServerRequestFailure&) {
+    setup.onFailure = [this](const ServerRequestFailure&) {
         m_bRegistering = false;
         KRMessageBox::showMsgBox(MSG_TYPE_TIP, MsgReqRes::kNoResponse);
     };
     m_bRegistering = true;
-    ServerRequest::send(std::move(spec));
+    ServerRequest::send(std::move(setup));
     if (box) box->setText("");
 }
 

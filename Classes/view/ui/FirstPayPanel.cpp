@@ -129,17 +129,17 @@ void FirstPayPanel::onLingQuBtnClick() {
         return;
     }
     m_eState = State::WaitingStatus;
-    ServerRequestSpec spec;
-    spec.tag = "PayFirst";
-    spec.path = "PayFirst/";
-    spec.body = [](int) {
+    ServerRequestSetup setup;
+    setup.tag = "PayFirst";
+    setup.path = "PayFirst/";
+    setup.body = [](int) {
         const uint32_t uid = ConfigData::GetInstance()->getUID();
         return tools::formatString("uid=%u&token=%s", uid, StringTool::MakeMD5TokenStr(tools::formatString("%u", uid)).c_str());
     };
-    spec.owner = this;
-    spec.onReply = [this](const Json::Value& reply) { onRequestLingQuStateCallback(jsonread::Int(reply, "status")); };
-    spec.onFailure = [this](const ServerRequestFailure& failure) { onClaimFailed(failureText(failure)); };
-    ServerRequest::send(std::move(spec));
+    setup.owner = this;
+    setup.onReply = [this](const Json::Value& reply) { onRequestLingQuStateCallback(jsonread::Int(reply, "status")); };
+    setup.onFailure = [this](const ServerRequestFailure& failure) { onClaimFailed(failureText(failure)); };
+    ServerRequest::send(std::move(setup));
 }
 
 void FirstPayPanel::onRequestLingQuStateCallback(int status) {
@@ -162,29 +162,29 @@ void FirstPayPanel::onRequestLingQuStateCallback(int status) {
 
 void FirstPayPanel::requestGetPrize() {
     m_eState = State::WaitingTime;
-    ServerRequestSpec spec;
-    spec.tag = "PayFirst_getPrize";
-    spec.path = "PayFirst/getPrize/";
-    spec.needsServerTime = true;
-    spec.body = [this](int time) {
+    ServerRequestSetup setup;
+    setup.tag = "PayFirst_getPrize";
+    setup.path = "PayFirst/getPrize/";
+    setup.needsServerTime = true;
+    setup.body = [this](int time) {
         onServerTimeCallback(time);
         const uint32_t uid = ConfigData::GetInstance()->getUID();
         const std::string token = StringTool::MakeMD5TokenStr(tools::formatString("%u%d", uid, time));
         return tools::formatString("uid=%u&time=%d&token=%s", uid, time, token.c_str());
     };
     // The server answers the same claim again with its prize: a lost answer is asked for once more.
-    spec.resendsWhenLost = 1;
-    spec.owner = this;
-    spec.onReply = [this](const Json::Value& reply) {
+    setup.resendsWhenLost = 1;
+    setup.owner = this;
+    setup.onReply = [this](const Json::Value& reply) {
         if (jsonread::Int(reply, "status") == 1) onGetPrizeCallback(jsonread::Text(reply, "token"));
         else onClaimFailed(jsonread::Text(reply, "info"));
     };
-    spec.onFailure = [this](const ServerRequestFailure& failure) {
+    setup.onFailure = [this](const ServerRequestFailure& failure) {
         onClaimFailed(failureText(failure));
         // Only a claim that reached the server can have been recorded there.
         m_bPrizeAnswerLost = failure.requestSent;
     };
-    ServerRequest::send(std::move(spec));
+    ServerRequest::send(std::move(setup));
 }
 
 void FirstPayPanel::onServerTimeCallback(int time) {

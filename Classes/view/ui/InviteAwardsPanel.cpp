@@ -260,32 +260,32 @@ void InviteAwardsPanel::inviteFailed() { KRMessageBox::showMsgBox(MSG_TYPE_TIP, 
 void InviteAwardsPanel::claimTier(int tier) {
     const std::size_t index = static_cast<std::size_t>(tier - 1);
     if (const ServerRequest* claim = m_tierClaims[index].get(); claim && claim->isPending()) return;
-    ServerRequestSpec spec;
-    spec.tag = "getAwards";
-    spec.path = "Invite/prize";
+    ServerRequestSetup setup;
+    setup.tag = "getAwards";
+    setup.path = "Invite/prize";
     // A claim whose answer was lost twice goes again as the very same signed request, which the
     // server answers as it answered the first; any other is signed with a fresh server time.
     if (std::string lost = std::exchange(m_lostClaimBodies[index], {}); !lost.empty()) {
-        spec.body = [lost](int) { return lost; };
+        setup.body = [lost](int) { return lost; };
     } else {
-        spec.needsServerTime = true;
-        spec.body = [tier](int time) {
+        setup.needsServerTime = true;
+        setup.body = [tier](int time) {
             const uint32_t uid = ConfigData::GetInstance()->getUID();
             const std::string token = StringTool::MakeMD5TokenStr(tools::formatString("%u%d%d", uid, tier, time));
             return tools::formatString("uid=%u&class=%d&time=%d&token=%s", uid, tier, time, token.c_str());
         };
     }
-    spec.timeoutSeconds = kReplyTimeoutSeconds;
-    spec.resendsWhenLost = 1;
-    spec.owner = this;
+    setup.timeoutSeconds = kReplyTimeoutSeconds;
+    setup.resendsWhenLost = 1;
+    setup.owner = this;
     // Each answer is its own tier's, however late it comes.
-    spec.onReply = [this, tier](const Json::Value& reply) { getAwardsRes(tier, jsonread::Int(reply, "status")); };
-    spec.onFailure = [this, index](const ServerRequestFailure& failure) {
+    setup.onReply = [this, tier](const Json::Value& reply) { getAwardsRes(tier, jsonread::Int(reply, "status")); };
+    setup.onFailure = [this, index](const ServerRequestFailure& failure) {
         if (failure.requestSent)
             if (const ServerRequest* claim = m_tierClaims[index].get()) m_lostClaimBodies[index] = claim->sentBody();
         KRMessageBox::showMsgBox(MSG_TYPE_TIP, "服务器还没有响应,请连接网络并稍后再试");
     };
-    m_tierClaims[index] = ServerRequest::send(std::move(spec));
+    m_tierClaims[index] = ServerRequest::send(std::move(setup));
 }
 
 bool InviteAwardsPanel::isTierPending(int tier) const {

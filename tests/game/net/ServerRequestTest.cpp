@@ -27,22 +27,22 @@ struct Heard {
     int signedTime = 0;
 };
 
-ServerRequestSpec uploadSpec(Heard& heard, engine::Ref* owner = nullptr) {
-    ServerRequestSpec spec;
-    spec.tag = "test";
-    spec.path = "User/startGame/";
-    spec.needsServerTime = true;
-    spec.owner = owner;
-    spec.body = [&heard](int time) {
+ServerRequestSetup uploadSpec(Heard& heard, engine::Ref* owner = nullptr) {
+    ServerRequestSetup setup;
+    setup.tag = "test";
+    setup.path = "User/startGame/";
+    setup.needsServerTime = true;
+    setup.owner = owner;
+    setup.body = [&heard](int time) {
         heard.signedTime = time;
         return "time=" + std::to_string(time);
     };
-    spec.onReply = [&heard](const Json::Value&) { ++heard.replies; };
-    spec.onFailure = [&heard](const ServerRequestFailure& failure) {
+    setup.onReply = [&heard](const Json::Value&) { ++heard.replies; };
+    setup.onFailure = [&heard](const ServerRequestFailure& failure) {
         ++heard.failures;
         heard.failure = failure;
     };
-    return spec;
+    return setup;
 }
 
 }  // namespace
@@ -73,11 +73,11 @@ TEST_F(NetFixture, AServerRequestEndsOnceOnEveryPath) {
         received();
         if (c.fault) local->server().injectFault(*c.fault);
         Heard heard;
-        ServerRequestSpec spec = uploadSpec(heard);
-        spec.timeoutSeconds = 1.0;
-        spec.resendsWhenLost = c.resends;
-        if (c.rejectsEveryReply) spec.answers = [](const Json::Value&) { return false; };
-        const engine::WeakRef<ServerRequest> request(ServerRequest::send(std::move(spec)));
+        ServerRequestSetup setup = uploadSpec(heard);
+        setup.timeoutSeconds = 1.0;
+        setup.resendsWhenLost = c.resends;
+        if (c.rejectsEveryReply) setup.answers = [](const Json::Value&) { return false; };
+        const engine::WeakRef<ServerRequest> request(ServerRequest::send(std::move(setup)));
         EXPECT_EQ(ServerRequest::pendingCount(), 1u);
         LocalServer::settle();
         local->server().clearFaults();
@@ -97,9 +97,9 @@ TEST_F(NetFixture, AServerRequestEndsOnceOnEveryPath) {
 TEST_F(NetFixture, AResentRequestIsTheSameSignedRequest) {
     local->server().injectFault({Fault::Drop, "User", "startGame"});
     Heard heard;
-    ServerRequestSpec spec = uploadSpec(heard);
-    spec.resendsWhenLost = 1;
-    ServerRequest::send(std::move(spec));
+    ServerRequestSetup setup = uploadSpec(heard);
+    setup.resendsWhenLost = 1;
+    ServerRequest::send(std::move(setup));
     // The clock moves between the two sends: the second still carries the first time.
     local->setNow(LocalServer::kStartTime + 30);
     LocalServer::settle();
