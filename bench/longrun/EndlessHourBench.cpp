@@ -5,7 +5,7 @@
 // frames, animations, notification observers, live effects, enemies on the field). At the end it
 // says whether memory grows after warm-up, read from the lowest resident memory and heap of each
 // ten-minute window (MemoryTrend.h): the last window's floors above the first's by kFlatPercent or
-// more is growth (exit status 1).
+// more, and the highest of all windows, is growth (exit status 1).
 // Usage: bench_endless_hour [battle minutes, default 60]
 #include "MemoryTrend.h"
 
@@ -110,7 +110,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // Room for every sample up front: a record that grows as the hour goes would be counted as
+    // the game's heap growing.
     std::vector<Sample> samples;
+    samples.reserve(static_cast<std::size_t>(minutes) + 1);
     std::printf("minute  rss_MiB heap_MiB  nodes actions textures  tex_MiB  frames  anims observers effects enemies\n");
     samples.push_back(take(app, 0));
     print(samples.back());
@@ -156,7 +159,7 @@ int main(int argc, char** argv) {
     std::printf("# lowest of each %d-minute window after the first:", window);
     for (const longrun::WindowFloor& floor : trend.windows)
         std::printf(" %d-%d rss %.1f heap %.2f;", floor.first, floor.last, floor.rssMiB, floor.heapMiB);
-    std::printf("\n# floors, first to last window: rss %+.2f%%, heap %+.2f%% (growth at %.0f%% or more): %s\n",
+    std::printf("\n# floors, first to last window: rss %+.2f%%, heap %+.2f%% (growth: %.0f%% or more, still rising): %s\n",
                 trend.rssGrowthPercent, trend.heapGrowthPercent, kFlatPercent, trend.growing ? "GROWING" : "flat");
     return trend.growing ? 1 : 0;
 }

@@ -31,7 +31,15 @@ MemoryTrend JudgeMemory(const std::vector<MemorySample>& samples, int windowMinu
     const WindowFloor& to = trend.windows.back();
     trend.rssGrowthPercent = growthPercent(from.rssMiB, to.rssMiB);
     trend.heapGrowthPercent = growthPercent(from.heapMiB, to.heapMiB);
-    trend.growing = trend.rssGrowthPercent >= flatPercent || trend.heapGrowthPercent >= flatPercent;
+    // A leak keeps lifting the floors to the run's end; caches that fill while the waves bring in
+    // their kinds lift them for a while and then stop below their highest.
+    double highestRss = 0, highestHeap = 0;
+    for (auto floor = trend.windows.begin(); floor + 1 != trend.windows.end(); ++floor) {
+        highestRss = std::max(highestRss, floor->rssMiB);
+        highestHeap = std::max(highestHeap, floor->heapMiB);
+    }
+    trend.growing = (trend.rssGrowthPercent >= flatPercent && to.rssMiB >= highestRss) ||
+                    (trend.heapGrowthPercent >= flatPercent && to.heapMiB >= highestHeap);
     return trend;
 }
 

@@ -1,6 +1,6 @@
 // Whether a long run's memory grows. The field's load swings the heap from minute to minute and
 // a transient peak is no growth, so the trend is read from the lowest figures of each window of
-// minutes: a leak lifts every window's floor, a busy minute lifts none.
+// minutes: a leak lifts every window's floor to the end, a busy minute lifts none.
 #pragma once
 
 #include <vector>
@@ -27,7 +27,8 @@ struct MemoryTrend {
     // The last window's floors against the first's.
     double rssGrowthPercent = 0;
     double heapGrowthPercent = 0;
-    // Either floor rose by `flatPercent` or more.
+    // Either floor rose by `flatPercent` or more and is still rising: the last window's is the
+    // highest of all.
     bool growing = false;
 };
 

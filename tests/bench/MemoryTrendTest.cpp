@@ -40,6 +40,14 @@ TEST(MemoryTrend, TheFloorsOfTheWindowsAfterTheWarmUpDecide) {
              60, [](int m) { return m <= 10 ? 12.0 + 0.6 * m : 18.0; },
              [](int m) { return m <= 10 ? 0.5 : 1.6 + swing(m); }),
          false},
+        // The hour's figures: the floors climb while the waves bring their kinds in, then stand.
+        {"the caches fill for forty minutes, then the floors stand below their high",
+         run(60, [](int) { return 18.2; },
+             [](int m) {
+                 const double floors[] = {1.6, 1.725, 1.75, 1.77, 1.83, 1.78};
+                 return floors[m == 0 ? 0 : (m - 1) / 10] + swing(m);
+             }),
+         false},
         {"the heap falls back after a busy half hour",
          run(60, [](int) { return 18.0; }, [](int m) { return m > 30 && m < 45 ? 1.9 : 1.6 + swing(m); }), false},
     };
