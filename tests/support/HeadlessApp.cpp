@@ -35,13 +35,17 @@ HeadlessApp::HeadlessApp(const Options& options) : m_firstFrame(engine::Director
 }
 
 HeadlessApp::~HeadlessApp() {
-    // A scene entered by replaceScene after an earlier end runs with the ended flag still set.
-    if (director().getRunningScene()) {
-        director().end();
-        director().startAnimation();
-        step();
-    }
+    EndRunningScene();
     director().setRenderer(nullptr);
+}
+
+void HeadlessApp::EndRunningScene() {
+    // A scene entered by replaceScene after an earlier end runs with the ended flag still set.
+    engine::Director& director = *engine::Director::getInstance();
+    if (!director.getRunningScene()) return;
+    director.end();
+    director.startAnimation();
+    director.stepFrame(kFrameTicks);
 }
 
 void HeadlessApp::step(int frames) {

@@ -30,6 +30,8 @@ public:
     explicit HeadlessApp(const Options& options);
     // Ends the running scene (exit and cleanup run) in one last frame.
     ~HeadlessApp();
+    // Ends whatever scene the director still runs in one last frame, as a new process has none.
+    static void EndRunningScene();
     HeadlessApp(const HeadlessApp&) = delete;
     HeadlessApp& operator=(const HeadlessApp&) = delete;
 

@@ -289,6 +289,8 @@ TEST_F(NetFixture, ShareCallsPrepareTheDialogAndPassItsText) {
     std::vector<int> prepared;
     int shown = 0;
     ShareDialogHooks& dialog = Platform::ShareDialog();
+    // The share dialog installs its hooks once per process: they go back as they were.
+    const ShareDialogHooks installed = dialog;
     dialog.initDialog = [&](int kind) { prepared.push_back(kind); };
     dialog.text = [] { return std::string("分享文字"); };
     dialog.showDialog = [&] { ++shown; };
@@ -302,6 +304,7 @@ TEST_F(NetFixture, ShareCallsPrepareTheDialogAndPassItsText) {
     HostEntry::SendSinaWeiboDialog();
     dialog = ShareDialogHooks{};
     HostEntry::SendSinaWeiboDialog();
+    dialog = installed;
     EXPECT_EQ(prepared, (std::vector<int>{1, 2}));
     EXPECT_EQ(shown, 1);
     std::vector<std::string> calls;

@@ -1,8 +1,12 @@
 #include "support/game/FreshGame.h"
 
+#include "support/HeadlessApp.h"
+
+#include "app/CGameScale.h"
 #include "app/CSingleton.h"
 #include "app/CSound.h"
 #include "app/GameConfig.h"
+#include "engine/Analytics.h"
 #include "engine/AnimationCache.h"
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
@@ -13,6 +17,7 @@
 #include "model/GameModel.h"
 #include "net/GameTimeModel.h"
 #include "net/MsgReqRes.h"
+#include "net/ShareAwards.h"
 #include "tools/DirtyWordFilter.h"
 #include "view/Teaching/CTeachingData.h"
 #include "view/map/BattleContext.h"
@@ -27,6 +32,7 @@
 #include "vo/EndlessData.h"
 
 #include <memory>
+#include <tuple>
 
 namespace testsupport {
 
@@ -49,6 +55,7 @@ void resetModes() {
     GameConfig::IsCurWarNew = false;
     GameConfig::LEVEL_RUSH_PANEL_SHOW = false;
     GameConfig::ENDLESS_PANEL_SHOW = false;
+    GameConfig::CURRENT_PAYMENT = GameConfig::PAYMENT_SELF_RUN;
 }
 
 // The battle model's constructor is its own, so its fields are set back one by one: the store's
@@ -81,6 +88,15 @@ void resetBattleModel() {
     battle.m_bGameOver = false;
 }
 
+auto scaleFields() {
+    return std::tie(CGameScale::ms_iDeviceWidth, CGameScale::ms_iDeviceHeight, CGameScale::ms_fScaleX,
+                    CGameScale::ms_fScaleY, CGameScale::ms_fDesignResolutionX, CGameScale::ms_fDesignResolutionY,
+                    CGameScale::ms_fRootNodeScale, CGameScale::minPlayerX, CGameScale::maxPlayerX,
+                    CGameScale::ms_fScaleRatioUI);
+}
+// The window's scale as a new process has it, before an app sets it from its window.
+const auto kNewProcessScale = std::apply([](auto... field) { return std::make_tuple(field...); }, scaleFields());
+
 void resetEngineCaches() {
     CAnimationCache::Destroy();
     engine::AnimationCache::getInstance().removeUnusedAnimations();
@@ -93,6 +109,9 @@ void resetEngineCaches() {
 }  // namespace
 
 void ResetGame() {
+    // What the test autoreleased after its last frame goes as that frame's end would take it; it
+    // could hold pictures and screens past the purge below.
+    engine::AutoreleasePool::drain();
     // The town's screens kept by their classes go with the town that showed them.
     CommonDialog::Close();
     ViewContainer::DestroyInstance();
@@ -118,6 +137,11 @@ void ResetGame() {
     // next test's taps.
     engine::Director::getInstance()->getTouchDispatcher().removeAllDelegates();
     CSound::Destroy();
+    // A fixture that ran a scene without an app would leave it as the next test's running scene.
+    HeadlessApp::EndRunningScene();
+    scaleFields() = kNewProcessScale;
+    ShareAwards::GetInstance()->setShareKind(ShareAwards::SHARE_NONE);
+    engine::Analytics::setInstance(nullptr);
     resetEngineCaches();
 }
 
