@@ -10,6 +10,7 @@
 #include "engine/AnimationCache.h"
 #include "engine/Director.h"
 #include "engine/HttpClient.h"
+#include "engine/MainThread.h"
 #include "engine/NotificationCenter.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -112,6 +113,11 @@ void ResetGame() {
     // What the test autoreleased after its last frame goes as that frame's end would take it; it
     // could hold pictures and screens past the purge below.
     engine::AutoreleasePool::drain();
+    // What was sent and not answered goes unheard, as nothing is in flight at launch; replies and
+    // work already queued for the main thread are taken now, before the state they would touch is
+    // rebuilt, rather than by the next test's first frame.
+    engine::HttpClient::getInstance().cancelAll();
+    engine::MainThread::drain();
     // The town's screens kept by their classes go with the town that showed them.
     CommonDialog::Close();
     ViewContainer::DestroyInstance();
@@ -129,8 +135,6 @@ void ResetGame() {
     GameTimeModel::DestroyInstance();
     MsgReqRes::GetInstance()->StartAfresh();
     ShowTip::SetNetOK(true);
-    // What was sent and not answered goes unheard, as nothing is in flight at launch.
-    engine::HttpClient::getInstance().cancelAll();
     KRMessageBox::CloseMessageBox();
     KRMessageBox::clearShown();
     // A layer left registered for touches (a box, a dialog of a scene that went) would take the
