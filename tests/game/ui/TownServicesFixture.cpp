@@ -23,6 +23,9 @@ TownScene* TownServicesFixture::enterTown(int openLevel) {
     engine::Scene* scene = TownScene::scene();
     app.director().runWithScene(scene);
     app.step();
+    // Its answer sets the gold to the server's: a late one would undo what a test sets next.
+    nettest::LocalServer::settle();
+    app.step();
     town = dynamic_cast<TownScene*>(scene->getChildByTag(TownScene::kLayerTag));
     return town;
 }

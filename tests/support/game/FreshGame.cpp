@@ -6,6 +6,7 @@
 #include "app/CSingleton.h"
 #include "app/CSound.h"
 #include "app/GameConfig.h"
+#include "engine/ActionManager.h"
 #include "engine/Analytics.h"
 #include "engine/AnimationCache.h"
 #include "engine/Director.h"
@@ -143,6 +144,11 @@ void ResetGame() {
     CSound::Destroy();
     // A fixture that ran a scene without an app would leave it as the next test's running scene.
     HeadlessApp::EndRunningScene();
+    // Actions stopped when their nodes went are dropped by the next pass, which no frame runs
+    // before the next test; they would keep their animations' pictures alive.
+    engine::ActionManager& actions = engine::Director::getInstance()->getActionManager();
+    actions.removeAllActions();
+    actions.update(0);
     scaleFields() = kNewProcessScale;
     ShareAwards::GetInstance()->setShareKind(ShareAwards::SHARE_NONE);
     engine::Analytics::setInstance(nullptr);

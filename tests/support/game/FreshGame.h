@@ -5,8 +5,8 @@
 // and the endless snapshot, the tutorial record, the catalogue, the banned words, the server link
 // (address, signing times), the online count, the requests still in flight and the main thread's
 // queue, the network flag, the message box and the boxes shown, the touch registrations, the sound
-// manager, the running scene, the window's scale, the share kind, the analytics sink, the engine's
-// caches and the notification trace. The game suite calls it after every test
+// manager, the running scene and the actions, the window's scale, the share kind, the analytics
+// sink, the engine's caches and the notification trace. The game suite calls it after every test
 // (FreshGameEachTest.cpp), whatever its fixture.
 #pragma once
 
