@@ -279,6 +279,8 @@ GameServer::Outcome GameServer::answer(const std::string& module, const std::str
         m_lastReplies[key] = outcome.body;
         return outcome;
     }
+    // Any fault may also come late, so a test can see the client while it waits.
+    outcome.delay = fault->delay;
     Json::Value& json = reply.body;
     switch (fault->fault) {
     case Fault::BadToken:
@@ -295,7 +297,7 @@ GameServer::Outcome GameServer::answer(const std::string& module, const std::str
         outcome.status = 500;
         outcome.body = "<html><body>Internal Server Error</body></html>";
         return outcome;
-    case Fault::Delay: outcome.delay = fault->delay; break;
+    case Fault::Delay: break;
     case Fault::Drop: outcome.drop = true; break;
     case Fault::Replay: {
         std::string fresh = outcome.body;

@@ -56,7 +56,7 @@ struct FaultRule {
     std::string module;  // empty: any
     std::string action;  // empty: any (with a module: that module's every action)
     int times = 1;
-    std::chrono::milliseconds delay{0};
+    std::chrono::milliseconds delay{0};  // the reply, faulty or not, comes this much later
 };
 
 // What a test can see of a request that reached the game API.

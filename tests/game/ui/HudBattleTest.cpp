@@ -269,9 +269,11 @@ TEST_F(HudBattle, ARefusedOrLostReviveSpendLeavesOkWorkingAndCancelWaitsForTheAn
     const std::uint32_t uid = local.addPlayer("hero", 100);
     RevivePanel* panel = FallWithGoldOnly();
     ASSERT_NE(panel, nullptr);
-    // Refused, then its time request lost: the offer stays and OK asks again.
-    const korvath::server::FaultRule faults[] = {{korvath::server::Fault::Refuse, "Money", "index"},
-                                                 {korvath::server::Fault::Http500, "Base", "getTimeStamp"}};
+    // Refused, then its time request lost: the offer stays and OK asks again. Each answer comes
+    // a little late, so the spend is seen waiting for it.
+    constexpr std::chrono::milliseconds late{300};
+    const korvath::server::FaultRule faults[] = {{korvath::server::Fault::Refuse, "Money", "index", 1, late},
+                                                 {korvath::server::Fault::Http500, "Base", "getTimeStamp", 1, late}};
     for (const korvath::server::FaultRule& fault : faults) {
         SCOPED_TRACE(fault.module);
         local.server().injectFault(fault);
