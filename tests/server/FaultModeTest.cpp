@@ -91,7 +91,7 @@ TEST_F(ServerFixture, ARefusalChangesNothingAndTheOtherSpoiledRepliesFollowAChan
         post("Money", "index", {{"uid", std::to_string(uid)}, {"type", "1"}, {"change", "60"}, {"mac", "00aa"},
                                 {"ps", "pay#0"}, {"time", std::to_string(++time)}},
              {"uid", "type", "change", "mac", "ps", "time"});
-        EXPECT_EQ(server->stateSnapshot()["players"][std::to_string(uid)]["gold"].asUInt(), c.goldAfter);
+        EXPECT_EQ(storedGold(uid), c.goldAfter);
     }
     server->injectFault({Fault::Refuse, "Money", "index"});
     const Json::Value refused = changeGold(uid, 60, "pay#0", ++time);
@@ -113,6 +113,6 @@ TEST_F(ServerFixture, ADelayedReplyHoldsUpNoOtherRequestAndItsChangeIsMadeAtOnce
     const auto started = std::chrono::steady_clock::now();
     EXPECT_TRUE(other.Post("/game.php?m=Base&a=getTimeStamp", "", "application/x-www-form-urlencoded"));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1000));
-    EXPECT_EQ(server->stateSnapshot()["players"][std::to_string(uid)]["gold"].asUInt(), 60u);
+    EXPECT_EQ(storedGold(uid), 60u);
     waiting.join();
 }

@@ -87,7 +87,7 @@ TEST_F(ServerFixture, GoldChangesAreDecidedHere) {
         SCOPED_TRACE(c.name);
         const Json::Value reply = changeGold(uid, c.change, c.ps, c.time);
         EXPECT_EQ(reply["status"].asInt(), c.status);
-        EXPECT_EQ(server->stateSnapshot()["players"][std::to_string(uid)]["gold"].asUInt(), c.goldAfter);
+        EXPECT_EQ(storedGold(uid), c.goldAfter);
         if (c.status != 1) continue;
         // The proof over status, info, mac, type, money and the request's own time.
         EXPECT_EQ(reply["money"].asUInt(), c.goldAfter);

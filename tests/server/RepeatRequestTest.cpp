@@ -6,12 +6,6 @@
 
 using namespace servertest;
 
-namespace {
-std::uint32_t goldOf(const korvath::server::GameServer& server, std::uint32_t uid) {
-    return server.stateSnapshot()["players"][std::to_string(uid)]["gold"].asUInt();
-}
-}  // namespace
-
 TEST_F(ServerFixture, TheSameSignedGoldChangeIsAppliedOnceAndAnsweredAlike) {
     const std::uint32_t uid = registerPlayer("resender");
     struct Case {
@@ -32,7 +26,7 @@ TEST_F(ServerFixture, TheSameSignedGoldChangeIsAppliedOnceAndAnsweredAlike) {
         ASSERT_EQ(first["status"].asInt(), 1);
         for (int repeat = 0; repeat < 2; ++repeat) EXPECT_EQ(changeGold(uid, c.change, c.ps, c.time), first);
         EXPECT_EQ(first["money"].asUInt(), c.goldAfter);
-        EXPECT_EQ(goldOf(*server, uid), c.goldAfter);
+        EXPECT_EQ(storedGold(uid), c.goldAfter);
     }
 }
 
@@ -90,13 +84,13 @@ TEST_F(ServerFixture, ARefusedChangeIsNotRememberedAndAnOldOneIsRefusedOnceItsTi
     EXPECT_EQ(changeGold(uid, -10, "buy#silver#1000", kNow)["status"].asInt(), 0);
     changeGold(uid, 60, "pay#0", kNow);
     EXPECT_EQ(changeGold(uid, -10, "buy#silver#1000", kNow)["status"].asInt(), 1) << "the refusal changed nothing";
-    EXPECT_EQ(goldOf(*server, uid), 50u);
+    EXPECT_EQ(storedGold(uid), 50u);
 
     now = kNow + korvath::server::GameApi::kTimeWindow + 1;
     const Json::Value late = changeGold(uid, 60, "pay#0", kNow);
     EXPECT_EQ(late["status"].asInt(), 0);
     EXPECT_EQ(late["info"].asString(), "请求已过期");
-    EXPECT_EQ(goldOf(*server, uid), 50u);
+    EXPECT_EQ(storedGold(uid), 50u);
 }
 
 TEST_F(ServerFixture, AnInvitationTierCreditsItsGold) {
@@ -108,7 +102,7 @@ TEST_F(ServerFixture, AnInvitationTierCreditsItsGold) {
         SCOPED_TRACE(tier);
         const std::vector<Field> claim = {{"uid", id}, {"class", std::to_string(tier)}, {"time", time}};
         EXPECT_EQ(call("Invite", "prize", claim, {"uid", "class", "time"})["status"].asInt(), 1);
-        EXPECT_EQ(goldOf(*server, uid), goldAfterTier[tier - 1]);
+        EXPECT_EQ(storedGold(uid), goldAfterTier[tier - 1]);
     }
     // The next profile upload answers with the balance that holds the tiers' gold.
     const Json::Value upload =

@@ -79,6 +79,10 @@ std::uint32_t ServerFixture::registerPlayer(const std::string& nickname, const s
     return reply["info"]["uid"].asUInt();
 }
 
+std::uint32_t ServerFixture::storedGold(std::uint32_t uid) const {
+    return server->stateSnapshot()["players"][std::to_string(uid)]["gold"].asUInt();
+}
+
 Json::Value ServerFixture::changeGold(std::uint32_t uid, int change, const std::string& ps, std::int64_t time) {
     return call("Money", "index",
                 {{"uid", std::to_string(uid)},

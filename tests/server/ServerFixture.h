@@ -46,6 +46,8 @@ protected:
     // Registers a player and returns its uid.
     std::uint32_t registerPlayer(const std::string& nickname, const std::string& mac = "00aa");
     Json::Value changeGold(std::uint32_t uid, int change, const std::string& ps, std::int64_t time = kNow);
+    // The player's gold as the server has stored it.
+    std::uint32_t storedGold(std::uint32_t uid) const;
     static std::string proof(const std::string& input) ;
 
     testsupport::TempDir folder;
